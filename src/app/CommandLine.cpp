@@ -1,0 +1,112 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace gv {
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && std::isfinite(out) && out >= 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ParseSeed(const std::string& text, uint32_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+const char* CommandLine::HelpText() {
+  return "usage:\n"
+         "  gunvale [--headless] [options]        play (in a window once the desktop front end exists)\n"
+         "  gunvale prefs list                    every stored key with its kind and value\n"
+         "  gunvale prefs get KEY                 one stored value\n"
+         "  gunvale prefs set KEY VALUE [--int|--float|--string]\n"
+         "                                        change a stored value (not while the game runs)\n"
+         "  gunvale --help | --version\n"
+         "\n"
+         "options:\n"
+         "  --headless         no window and no sound; frames of 1/60 s as fast as the machine allows\n"
+         "  --seconds S        stop after S seconds of the unscaled clock (a paused run ends too)\n"
+         "  --data-dir DIR     where the save, the log and the analytics file live\n"
+         "                     (default $XDG_DATA_HOME/gunvale, or ~/.local/share/gunvale)\n"
+         "  --seed N           seed of the game's random source (default 0)\n"
+         "  --trace FILE       write one JSON object a line for what a tester needs to see\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  size_t i = 0;
+  auto value = [&](const std::string& flag) -> const std::string* {
+    if (i + 1 >= args.size()) {
+      error = flag + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "prefs" && i == 0) {
+      cl.mode = Mode::Prefs;
+      cl.prefsArgs.assign(args.begin() + 1, args.end());
+      // --data-dir may follow the prefs words: take it out, leave the rest to the command.
+      for (size_t j = 0; j < cl.prefsArgs.size(); ++j) {
+        if (cl.prefsArgs[j] != "--data-dir") continue;
+        if (j + 1 >= cl.prefsArgs.size()) {
+          error = "--data-dir needs a value";
+          return std::nullopt;
+        }
+        cl.dataDir = cl.prefsArgs[j + 1];
+        cl.prefsArgs.erase(cl.prefsArgs.begin() + static_cast<long>(j), cl.prefsArgs.begin() + static_cast<long>(j) + 2);
+        break;
+      }
+      return cl;
+    }
+    if (a == "--help" || a == "-h") {
+      cl.mode = Mode::Help;
+    } else if (a == "--version") {
+      cl.mode = Mode::Version;
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--seconds") {
+      const std::string* v = value(a);
+      double s = 0;
+      if (!v) return std::nullopt;
+      if (!ParseSeconds(*v, s)) {
+        error = "--seconds takes a number of seconds of at least 0, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.seconds = s;
+    } else if (a == "--data-dir") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      cl.dataDir = *v;
+    } else if (a == "--seed") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      if (!ParseSeed(*v, cl.seed)) {
+        error = "--seed takes a whole number from 0 to 4294967295, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.seedGiven = true;
+    } else if (a == "--trace") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      cl.traceFile = *v;
+    } else {
+      error = "unknown option \"" + a + "\" (gunvale --help lists the options)";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+}  // namespace gv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+// What the command line asked for. docs/command-line.md is the contract with testers: flags are
+// added there and here together, and never change meaning.
+struct CommandLine {
+  enum class Mode { Play, Help, Version, Prefs };
+  Mode mode = Mode::Play;
+
+  bool headless = false;
+  std::optional<double> seconds;  // of the unscaled clock
+  std::filesystem::path dataDir;  // empty: the default data directory
+  uint32_t seed = 0;
+  bool seedGiven = false;
+  std::filesystem::path traceFile;
+  std::vector<std::string> prefsArgs;  // after `prefs`
+
+  // Parses argv; on a mistake returns nothing and fills `error` with what was wrong.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* HelpText();
+};
+
+}  // namespace gv

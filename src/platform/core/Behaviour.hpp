@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Routine.hpp"
+
+namespace gv {
+
+// A component with the lifecycle callbacks; every game component derives from it.
+//
+// Callbacks, in this order (docs/architecture.md has the whole story):
+//   Awake      once, when its object is first active in the hierarchy (also while disabled)
+//   OnEnable   on every activation while enabled
+//   Start      once, before its first Update, only while active and enabled
+//   FixedUpdate per physics step; Update and LateUpdate per frame, while active and enabled
+//   OnDisable  when it stops being active and enabled
+//   OnDestroy  at the end of the frame of its Destroy, if Awake ran
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // [SECTION] Timed routines: stop when the object goes inactive or is destroyed.
+  RoutineId StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+  bool IsRunning(RoutineId id) const;
+
+  // [SECTION] Methods by name, and delayed calls of them on game time. Delayed calls survive
+  // deactivation and die with the object; a delay of 0 waits one frame.
+  void RegisterMethod(const std::string& name, std::function<void()> method);
+  bool CallMethod(const std::string& name);
+  void Invoke(const std::string& name, double delaySeconds);
+  void InvokeRepeating(const std::string& name, double delaySeconds, double repeatSeconds);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+ protected:
+  Behaviour() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class World;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+  std::unordered_map<std::string, std::function<void()>> methods_;
+};
+
+}  // namespace gv

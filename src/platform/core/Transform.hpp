@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+#include "platform/math/Math.hpp"
+
+namespace gv {
+
+// Position, rotation and scale of a game object, relative to its parent. World values are
+// computed from the parent chain when asked for, so a moved parent carries its children at once.
+class Transform final : public Component {
+ public:
+  Transform() = default;
+
+  // [SECTION] Local values
+  const Vector3& localPosition() const { return localPosition_; }
+  const Quaternion& localRotation() const { return localRotation_; }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+  // [SECTION] World values
+  Vector3 position() const;
+  Quaternion rotation() const;
+  Vector3 lossyScale() const;
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetPosition(const Vector3& p);
+  void SetRotation(const Quaternion& q);
+  void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+  Vector3 forward() const { return rotation() * Vector3::forward; }
+  Vector3 right() const { return rotation() * Vector3::right; }
+  Vector3 up() const { return rotation() * Vector3::up; }
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+
+  void Translate(const Vector3& delta) { SetPosition(position() + delta); }
+  // Rotates by Euler degrees about the object's own axes.
+  void Rotate(const Vector3& eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+  void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up);
+
+  // [SECTION] Hierarchy
+  Transform* parent() const { return parent_; }
+  // Keeps the world position by default, as a re-parented prop stays where it was.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  Transform* root();
+  // A child by name, or a path of names ("Panel/Button"), also among inactive children.
+  Transform* Find(const std::string& path) const;
+  bool IsChildOf(const Transform* ancestor) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void Detach();
+
+  Vector3 localPosition_ = Vector3::zero;
+  Quaternion localRotation_ = Quaternion::identity;
+  Vector3 localScale_ = Vector3::one;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace gv

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/DelayedCalls.hpp"
+#include "platform/core/RoutineScheduler.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/Time.hpp"
+
+namespace gv {
+
+class Behaviour;
+class GameObject;
+class Object;
+class Transform;
+
+// A part of the engine that takes part in the frame (tweens, physics, UI events, audio ...).
+// Modules are created on first use through World::module<T>() and run in creation order
+// within each phase.
+class WorldModule {
+ public:
+  virtual ~WorldModule() = default;
+  virtual void OnFrameStart() {}   // before Start and FixedUpdate: input and UI events
+  virtual void OnFixedStep() {}    // after each FixedUpdate pass: physics
+  virtual void OnUpdate() {}       // after Update, routines and delayed calls: tweens
+  virtual void OnLateUpdate() {}   // after LateUpdate: cameras, rendering
+  virtual void OnEndOfFrame() {}   // after destruction and scene loads
+};
+
+// Everything that lives: objects, scenes, the clock and the schedulers. One world exists at a
+// time; the engine's static facades (Time, SceneManager, GameObject::Create) reach it through
+// World::current(). The order of one frame is documented in docs/architecture.md.
+class World {
+ public:
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;  // seconds
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static World* currentOrNull();
+
+  // [SECTION] Frames
+  void Step(double unscaledDelta = kHeadlessFrame);
+  void StepFrames(int frames, double unscaledDelta = kHeadlessFrame);
+  // Steps whole frames until `seconds` more of the unscaled clock have passed.
+  void StepSeconds(double seconds, double unscaledDelta = kHeadlessFrame);
+
+  Clock& clock() { return clock_; }
+  RoutineScheduler& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+
+  // [SECTION] Objects
+  GameObject* CreateObject(std::string name, Transform* parent, bool active);
+  void Destroy(Object* object);
+  void DontDestroyOnLoad(GameObject* object);
+  const std::vector<GameObject*>& objects() const { return objectOrder_; }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+
+  // While a batch is open, Awake and OnEnable wait; closing the last batch runs them in
+  // creation order for every object active in the hierarchy. Scene builders run inside one, so
+  // every object of a scene exists and is wired before the first Awake.
+  class Batch {
+   public:
+    explicit Batch(World& world) : world_(world) { ++world_.batchDepth_; }
+    ~Batch() { world_.EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // [SECTION] Scenes
+  bool RequestSceneLoad(const std::string& name, LoadSceneMode mode);
+  void RequestSceneUnload(const std::string& name);
+  Scene* activeScene() const;
+  Scene* sceneByName(const std::string& name) const;
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  void AddSceneLoadedListener(SceneManager::Listener listener) { sceneListeners_.push_back(std::move(listener)); }
+
+  // [SECTION] Modules
+  template <class T>
+  T& module();
+
+  // [SECTION] Internal: called by GameObject, Behaviour and Transform
+  void OnComponentAdded(GameObject* owner, Behaviour* behaviour);
+  void OnActiveChanged(GameObject* object);
+  void OnBehaviourEnabledChanged(Behaviour* behaviour);
+  void OnParentChanged(GameObject* object) { OnActiveChanged(object); }
+
+ private:
+  void EndBatch();
+  void Propagate(GameObject* object, bool parentActive, std::vector<Behaviour*>& woken,
+                 std::vector<Behaviour*>& slept);
+  void Wake(Behaviour* b);
+  void Sleep(Behaviour* b);
+  void RunStarts();
+  template <class Fn>
+  void ForEachRunning(Fn fn);
+  void EndOfFrame();
+  void DestroyPending();
+  void DestroyNow(GameObject* object);
+  void ApplySceneRequests();
+  void LoadNow(const std::string& name, LoadSceneMode mode);
+  void UnloadNow(Scene* scene);
+  void ForgetDestroyed();
+  void DestroyEverything();
+
+  Clock clock_;
+  RoutineScheduler routines_{clock_};
+  DelayedCalls delayedCalls_{clock_};
+
+  std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
+  std::vector<GameObject*> objectOrder_;            // the same, for iteration
+  std::vector<Behaviour*> behaviours_;              // registration order: the update order
+  std::vector<ObjectId> destroyQueue_;  // ids: a queued child may go with its parent first
+  std::vector<Behaviour*> heldWakes_;
+  int batchDepth_ = 0;
+
+  struct SceneRequest {
+    std::string name;
+    LoadSceneMode mode;
+    bool unload;
+  };
+  std::vector<std::unique_ptr<Scene>> scenes_;  // [0] is DontDestroyOnLoad, never "active"
+  std::vector<SceneRequest> sceneRequests_;
+  Scene* building_ = nullptr;
+  int nextSceneHandle_ = 1;
+  std::vector<SceneManager::Listener> sceneListeners_;
+
+  std::vector<std::unique_ptr<WorldModule>> modules_;
+  std::unordered_map<std::type_index, WorldModule*> moduleByType_;
+};
+
+template <class T>
+T& World::module() {
+  auto it = moduleByType_.find(typeid(T));
+  if (it != moduleByType_.end()) return *static_cast<T*>(it->second);
+  auto created = std::make_unique<T>();
+  T* raw = created.get();
+  modules_.push_back(std::move(created));
+  moduleByType_[typeid(T)] = raw;
+  return *raw;
+}
+
+}  // namespace gv
+
+#include "platform/core/GameObject.hpp"
+
+namespace gv {
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (GameObject* o : objectOrder_) {
+    if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
+    for (T* t : o->GetComponents<T>()) found.push_back(t);
+  }
+  return found;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (GameObject* o : objectOrder_) {
+    if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace gv

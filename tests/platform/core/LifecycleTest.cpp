@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.hpp"
+
+namespace gv::test {
+namespace {
+
+using List = std::vector<std::string>;
+
+Recorder* MakeRecorder(const std::string& name, List& log, Transform* parent = nullptr, bool active = true) {
+  // Wired while inactive, as a template is, so that Awake is recorded too.
+  GameObject* o = GameObject::Create(name, parent, false);
+  auto* r = o->AddComponent<Recorder>();
+  r->log = &log;
+  o->SetActive(active);
+  return r;
+}
+
+TEST(Lifecycle, WholeLifeOfOneBehaviourInOrder) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  Recorder* r = MakeRecorder("a", log);
+  tw.Step();  // 1/60 s: no physics step yet
+  tw.Step();  // 2/60 s > 0.02 s: one physics step
+  r->gameObject()->SetActive(false);
+  r->gameObject()->SetActive(true);
+  GameObject::Destroy(r->gameObject());
+  tw.Step();
+  EXPECT_EQ(log, (List{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:FixedUpdate",
+                       "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnEnable", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST(Lifecycle, ChildrenFollowTheirParentsActivation) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  Recorder* parent = MakeRecorder("parent", log, nullptr, false);
+  Recorder* child = MakeRecorder("child", log, parent->transform());
+  for (auto* r : {parent, child}) r->recordFrames = false;
+  EXPECT_TRUE(log.empty()) << "nothing wakes under an inactive parent";
+  EXPECT_TRUE(child->gameObject()->activeSelf());
+  EXPECT_FALSE(child->gameObject()->activeInHierarchy());
+
+  parent->gameObject()->SetActive(true);
+  parent->gameObject()->SetActive(true);  // already active: nothing
+  parent->gameObject()->SetActive(false);
+  child->gameObject()->SetActive(false);
+  parent->gameObject()->SetActive(true);  // the child stays inactive by its own flag
+  EXPECT_EQ(log, (List{"parent:Awake", "parent:OnEnable", "child:Awake", "child:OnEnable", "parent:OnDisable",
+                       "child:OnDisable", "parent:OnEnable"}));
+}
+
+TEST(Lifecycle, ReparentingUnderAnInactiveObjectDisables) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  Recorder* r = MakeRecorder("r", log);
+  r->recordFrames = false;
+  GameObject* hidden = GameObject::Create("hidden", nullptr, false);
+  r->transform()->SetParent(hidden->transform());
+  EXPECT_FALSE(r->gameObject()->activeInHierarchy());
+  EXPECT_EQ(log, (List{"r:Awake", "r:OnEnable", "r:OnDisable"}));
+}
+
+TEST(Lifecycle, DisabledBehaviourAwakesButNeitherEnablesNorStarts) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  GameObject* o = GameObject::Create("o", nullptr, false);
+  auto* r = o->AddComponent<Recorder>();
+  r->log = &log;
+  r->recordFrames = false;
+  r->SetEnabled(false);
+  o->SetActive(true);
+  tw.Step();
+  r->SetEnabled(true);
+  tw.Step();
+  EXPECT_EQ(log, (List{"o:Awake", "o:OnEnable", "o:Start"}));
+}
+
+// A template wires its fields before Awake: a batch holds the callbacks until it closes, and
+// the copy that stays inactive does not wake at all.
+TEST(Lifecycle, BatchHoldsAwakeUntilTheObjectsAreWired) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  {
+    World::Batch batch(tw.world());
+    MakeRecorder("first", log)->recordFrames = false;
+    MakeRecorder("second", log)->recordFrames = false;
+    MakeRecorder("inactive", log, nullptr, false);
+    log.push_back("built");
+  }
+  EXPECT_EQ(log, (List{"built", "first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable"}));
+}
+
+// Objects created, destroyed and deactivated during an update pass take effect without
+// disturbing it: the destroyed object does not run again, the created one joins next frame.
+class Meddler : public Behaviour {
+ public:
+  List* log = nullptr;
+  GameObject* victim = nullptr;
+  GameObject* sleeper = nullptr;
+
+ protected:
+  void Update() override {
+    log->push_back("meddler:Update");
+    if (!victim) return;
+    GameObject::Destroy(victim);
+    GameObject::Destroy(victim);  // twice is safe
+    sleeper->SetActive(false);
+    MakeRecorder("newborn", *log)->recordFrames = true;
+    victim = nullptr;
+  }
+};
+
+TEST(Lifecycle, ChangesDuringAnUpdatePassAreSafe) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  GameObject* m = GameObject::Create("m");
+  auto* meddler = m->AddComponent<Meddler>();
+  Recorder* victim = MakeRecorder("victim", log);
+  Recorder* sleeper = MakeRecorder("sleeper", log);
+  victim->recordFrames = sleeper->recordFrames = false;
+  meddler->log = &log;
+  meddler->victim = victim->gameObject();
+  meddler->sleeper = sleeper->gameObject();
+  Handle<Recorder> victimHandle = victim;
+  log.clear();
+
+  tw.Step();
+  EXPECT_EQ(log, (List{"victim:Start", "sleeper:Start", "meddler:Update", "sleeper:OnDisable", "newborn:Awake",
+                       "newborn:OnEnable", "victim:OnDisable", "victim:OnDestroy"}));
+  EXPECT_TRUE(victimHandle.destroyed());
+  log.clear();
+  tw.Step();
+  EXPECT_EQ(log, (List{"newborn:Start", "newborn:FixedUpdate", "meddler:Update", "newborn:Update",
+                       "newborn:LateUpdate"}));
+}
+
+TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+  TestWorld tw;
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  Handle<GameObject> parentHandle = parent, childHandle = child;
+  GameObject::Destroy(parent);
+  EXPECT_TRUE(parentHandle) << "still there until the frame ends";
+  EXPECT_TRUE(child->destroyPending());
+  tw.Step();
+  EXPECT_TRUE(parentHandle.destroyed());
+  EXPECT_TRUE(childHandle.destroyed());
+}
+
+}  // namespace
+}  // namespace gv::test
