@@ -1,0 +1,136 @@
+#include "app/Script.hpp"
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/core/Log.hpp"
+
+namespace gv {
+namespace {
+
+bool ReadPoint(const nlohmann::json& v, Vector2& out) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+  out = {v[0].get<float>(), v[1].get<float>()};
+  return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+bool ReadSeconds(const nlohmann::json& v, double& out) {
+  if (!v.is_number()) return false;
+  out = v.get<double>();
+  return std::isfinite(out) && out >= 0;
+}
+
+// One step; returns the reason it is wrong, or an empty text.
+std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
+  if (!s.is_object() || s.size() == 0) return "a step is an object such as {\"wait\":2}";
+  step.text = s.dump();
+  auto objectName = [&](const char* key) -> std::string {
+    if (!s[key].is_string() || s[key].get<std::string>().empty()) return Cat("\"", key, "\" takes an object name");
+    step.object = s[key].get<std::string>();
+    return {};
+  };
+  if (s.contains("wait")) {
+    step.kind = ScriptStep::Kind::Wait;
+    return ReadSeconds(s["wait"], step.seconds) ? "" : "\"wait\" takes seconds (a number >= 0)";
+  }
+  if (s.contains("press")) {
+    step.kind = ScriptStep::Kind::Press;
+    return objectName("press");
+  }
+  if (s.contains("hold")) {
+    step.kind = ScriptStep::Kind::Hold;
+    if (auto e = objectName("hold"); !e.empty()) return e;
+    return s.contains("seconds") && ReadSeconds(s["seconds"], step.seconds) ? "" : "\"hold\" needs \"seconds\" >= 0";
+  }
+  if (s.contains("down")) {
+    step.kind = ScriptStep::Kind::Down;
+    return objectName("down");
+  }
+  if (s.contains("up")) {
+    step.kind = ScriptStep::Kind::Up;
+    return objectName("up");
+  }
+  if (s.contains("move")) {
+    step.kind = ScriptStep::Kind::Move;
+    const auto& m = s["move"];
+    if (!m.is_object() || !m.contains("finger") || !m["finger"].is_string()) return "\"move\" needs \"finger\"";
+    step.object = m["finger"].get<std::string>();
+    if (!m.contains("to") || !ReadPoint(m["to"], step.to)) return "\"move\" needs \"to\": [x, y]";
+    if (m.contains("seconds") && !ReadSeconds(m["seconds"], step.seconds)) return "\"seconds\" must be >= 0";
+    return {};
+  }
+  if (s.contains("drag")) {
+    step.kind = ScriptStep::Kind::Drag;
+    const auto& d = s["drag"];
+    if (!d.is_object() || !d.contains("from") || !ReadPoint(d["from"], step.from)) return "\"drag\" needs \"from\": [x, y]";
+    if (!d.contains("to") || !ReadPoint(d["to"], step.to)) return "\"drag\" needs \"to\": [x, y]";
+    if (d.contains("seconds") && !ReadSeconds(d["seconds"], step.seconds)) return "\"seconds\" must be >= 0";
+    return {};
+  }
+  if (s.contains("waitFor")) {
+    step.kind = ScriptStep::Kind::WaitFor;
+    if (auto e = objectName("waitFor"); !e.empty()) return e;
+    step.seconds = 10;
+    if (s.contains("timeout") && !ReadSeconds(s["timeout"], step.seconds)) return "\"timeout\" must be >= 0";
+    return {};
+  }
+  if (s.contains("dump")) {
+    step.kind = ScriptStep::Kind::Dump;
+    if (!s["dump"].is_string() || s["dump"].get<std::string>().empty()) return "\"dump\" takes a file name";
+    step.file = s["dump"].get<std::string>();
+    return {};
+  }
+  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, dump)";
+}
+
+}  // namespace
+
+std::optional<Script> Script::Parse(const nlohmann::json& document, const std::string& origin, std::string& error) {
+  if (!document.is_object()) {
+    error = origin + ": a script is an object {\"prefs\":{...},\"steps\":[...]}";
+    return std::nullopt;
+  }
+  Script script;
+  for (const auto& [key, value] : document.items()) {
+    if (key == "prefs") {
+      if (!value.is_object()) {
+        error = origin + ": /prefs: expected an object of key: value";
+        return std::nullopt;
+      }
+      script.prefs = value;
+    } else if (key == "steps") {
+      if (!value.is_array()) {
+        error = origin + ": /steps: expected an array of steps";
+        return std::nullopt;
+      }
+      for (size_t i = 0; i < value.size(); ++i) {
+        ScriptStep step;
+        if (std::string why = ParseStep(value[i], step); !why.empty()) {
+          error = Cat(origin, ": /steps/", i, ": ", why);
+          return std::nullopt;
+        }
+        script.steps.push_back(std::move(step));
+      }
+    } else {
+      error = Cat(origin, ": /", key, ": unknown key (prefs, steps)");
+      return std::nullopt;
+    }
+  }
+  return script;
+}
+
+std::optional<Script> Script::Load(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = Cat("the script ", file, " cannot be read");
+    return std::nullopt;
+  }
+  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (document.is_discarded()) {
+    error = Cat(file.string(), ": not valid JSON");
+    return std::nullopt;
+  }
+  return Parse(document, file.string(), error);
+}
+
+}  // namespace gv
