@@ -41,34 +41,42 @@ bool IsTicksText(std::string_view text) {
   return ticks && *ticks >= 0 && *ticks <= DateTime::kMaxTicks;
 }
 
-// The value as the game will read it, or nullopt when the text does not fit the format.
-std::optional<PrefValue> ParseValue(PrefFormat format, const std::string& text) {
+// True when the text fits a string format.
+bool TextFits(PrefFormat format, const std::string& text) {
   switch (format) {
-    case PrefFormat::Int:
-      if (auto value = ParseNumber<int32_t>(text)) return PrefValue(*value);
-      return std::nullopt;
-    case PrefFormat::Bool:
-      if (text == "1" || text == "true") return PrefValue(int32_t{1});
-      if (text == "0" || text == "false") return PrefValue(int32_t{0});
-      return std::nullopt;
-    case PrefFormat::Float:
-      if (auto value = ParseNumber<float>(text); value && std::isfinite(*value)) return PrefValue(*value);
-      return std::nullopt;
-    case PrefFormat::String: return PrefValue(text);
-    case PrefFormat::DateTime:
-      if (DateTime::TryParse(text)) return PrefValue(text);
-      return std::nullopt;
-    case PrefFormat::MomentText:
-      if (text.empty() || DateTime::TryParse(text)) return PrefValue(text);
-      return std::nullopt;
-    case PrefFormat::TicksText:
-      if (text.empty() || IsTicksText(text)) return PrefValue(text);
-      return std::nullopt;
-    case PrefFormat::DateStamp:
-      if (text.empty() || DateTime::TryParseCompactDate(text)) return PrefValue(text);
-      return std::nullopt;
+    case PrefFormat::DateTime: return DateTime::TryParse(text).has_value();
+    case PrefFormat::MomentText: return text.empty() || DateTime::TryParse(text);
+    case PrefFormat::TicksText: return text.empty() || IsTicksText(text);
+    case PrefFormat::DateStamp: return text.empty() || DateTime::TryParseCompactDate(text);
+    default: return true;
   }
-  return std::nullopt;
+}
+
+// The value as the game will read it; false when the text does not fit the format.
+bool ParseValue(PrefFormat format, const std::string& text, PrefValue& value) {
+  switch (StoredKind(format)) {
+    case PrefKind::Int: {
+      std::optional<int32_t> number;
+      if (format == PrefFormat::Bool) {
+        if (text == "1" || text == "true") number = 1;
+        if (text == "0" || text == "false") number = 0;
+      } else {
+        number = ParseNumber<int32_t>(text);
+      }
+      if (number) value = *number;
+      return number.has_value();
+    }
+    case PrefKind::Float: {
+      const auto number = ParseNumber<float>(text);
+      if (number && std::isfinite(*number)) value = *number;
+      return number && std::isfinite(*number);
+    }
+    case PrefKind::String:
+      if (!TextFits(format, text)) return false;
+      value = text;
+      return true;
+  }
+  return false;
 }
 
 std::string ListText(const PrefValue& value) {
@@ -173,8 +181,8 @@ int Set(const std::filesystem::path& dataDir, const std::vector<std::string>& ar
                           PrefKindName(*parsed->flag)));
   }
   const PrefFormat format = known ? known->format : FormatOfFlag(*parsed->flag);
-  const auto value = ParseValue(format, parsed->value);
-  if (!value) {
+  PrefValue value;
+  if (!ParseValue(format, parsed->value, value)) {
     err << "gunvale prefs: '" << parsed->value << "' is not a valid " << PrefFormatName(format) << " value for "
         << parsed->key << "; nothing was written\n";
     return kRefused;
@@ -194,11 +202,11 @@ int Set(const std::filesystem::path& dataDir, const std::vector<std::string>& ar
   if (!opened.movedAside.empty()) {
     err << "gunvale prefs: the unreadable store was moved to " << opened.movedAside.string() << "\n";
   }
-  if (!opened.store->Set(parsed->key, *value) || !opened.store->Save()) {
+  if (!opened.store->Set(parsed->key, value) || !opened.store->Save()) {
     err << "gunvale prefs: cannot write " << parsed->key << " (see the log line above)\n";
     return kRefused;
   }
-  out << parsed->key << '\t' << PrefKindName(KindOf(*value)) << '\t' << ListText(*value) << '\n';
+  out << parsed->key << '\t' << PrefKindName(KindOf(value)) << '\t' << ListText(value) << '\n';
   return kOk;
 }
 

@@ -131,10 +131,12 @@ int DateTime::Month() const { return CivilFromDays(ticks_ / kTicksPerDay).month;
 int DateTime::Day() const { return CivilFromDays(ticks_ / kTicksPerDay).day; }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-  const double ticks = static_cast<double>(ticks_) + std::round(seconds * static_cast<double>(kTicksPerSecond));
-  if (!(ticks > 0)) return MinValue();  // also catches NaN
-  if (ticks >= static_cast<double>(kMaxTicks)) return MaxValue();
-  return DateTime(static_cast<int64_t>(ticks));
+  // Ticks exceed a double's exact integers, so only the offset goes through floating point.
+  const double offset = std::round(seconds * static_cast<double>(kTicksPerSecond));
+  if (std::isnan(offset)) return *this;
+  if (offset >= static_cast<double>(kMaxTicks - ticks_)) return MaxValue();
+  if (offset <= static_cast<double>(-ticks_)) return MinValue();
+  return DateTime(ticks_ + static_cast<int64_t>(offset));
 }
 
 std::string DateTime::ToString() const {

@@ -17,6 +17,13 @@ std::unique_ptr<PrefsCheckpointer> PrefsCheckpointer::Start(const std::filesyste
     return nullptr;
   }
   sqlite3_busy_timeout(db, 100);
+  // A connection attaches to the WAL only once it has read the database; until then a checkpoint
+  // call would quietly do nothing.
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = Cat("PrefsCheckpointer: cannot read ", file, ": ", sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return nullptr;
+  }
   return std::unique_ptr<PrefsCheckpointer>(new PrefsCheckpointer(db, checkpointMutex));
 }
 

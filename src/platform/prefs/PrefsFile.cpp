@@ -146,34 +146,37 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& file, bool readOn
   if (rc != SQLITE_OK) return FailSqlite(db, file, rc);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (!readOnly && !SetWriteMode(db, rc)) {
-    if (rc == SQLITE_OK) return Fail(db, file, SQLITE_IOERR, "cannot switch to WAL mode");
-    return FailSqlite(db, file, rc);
-  }
 
+  // Checked before anything is changed, so a file that is not ours is moved aside untouched.
   const auto version = QueryInt(db, "PRAGMA user_version", rc);
   if (!version) return FailSqlite(db, file, rc);
   const auto objects = QueryInt(db, "SELECT count(*) FROM sqlite_schema", rc);
   if (!objects) return FailSqlite(db, file, rc);
 
-  if (*objects == 0 && *version == 0) {
-    // An empty file: a read-only open sees no keys; a writable one creates the table.
-    if (readOnly) return {db, false, false, true, {}};
-    if (!CreateSchema(db, schemaVersion, rc)) return FailSqlite(db, file, rc);
-    return {db, false, false, true, {}};
+  // A new file: a read-only open sees no keys; a writable one creates the table below.
+  const bool empty = *objects == 0 && *version == 0;
+  if (!empty) {
+    if (*version > schemaVersion) {
+      return Fail(db, file, SQLITE_OK,
+                  Cat("schema version ", *version, " is newer than this game's version ", schemaVersion));
+    }
+    if (*version != schemaVersion) {
+      return Fail(db, file, SQLITE_OK, Cat("schema version ", *version, " is not a preference store's ", schemaVersion));
+    }
+    if (!HasExpectedShape(db, rc)) {
+      if (rc != SQLITE_OK) return FailSqlite(db, file, rc);
+      return Fail(db, file, SQLITE_OK, "no prefs table of the expected shape");
+    }
   }
-  if (*version > schemaVersion) {
-    return Fail(db, file, SQLITE_OK,
-                Cat("schema version ", *version, " is newer than this game's version ", schemaVersion));
+
+  if (!readOnly) {
+    if (!SetWriteMode(db, rc)) {
+      if (rc == SQLITE_OK) return Fail(db, file, SQLITE_IOERR, "cannot switch to WAL mode");
+      return FailSqlite(db, file, rc);
+    }
+    if (empty && !CreateSchema(db, schemaVersion, rc)) return FailSqlite(db, file, rc);
   }
-  if (*version != schemaVersion) {
-    return Fail(db, file, SQLITE_OK, Cat("schema version ", *version, " is not a preference store's ", schemaVersion));
-  }
-  if (!HasExpectedShape(db, rc)) {
-    if (rc != SQLITE_OK) return FailSqlite(db, file, rc);
-    return Fail(db, file, SQLITE_OK, "no prefs table of the expected shape");
-  }
-  return {db, false, false, false, {}};
+  return {db, false, false, empty, {}};
 }
 
 bool PrefsFile::LoadRows(sqlite3* db, const std::filesystem::path& file, const RowSink& sink,
