@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/DataDirLock.hpp"
+#include "support/Process.hpp"
+
+namespace gv::test {
+namespace {
+
+struct BadStart {
+  std::string arguments;
+  int exitCode;
+  std::string message;
+};
+
+TEST(GameRun, BadCommandLinesAndDirectoriesStopWithAClearMessage) {
+  TempDir dir;
+  std::ofstream(dir.path() / "a-file") << "x";
+  const std::string blocked = (dir.path() / "a-file" / "data").string();
+  const std::vector<BadStart> cases = {
+      {"--bogus", 2, "unknown option \"--bogus\""},
+      {"--headless --seconds", 2, "--seconds needs a value"},
+      {"--headless --seconds soon", 2, "--seconds takes a number"},
+      {"--headless --seed -4", 2, "--seed takes a whole number"},
+      {"--headless --seconds 1 --data-dir " + blocked, 1, "cannot be created"},
+      {"--headless --seconds 1 --data-dir " + dir.path().string() + " --trace " + blocked, 1,
+       "trace file"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult r = RunGunvale(c.arguments);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << " printed: " << r.err;
+  }
+}
+
+TEST(GameRun, HeadlessRunEndsOnTheUnscaledClockAndTracesTheBootScene) {
+  TempDir dir;
+  const auto trace = dir.path() / "trace.jsonl";
+  for (int run = 0; run < 2; ++run) {
+    const ProcessResult r = RunGunvale("--headless --seconds 0.5 --data-dir " + dir.path().string() +
+                                       " --trace " + trace.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  const auto first = nlohmann::ordered_json::parse(ReadFile(trace).substr(0, ReadFile(trace).find('\n')));
+  EXPECT_EQ(first.dump(), R"({"t":0.016667,"rt":0.016667,"kind":"scene","name":"Boot","mode":"single"})");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "gunvale.log"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "gunvale.log.1")) << "the previous run's log is kept";
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite"));
+}
+
+TEST(GameRun, ASecondGameOnTheSameDataDirectoryRefusesToStart) {
+  TempDir dir;
+  std::string error;
+  const auto held = DataDirLock::Acquire(dir.path(), error);
+  ASSERT_TRUE(held) << error;
+  const ProcessResult r = RunGunvale("--headless --seconds 0.1 --data-dir " + dir.path().string());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("another Gunvale is running"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.sqlite")) << "the refused game touched the save";
+}
+
+TEST(GameRun, VersionNamesTheCommit) {
+  const ProcessResult r = RunGunvale("--version");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.rfind("gunvale ", 0), 0u);
+  EXPECT_NE(r.out.find("(commit "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gv::test
