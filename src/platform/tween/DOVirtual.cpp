@@ -3,7 +3,7 @@
 namespace gv {
 
 Tween DOVirtual::DelayedCall(float seconds, std::function<void()> fn, bool realTime) {
-  return Tween::Make(nullptr, seconds).SetEase(Ease::Linear).SetUpdate(realTime).OnComplete(std::move(fn));
+  return Tween::Make(seconds).SetEase(Ease::Linear).SetUpdate(realTime).OnComplete(std::move(fn));
 }
 
 }  // namespace gv

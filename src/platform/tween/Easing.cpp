@@ -8,7 +8,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kBackOvershoot = 1.70158f;  // 10% overshoot of the classic back curve
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
-constexpr float kElasticPeriod = 2.0f * kPi / 3.0f;     // radians per unit of 10 t
+constexpr float kElasticPeriod = 2.0f * kPi / 3.0f;  // radians per unit of 10 t
 constexpr float kElasticInOutPeriod = 2.0f * kPi / 4.5f;
 
 float OutBounce(float t) {
@@ -38,8 +38,12 @@ float InOutBack(float t) {
   return (v * v * ((c + 1.0f) * v + c) + 2.0f) * 0.5f;
 }
 
-float InElastic(float t) { return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElasticPeriod); }
-float OutElastic(float t) { return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f; }
+float InElastic(float t) {
+  return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElasticPeriod);
+}
+float OutElastic(float t) {
+  return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f;
+}
 
 float InOutElastic(float t) {
   const float s = std::sin((20.0f * t - 11.125f) * kElasticInOutPeriod);
@@ -64,25 +68,44 @@ float Easing::Evaluate(Ease ease, float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi * 0.5f);
-    case Ease::OutSine: return std::sin(t * kPi * 0.5f);
-    case Ease::InOutSine: return (1.0f - std::cos(t * kPi)) * 0.5f;
-    case Ease::InQuad: return Quad(t);
-    case Ease::OutQuad: return 1.0f - Quad(1.0f - t);
-    case Ease::InOutQuad: return InOut(t, Quad);
-    case Ease::InCubic: return Cubic(t);
-    case Ease::OutCubic: return 1.0f - Cubic(1.0f - t);
-    case Ease::InOutCubic: return InOut(t, Cubic);
-    case Ease::InBack: return Back(t);
-    case Ease::OutBack: return 1.0f - Back(1.0f - t);
-    case Ease::InOutBack: return InOutBack(t);
-    case Ease::InElastic: return InElastic(t);
-    case Ease::OutElastic: return OutElastic(t);
-    case Ease::InOutElastic: return InOutElastic(t);
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(t, InBounce);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi * 0.5f);
+    case Ease::OutSine:
+      return std::sin(t * kPi * 0.5f);
+    case Ease::InOutSine:
+      return (1.0f - std::cos(t * kPi)) * 0.5f;
+    case Ease::InQuad:
+      return Quad(t);
+    case Ease::OutQuad:
+      return 1.0f - Quad(1.0f - t);
+    case Ease::InOutQuad:
+      return InOut(t, Quad);
+    case Ease::InCubic:
+      return Cubic(t);
+    case Ease::OutCubic:
+      return 1.0f - Cubic(1.0f - t);
+    case Ease::InOutCubic:
+      return InOut(t, Cubic);
+    case Ease::InBack:
+      return Back(t);
+    case Ease::OutBack:
+      return 1.0f - Back(1.0f - t);
+    case Ease::InOutBack:
+      return InOutBack(t);
+    case Ease::InElastic:
+      return InElastic(t);
+    case Ease::OutElastic:
+      return OutElastic(t);
+    case Ease::InOutElastic:
+      return InOutElastic(t);
+    case Ease::InBounce:
+      return InBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut(t, InBounce);
   }
   return t;
 }

@@ -19,10 +19,16 @@ template <class Getter, class Setter>
 class PunchChannel final : public TweenChannel {
  public:
   PunchChannel(Getter getter, Setter setter, Vector3 punch, int vibrato, float elasticity)
-      : getter_(std::move(getter)), setter_(std::move(setter)), punch_(punch),
-        swings_(std::max(1, vibrato)), elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {}
+      : getter_(std::move(getter)),
+        setter_(std::move(setter)),
+        punch_(punch),
+        swings_(std::max(1, vibrato)),
+        elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {}
   PunchChannel(Vector3 start, Setter setter, Vector3 punch, int vibrato, float elasticity)
-      : setter_(std::move(setter)), start_(start), punch_(punch), swings_(std::max(1, vibrato)),
+      : setter_(std::move(setter)),
+        start_(start),
+        punch_(punch),
+        swings_(std::max(1, vibrato)),
         elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {}
 
   void Startup(bool) override {

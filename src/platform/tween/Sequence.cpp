@@ -14,7 +14,9 @@ TweenRecord* Buildable(TweenManager& manager, TweenId id) {
   TweenRecord* s = manager.Find(id);
   if (!s || !s->sequence) return nullptr;
   if (s->started || s->nested()) {
-    GV_ASSERT(false, "a sequence was changed after it started or was put into another sequence: build it whole first");
+    GV_ASSERT(
+        false,
+        "a sequence was changed after it started or was put into another sequence: build it whole first");
     return nullptr;
   }
   return s;
@@ -67,7 +69,8 @@ Sequence& Sequence::Append(const TweenHandle& tween) {
 }
 
 Sequence& Sequence::Join(const TweenHandle& tween) {
-  if (TweenRecord* s = TweenManager::Current().Find(id()); s && s->sequence) Place(tween, s->sequence->lastStart);
+  if (TweenRecord* s = TweenManager::Current().Find(id()); s && s->sequence)
+    Place(tween, s->sequence->lastStart);
   return *this;
 }
 

@@ -34,8 +34,10 @@ Tween DOScale(Transform* t, float end, float duration);
 
 // A punch of the local scale or local position that swings back to where it started (see
 // PunchChannel: `vibrato` swings, `elasticity` 0..1). Linear in time: the swings carry the shape.
-Tween DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1);
+Tween DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                   float elasticity = 1);
+Tween DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                      float elasticity = 1);
 
 // Kills the tweens whose target is this transform (with `complete`: at their end values first).
 int DOKill(Transform* t, bool complete = false);

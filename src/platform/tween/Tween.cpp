@@ -5,11 +5,15 @@
 
 namespace gv {
 
-Tween Tween::Make(std::unique_ptr<TweenChannel> channel, float duration) {
-  return Tween(TweenManager::Current().Create(std::move(channel), duration));
+TweenChannelSlot& Tween::NewTween(float duration, TweenId& id) {
+  TweenManager& manager = TweenManager::Current();
+  id = manager.Create(duration);
+  return manager.at(id.slot).channel;
 }
 
-int Tween::KillById(std::string_view id, bool complete) { return TweenManager::Current().KillById(id, complete); }
+int Tween::KillById(std::string_view id, bool complete) {
+  return TweenManager::Current().KillById(id, complete);
+}
 
 int Tween::KillByTarget(const Object* target, bool complete) {
   return target ? TweenManager::Current().KillByTarget(target->id(), complete) : 0;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/tween/TweenChannel.hpp"
+#include "platform/tween/TweenChannelSlot.hpp"
 #include "platform/tween/TweenSettings.hpp"
 
 namespace gv {
@@ -37,19 +38,30 @@ class Tween final : public TweenSettings<Tween> {
   template <class Getter, class Setter>
   static Tween To(Getter getter, Setter setter, const TweenValueOf<Getter>& endValue, float duration) {
     using Channel = ValueChannel<TweenValueOf<Getter>, Getter, Setter>;
-    return Make(std::make_unique<Channel>(std::move(getter), std::move(setter), endValue), duration);
+    return Make<Channel>(duration, std::move(getter), std::move(setter), endValue);
   }
 
   // From `from` to `to` in `duration` seconds, handing each value to `setter`.
   template <class T, class Setter>
   static Tween FromTo(const T& from, const T& to, float duration, Setter setter) {
     using Channel = ValueChannel<T, std::nullptr_t, Setter>;
-    return Make(std::make_unique<Channel>(from, to, std::move(setter)), duration);
+    return Make<Channel>(duration, from, to, std::move(setter));
   }
 
-  // A tween of a prepared channel (null: a tween that only waits and calls back), for shortcut
-  // functions such as those of platform/ui.
-  static Tween Make(std::unique_ptr<TweenChannel> channel, float duration);
+  // A tween of `duration` seconds whose channel is made in place from `args`: the way to a tween
+  // of one's own kind of channel (shortcuts such as those of platform/ui use To and FromTo).
+  template <class Channel, class... Args>
+  static Tween Make(float duration, Args&&... args) {
+    TweenId id;
+    NewTween(duration, id).Emplace<Channel>(std::forward<Args>(args)...);
+    return Tween(id);
+  }
+  // A tween that only waits and calls back.
+  static Tween Make(float duration) {
+    TweenId id;
+    NewTween(duration, id);
+    return Tween(id);
+  }
 
   // [SECTION] Groups: top-level tweens (a tween inside a sequence goes with its sequence). Each
   // returns how many tweens it touched.
@@ -61,6 +73,9 @@ class Tween final : public TweenSettings<Tween> {
   static int KillAll(bool complete = false);
   // True while a tween of that target is playing (not paused, not finished).
   static bool IsTweening(const Object* target);
+
+ private:
+  static TweenChannelSlot& NewTween(float duration, TweenId& id);
 };
 
 }  // namespace gv

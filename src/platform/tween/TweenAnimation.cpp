@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
@@ -13,13 +12,20 @@ namespace gv {
 namespace {
 
 template <class T, class Setter>
-std::unique_ptr<TweenChannel> Values(const T& start, const T& end, Setter setter) {
-  return std::make_unique<ValueChannel<T, std::nullptr_t, Setter>>(start, end, std::move(setter));
+Tween Values(float duration, const T& start, const T& end, Setter setter) {
+  return Tween::Make<ValueChannel<T, std::nullptr_t, Setter>>(duration, start, end, std::move(setter));
 }
 
 template <class Setter>
-std::unique_ptr<TweenChannel> Angles(const Vector3& start, const Vector3& end, Setter setter) {
-  return std::make_unique<EulerChannel<std::nullptr_t, Setter>>(start, end, std::move(setter));
+Tween Angles(float duration, const Vector3& start, const Vector3& end, Setter setter) {
+  return Tween::Make<EulerChannel<std::nullptr_t, Setter>>(duration, start, end, std::move(setter));
+}
+
+template <class Setter>
+Tween Punch(float duration, const Vector3& start, const TweenAnimationDef& def, Setter setter) {
+  using Channel = PunchChannel<std::nullptr_t, Setter>;
+  return Tween::Make<Channel>(duration, start, std::move(setter), def.endValueV3, def.vibrato,
+                              def.elasticity);
 }
 
 }  // namespace
@@ -49,12 +55,22 @@ void TweenAnimation::BindFloatChannel(std::function<float()> getter, std::functi
 void TweenAnimation::Capture() {
   Transform* t = transform();
   switch (def_.animationType) {
-    case TweenAnimationType::Move: startV3_ = t->position(); break;
-    case TweenAnimationType::LocalMove: startV3_ = t->localPosition(); break;
-    case TweenAnimationType::Rotate: startV3_ = t->eulerAngles(); break;
-    case TweenAnimationType::LocalRotate: startV3_ = t->localEulerAngles(); break;
+    case TweenAnimationType::Move:
+      startV3_ = t->position();
+      break;
+    case TweenAnimationType::LocalMove:
+      startV3_ = t->localPosition();
+      break;
+    case TweenAnimationType::Rotate:
+      startV3_ = t->eulerAngles();
+      break;
+    case TweenAnimationType::LocalRotate:
+      startV3_ = t->localEulerAngles();
+      break;
     case TweenAnimationType::Scale:
-    case TweenAnimationType::PunchScale: startV3_ = t->localScale(); break;
+    case TweenAnimationType::PunchScale:
+      startV3_ = t->localScale();
+      break;
     case TweenAnimationType::Float:
       if (!floatGetter_ || !floatSetter_) {
         Log::Warning(Cat("tween animation on \"", name(), "\": a Float animation has no bound value yet"));
@@ -70,43 +86,40 @@ Tween TweenAnimation::Build() {
   if (!captured_) return {};
   Transform* t = transform();
   const Vector3& end = def_.endValueV3;
-  std::unique_ptr<TweenChannel> channel;
+  const float d = def_.duration;
+  Tween tween;
   switch (def_.animationType) {
     case TweenAnimationType::Move:
-      channel = Values(startV3_, end, [t](const Vector3& p) { t->SetPosition(p); });
+      tween = Values(d, startV3_, end, [t](const Vector3& p) { t->SetPosition(p); });
       break;
     case TweenAnimationType::LocalMove:
-      channel = Values(startV3_, end, [t](const Vector3& p) { t->SetLocalPosition(p); });
+      tween = Values(d, startV3_, end, [t](const Vector3& p) { t->SetLocalPosition(p); });
       break;
     case TweenAnimationType::Rotate:
-      channel = Angles(startV3_, end, [t](const Vector3& e) { t->SetEulerAngles(e); });
+      tween = Angles(d, startV3_, end, [t](const Vector3& e) { t->SetEulerAngles(e); });
       break;
     case TweenAnimationType::LocalRotate:
-      channel = Angles(startV3_, end, [t](const Vector3& e) { t->SetLocalEulerAngles(e); });
+      tween = Angles(d, startV3_, end, [t](const Vector3& e) { t->SetLocalEulerAngles(e); });
       break;
     case TweenAnimationType::Scale:
-      channel = Values(startV3_, end, [t](const Vector3& s) { t->SetLocalScale(s); });
+      tween = Values(d, startV3_, end, [t](const Vector3& s) { t->SetLocalScale(s); });
       break;
-    case TweenAnimationType::PunchScale: {
-      auto setter = [t](const Vector3& s) { t->SetLocalScale(s); };
-      channel = std::make_unique<PunchChannel<std::nullptr_t, decltype(setter)>>(startV3_, setter, end,
-                                                                                  def_.vibrato, def_.elasticity);
+    case TweenAnimationType::PunchScale:
+      tween = Punch(d, startV3_, def_, [t](const Vector3& s) { t->SetLocalScale(s); });
       break;
-    }
     case TweenAnimationType::Float:
-      channel = Values(startFloat_, def_.endValueFloat, [this](float v) { floatSetter_(v); });
+      tween = Values(d, startFloat_, def_.endValueFloat, [this](float v) { floatSetter_(v); });
       break;
   }
-  Tween tween = Tween::Make(std::move(channel), def_.duration)
-                    .SetTarget(this)
-                    .SetEase(def_.ease)
-                    .SetLoops(def_.loops, def_.loopType)
-                    .SetDelay(def_.delay)
-                    .SetRelative(def_.isRelative)
-                    .SetUpdate(def_.realTime)
-                    .SetAutoKill(def_.autoKill)
-                    .SetId(def_.id);
-  tween.Pause();
+  tween.SetTarget(this)
+      .SetEase(def_.ease)
+      .SetLoops(def_.loops, def_.loopType)
+      .SetDelay(def_.delay)
+      .SetRelative(def_.isRelative)
+      .SetUpdate(def_.realTime)
+      .SetAutoKill(def_.autoKill)
+      .SetId(def_.id)
+      .Pause();
   return tween;
 }
 

@@ -25,18 +25,18 @@ struct TweenAnimationDef {
   TweenAnimationType animationType = TweenAnimationType::Move;
   Vector3 endValueV3 = Vector3::zero;
   float endValueFloat = 0;
-  float duration = 1;        // seconds of one loop
-  float delay = 0;           // seconds before the first loop
+  float duration = 1;  // seconds of one loop
+  float delay = 0;     // seconds before the first loop
   Ease ease = Easing::kDefault;
-  int loops = 1;             // -1: for ever
+  int loops = 1;  // -1: for ever
   LoopType loopType = LoopType::Restart;
-  bool isRelative = false;   // the end value is added to the start value
-  bool realTime = false;     // runs on real time, also while the game is paused
-  bool autoPlay = true;      // plays on Start
-  bool autoKill = true;      // killed when it completes (DORestart and DOPlayBackwards rebuild it)
+  bool isRelative = false;  // the end value is added to the start value
+  bool realTime = false;    // runs on real time, also while the game is paused
+  bool autoPlay = true;     // plays on Start
+  bool autoKill = true;     // killed when it completes (DORestart and DOPlayBackwards rebuild it)
   std::string id;
-  int vibrato = 10;          // PunchScale: swings
-  float elasticity = 1;      // PunchScale: 0..1, how far the backward swings go past the start
+  int vibrato = 10;      // PunchScale: swings
+  float elasticity = 1;  // PunchScale: 0..1, how far the backward swings go past the start
 };
 
 }  // namespace gv

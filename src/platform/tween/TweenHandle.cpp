@@ -6,6 +6,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/tween/TweenManager.hpp"
 
 namespace gv {
@@ -115,8 +116,9 @@ namespace {
 
 TweenRecord* Timing(TweenRecord* r, const char* what) {
   if (r && r->nested()) {
-    Log::Once(Cat("tween:nested:", what),
-              Cat("tween ", what, " ignored: the tween is already inside a sequence; set it before adding it"));
+    Log::Once(
+        Cat("tween:nested:", what),
+        Cat("tween ", what, " ignored: the tween is already inside a sequence; set it before adding it"));
     return nullptr;
   }
   return r;
@@ -171,22 +173,27 @@ void TweenHandle::ApplyTarget(const Object* target) const {
   r->target = target ? target->id() : ObjectId{};
   const auto* component = dynamic_cast<const Component*>(target);
   r->targetObject = component && component->gameObject() ? component->gameObject()->id() : r->target;
+  r->checkTarget = component && !dynamic_cast<const Transform*>(component);
 }
 
 void TweenHandle::ApplyOnUpdate(std::function<void()> fn) const {
-  if (TweenRecord* r = Live(); r && Replaceable(*r, kOnUpdate, "OnUpdate")) r->onUpdate = std::move(fn);
+  TweenRecord* r = Live();
+  if (r && Replaceable(*r, kOnUpdate, "OnUpdate")) r->Callbacks().onUpdate = std::move(fn);
 }
 
 void TweenHandle::ApplyOnStepComplete(std::function<void()> fn) const {
-  if (TweenRecord* r = Live(); r && Replaceable(*r, kOnStepComplete, "OnStepComplete")) r->onStepComplete = std::move(fn);
+  TweenRecord* r = Live();
+  if (r && Replaceable(*r, kOnStepComplete, "OnStepComplete")) r->Callbacks().onStepComplete = std::move(fn);
 }
 
 void TweenHandle::ApplyOnComplete(std::function<void()> fn) const {
-  if (TweenRecord* r = Live(); r && Replaceable(*r, kOnComplete, "OnComplete")) r->onComplete = std::move(fn);
+  TweenRecord* r = Live();
+  if (r && Replaceable(*r, kOnComplete, "OnComplete")) r->Callbacks().onComplete = std::move(fn);
 }
 
 void TweenHandle::ApplyOnKill(std::function<void()> fn) const {
-  if (TweenRecord* r = Live(); r && Replaceable(*r, kOnKill, "OnKill")) r->onKill = std::move(fn);
+  TweenRecord* r = Live();
+  if (r && Replaceable(*r, kOnKill, "OnKill")) r->Callbacks().onKill = std::move(fn);
 }
 
 }  // namespace gv

@@ -49,8 +49,8 @@ class TweenHandle {
   bool IsPlaying() const;
   bool IsComplete() const;
   bool IsBackwards() const;
-  float Elapsed() const;      // seconds into its loops, delay not included
-  float Duration() const;     // seconds of one loop
+  float Elapsed() const;   // seconds into its loops, delay not included
+  float Duration() const;  // seconds of one loop
   int CompletedLoops() const;
 
  protected:

@@ -1,6 +1,7 @@
 #include "platform/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
@@ -78,10 +79,9 @@ uint32_t TweenManager::Allocate() {
   return slot;
 }
 
-TweenId TweenManager::Create(std::unique_ptr<TweenChannel> channel, float duration) {
+TweenId TweenManager::Create(float duration) {
   const uint32_t slot = Allocate();
   TweenRecord& r = at(slot);
-  r.channel = std::move(channel);
   r.duration = std::max(0.0f, duration);
   topLevel_.push_back(slot);
   return {slot, r.serial};
@@ -111,7 +111,7 @@ bool TweenManager::TargetGone(const TweenRecord& r) const {
   if (!r.targetObject) return false;
   const Object* owner = Object::Resolve(r.targetObject);
   if (!owner || owner->destroyPending()) return true;
-  if (r.target == r.targetObject) return false;
+  if (!r.checkTarget) return false;  // a transform lives and dies with its game object
   const Object* target = Object::Resolve(r.target);
   return !target || target->destroyPending();
 }
@@ -123,7 +123,8 @@ void TweenManager::Kill(TweenRecord& r, bool callOnKill) {
   collectDue_ = true;
   if (r.sequence)
     for (const SequenceItem& item : r.sequence->items) Kill(at(item.slot), false);
-  if (callOnKill) r.Call(&TweenRecord::onKill, kOnKill);  // after the mark: a Kill inside OnKill does nothing
+  if (callOnKill)
+    r.Call(&TweenCallbacks::onKill, kOnKill);  // after the mark: a Kill inside OnKill does nothing
 }
 
 void TweenManager::Nest(TweenRecord& child, uint32_t sequenceSlot) {
@@ -139,7 +140,8 @@ void TweenManager::Collect() {
     TweenRecord& r = at(slot);
     if (r.sequence)
       for (const SequenceItem& item : r.sequence->items) self(item.slot, self);
-    r = TweenRecord{};
+    std::destroy_at(&r);  // records hold their channel in place: made anew, not assigned
+    std::construct_at(&r);
     freeSlots_.push_back(slot);
   };
   std::erase_if(topLevel_, [&](uint32_t slot) {

@@ -33,7 +33,8 @@ class TweenManager final : public WorldModule {
   void OnUpdate() override;
 
   // [SECTION] Records, for the handles
-  TweenId Create(std::unique_ptr<TweenChannel> channel, float duration);
+  // A new tween of `duration` seconds; its channel is put into the record's slot by the caller.
+  TweenId Create(float duration);
   TweenId CreateSequence();
   // The live record of `id`, or null once it has been killed. A tween whose target is gone is
   // killed here, silently, so that no handle call reaches into a dead object.
@@ -70,7 +71,7 @@ class TweenManager final : public WorldModule {
   uint32_t slotCount_ = 0;
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> topLevel_;  // slots of tweens the pass steps, creation order
-  bool collectDue_ = false;  // kills or nestings since the last collection
+  bool collectDue_ = false;         // kills or nestings since the last collection
   TweenPlayer player_{*this};
 };
 

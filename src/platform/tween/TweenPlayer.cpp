@@ -40,6 +40,25 @@ int64_t LoopOf(const TweenRecord& r, double elapsed) {
   return r.loops < 0 ? n : std::min<int64_t>(n, r.loops - 1);
 }
 
+// The loop of `elapsed` without a division when it is still `hint`'s (a step within its loop,
+// the common case); the same answer as LoopOf.
+int64_t LoopNear(const TweenRecord& r, double elapsed, int64_t hint) {
+  const double d = r.duration;
+  if (d > 0 && hint >= 0 && (r.loops < 0 || hint < r.loops)) {
+    const double start = static_cast<double>(hint) * d;
+    const bool afterStart = hint == 0 || elapsed > start + kTimeSlack;
+    if (afterStart && elapsed <= start + d + kTimeSlack) return hint;
+  }
+  return LoopOf(r, elapsed);
+}
+
+// CompletedLoops for a time whose loop is known.
+int64_t CompletedIn(const TweenRecord& r, double elapsed, int64_t loop) {
+  if (r.duration <= 0) return 0;
+  const int64_t n = loop + (elapsed >= static_cast<double>(loop + 1) * r.duration - kTimeSlack ? 1 : 0);
+  return r.loops < 0 ? n : std::min<int64_t>(n, r.loops);
+}
+
 double PositionIn(const TweenRecord& r, int64_t loop, double elapsed) {
   return std::clamp(elapsed - static_cast<double>(loop) * r.duration, 0.0, static_cast<double>(r.duration));
 }
@@ -54,6 +73,17 @@ double SequenceTime(const TweenRecord& r, int64_t loop, double position) {
   const double at = Reversed(r, loop) ? d - position : position;
   if (r.ease == Ease::Linear) return at;
   return d * Easing::Evaluate(r.ease, static_cast<float>(at / d));
+}
+
+// Writes a plain tween's value (sequences render their children instead). Returns false when the
+// setter changed or killed the tween.
+inline bool RenderValue(TweenRecord& r, int64_t loop, double position) {
+  if (!r.channel) return true;
+  float t = r.duration > 0 ? static_cast<float>(position) / r.duration : 1.0f;
+  if (Reversed(r, loop)) t = 1.0f - t;
+  const uint64_t epoch = r.epoch;
+  r.channel->Apply(Easing::Evaluate(r.ease, t), r.loopType == LoopType::Incremental ? loop : 0);
+  return !Interrupted(r, epoch);
 }
 
 }  // namespace
@@ -83,7 +113,17 @@ void TweenPlayer::Advance(TweenRecord& r, double dt) {
     r.delayDone = true;
   }
   if (r.complete) return;  // finished and kept (auto-kill off): nothing moves until told
-  Goto(r, r.elapsed + dt, false);
+  const double to = r.elapsed + dt;
+  // Most steps stay inside the current loop of a plain tween: nothing but the value and OnUpdate.
+  if (r.started && !r.sequence && to < static_cast<double>(r.loop + 1) * r.duration - kTimeSlack) {
+    r.elapsed = to;
+    const uint64_t epoch = ++r.epoch;
+    if (RenderValue(r, r.loop, to - static_cast<double>(r.loop) * r.duration) && r.callbacks)
+      if (r.Has(&TweenCallbacks::onUpdate) && !Interrupted(r, epoch))
+        r.Call(&TweenCallbacks::onUpdate, kOnUpdate);
+    return;
+  }
+  Goto(r, to, false);
 }
 
 void TweenPlayer::Complete(TweenRecord& r) {
@@ -116,6 +156,7 @@ void TweenPlayer::Restart(TweenRecord& r) {
   r.delayElapsed = 0;
   r.delayDone = r.delay <= 0;
   r.elapsed = 0;
+  r.loop = 0;
   if (!r.started) return;
   if (r.sequence) {
     RewindSequence(r);
@@ -148,23 +189,24 @@ bool TweenPlayer::Goto(TweenRecord& r, double to, bool quiet) {
   r.elapsed = to;
   if (!forward) r.complete = false;
 
-  const int64_t loopFrom = LoopOf(r, from);
-  const int64_t loopTo = LoopOf(r, to);
+  const int64_t loopFrom = LoopNear(r, from, r.loop);
+  const int64_t loopTo = LoopNear(r, to, loopFrom);
+  r.loop = loopTo;
   if (r.sequence && loopFrom != loopTo && !CrossLoops(r, loopFrom, loopTo, quiet)) return false;
   if (!Render(r, loopTo, PositionIn(r, loopTo, to), quiet)) return false;
   if (quiet) return true;
-  if (r.onUpdate) {
-    r.Call(&TweenRecord::onUpdate, kOnUpdate);
+  if (r.Has(&TweenCallbacks::onUpdate)) {
+    r.Call(&TweenCallbacks::onUpdate, kOnUpdate);
     if (Interrupted(r, epoch)) return false;
   }
   if (!forward) return true;
   // A sequence has run the step callbacks of the loops it crossed; the last one is run here.
-  int64_t steps = CompletedLoops(r, to) - CompletedLoops(r, from);
+  int64_t steps = CompletedIn(r, to, loopTo) - CompletedIn(r, from, loopFrom);
   if (r.sequence) steps = std::min<int64_t>(steps, to >= full ? 1 : 0);
   if (full <= 0 && !r.complete) steps = 1;
   for (; steps > 0; --steps) {
-    if (!r.onStepComplete) break;
-    r.Call(&TweenRecord::onStepComplete, kOnStepComplete);
+    if (!r.Has(&TweenCallbacks::onStepComplete)) break;
+    r.Call(&TweenCallbacks::onStepComplete, kOnStepComplete);
     if (Interrupted(r, epoch)) return false;
   }
   if (to >= full && !r.complete) return Finish(r);
@@ -174,8 +216,8 @@ bool TweenPlayer::Goto(TweenRecord& r, double to, bool quiet) {
 bool TweenPlayer::Finish(TweenRecord& r) {
   r.complete = true;
   const uint64_t epoch = r.epoch;
-  if (r.onComplete) {
-    r.Call(&TweenRecord::onComplete, kOnComplete);
+  if (r.Has(&TweenCallbacks::onComplete)) {
+    r.Call(&TweenCallbacks::onComplete, kOnComplete);
     if (Interrupted(r, epoch)) return false;  // restarted, jumped or killed by its own OnComplete
   }
   if (r.autoKill && !r.nested()) manager_.Kill(r, true);
@@ -186,12 +228,7 @@ bool TweenPlayer::Finish(TweenRecord& r) {
 
 bool TweenPlayer::Render(TweenRecord& r, int64_t loop, double position, bool quiet) {
   if (r.sequence) return RenderSequence(r, SequenceTime(r, loop, position), quiet);
-  if (!r.channel) return true;
-  float t = r.duration > 0 ? static_cast<float>(position / r.duration) : 1.0f;
-  if (Reversed(r, loop)) t = 1.0f - t;
-  const uint64_t epoch = r.epoch;
-  r.channel->Apply(Easing::Evaluate(r.ease, t), r.loopType == LoopType::Incremental ? loop : 0);
-  return !Interrupted(r, epoch);
+  return RenderValue(r, loop, position);
 }
 
 bool TweenPlayer::RenderSequence(TweenRecord& r, double at, bool quiet) {
@@ -248,8 +285,8 @@ bool TweenPlayer::CrossLoops(TweenRecord& r, int64_t fromLoop, int64_t toLoop, b
   const bool restart = r.loopType != LoopType::Yoyo;  // incremental sequences restart
   for (int64_t k = fromLoop; k < toLoop; ++k) {
     if (!RenderSequence(r, SequenceTime(r, k, d), quiet)) return false;
-    if (!quiet && r.onStepComplete) {
-      r.Call(&TweenRecord::onStepComplete, kOnStepComplete);
+    if (!quiet && r.Has(&TweenCallbacks::onStepComplete)) {
+      r.Call(&TweenCallbacks::onStepComplete, kOnStepComplete);
       if (Interrupted(r, epoch)) return false;
     }
     if (restart && !RewindSequence(r)) return false;

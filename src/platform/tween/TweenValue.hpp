@@ -61,7 +61,9 @@ struct TweenValue<Quaternion> {
     return Quaternion::SlerpUnclamped(a, b, t);
   }
   static Quaternion Relative(const Quaternion& start, const Quaternion& by) { return start * by; }
-  static Quaternion Shift(const Quaternion& value, const Quaternion&, const Quaternion&, int64_t) { return value; }
+  static Quaternion Shift(const Quaternion& value, const Quaternion&, const Quaternion&, int64_t) {
+    return value;
+  }
 };
 
 }  // namespace gv

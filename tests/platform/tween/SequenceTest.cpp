@@ -26,12 +26,12 @@ TEST(Sequence, AppendJoinInsertIntervalAndCallbacksHappenOnTime) {
   float x = 0, y = 0, z = 0;
   Journal j;
   Sequence s = Sequence::Create();
-  s.Append(FloatTo(x, 1, 0.5f).OnComplete(j.Note("x1")))  // [0, 0.5]
-      .Join(FloatTo(y, 1, 0.25f))                         // [0, 0.25]
-      .AppendInterval(0.25f)                              // to 0.75
-      .AppendCallback(j.Note("call"))                     // 0.75
+  s.Append(FloatTo(x, 1, 0.5f).OnComplete(j.Note("x1")))     // [0, 0.5]
+      .Join(FloatTo(y, 1, 0.25f))                            // [0, 0.25]
+      .AppendInterval(0.25f)                                 // to 0.75
+      .AppendCallback(j.Note("call"))                        // 0.75
       .Append(FloatTo(x, 3, 0.5f).OnComplete(j.Note("x3")))  // [0.75, 1.25], from x's value then
-      .Insert(0.25f, FloatTo(z, 1, 0.5f))                 // [0.25, 0.75]
+      .Insert(0.25f, FloatTo(z, 1, 0.5f))                    // [0.25, 0.75]
       .InsertCallback(0.1f, j.Note("early"))
       .OnComplete(j.Note("done"));
   EXPECT_FLOAT_EQ(s.Duration(), 1.25f);
@@ -73,7 +73,10 @@ TEST(Sequence, LoopsRestartOrYoyoTheirChildren) {
     float x = 0;
     Journal j;
     Sequence s = Sequence::Create();
-    s.InsertCallback(0, j.Note("start")).Append(FloatTo(x, 1, 0.5f)).SetLoops(2).OnStepComplete(j.Note("loop"));
+    s.InsertCallback(0, j.Note("start"))
+        .Append(FloatTo(x, 1, 0.5f))
+        .SetLoops(2)
+        .OnStepComplete(j.Note("loop"));
     tw.Step(30);
     EXPECT_EQ(x, 1.0f);
     tw.Step(1);

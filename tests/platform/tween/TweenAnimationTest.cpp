@@ -24,7 +24,7 @@ TEST(TweenAnimation, PausesRestartsFromItsCapturedStartAndCompletes) {
   tw.Step(30);
   EXPECT_EQ(o->transform()->position().x, 10.0f);
   EXPECT_FALSE(a->tween().IsActive());  // finished and auto-killed
-  a->DORestart();  // built again, from where it was created
+  a->DORestart();                       // built again, from where it was created
   EXPECT_EQ(o->transform()->position().x, 0.0f);
   tw.Step(15);
   EXPECT_NEAR(o->transform()->position().x, 2.5f, 1e-4f);
@@ -109,7 +109,8 @@ TEST(TweenAnimation, EveryKindReachesItsEnd) {
     Vector3 got = t->localScale();
     if (c.type == TweenAnimationType::Move) got = t->position();
     if (c.type == TweenAnimationType::LocalMove) got = t->localPosition();
-    if (c.type == TweenAnimationType::LocalRotate || c.type == TweenAnimationType::Rotate) got = t->localEulerAngles();
+    if (c.type == TweenAnimationType::LocalRotate || c.type == TweenAnimationType::Rotate)
+      got = t->localEulerAngles();
     EXPECT_NEAR(got.x, c.expected.x, 1e-3f);
     EXPECT_NEAR(got.y, c.expected.y, 1e-3f);
     EXPECT_NEAR(got.z, c.expected.z, 1e-3f);

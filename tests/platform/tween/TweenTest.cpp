@@ -59,7 +59,8 @@ TEST(Tween, RealTimeRunsWhileTheTimeScaleIsZeroAndGameTimeWaits) {
   FloatTo(game, 1, 0.5f);
   FloatTo(real, 1, 0.5f).SetUpdate(true);
   DOVirtual::DelayedCall(0.25f, [&] { ++gameCalls; });
-  DOVirtual::DelayedCall(0.25f, [&] { ++realCalls; }, true);
+  DOVirtual::DelayedCall(
+      0.25f, [&] { ++realCalls; }, true);
   Time::Pause();
   tw.Step(30);
   EXPECT_EQ(real, 1.0f);
@@ -119,8 +120,8 @@ TEST(Tween, InfiniteYoyoBouncesBetweenStartAndEndAndNeverCompletes) {
   Counts c;
   Tween t = FloatTo(v, 1, 0.5f).SetLoops(-1, LoopType::Yoyo);
   Count(t, c);
-  const std::vector<std::pair<int, float>> samples = {{15, 0.5f}, {30, 1.0f}, {45, 0.5f}, {60, 0.0f}, {75, 0.5f},
-                                                      {90, 1.0f}};
+  const std::vector<std::pair<int, float>> samples = {{15, 0.5f}, {30, 1.0f}, {45, 0.5f},
+                                                      {60, 0.0f}, {75, 0.5f}, {90, 1.0f}};
   int frame = 0;
   for (auto [at, expected] : samples) {
     tw.Step(at - frame);
