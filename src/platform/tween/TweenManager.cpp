@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/core/Component.hpp"
-#include "platform/core/GameObject.hpp"
 #include "platform/core/Object.hpp"
 
 namespace gv {

@@ -118,9 +118,8 @@ void TweenPlayer::Advance(TweenRecord& r, double dt) {
   if (r.started && !r.sequence && to < static_cast<double>(r.loop + 1) * r.duration - kTimeSlack) {
     r.elapsed = to;
     const uint64_t epoch = ++r.epoch;
-    if (RenderValue(r, r.loop, to - static_cast<double>(r.loop) * r.duration) && r.callbacks)
-      if (r.Has(&TweenCallbacks::onUpdate) && !Interrupted(r, epoch))
-        r.Call(&TweenCallbacks::onUpdate, kOnUpdate);
+    const bool rendered = RenderValue(r, r.loop, to - static_cast<double>(r.loop) * r.duration);
+    if (rendered && r.callbacks && !Interrupted(r, epoch)) r.Call(&TweenCallbacks::onUpdate, kOnUpdate);
     return;
   }
   Goto(r, to, false);
