@@ -41,24 +41,28 @@ PrefsCheckpointer::~PrefsCheckpointer() {
 }
 
 void PrefsCheckpointer::NoteWrite() {
-  if (dirty_.exchange(true, std::memory_order_acq_rel)) return;
-  // Taking the mutex orders this wake-up after the thread's check of `dirty_`: none is lost.
+  const uint32_t pending = pendingWrites_.fetch_add(1, std::memory_order_acq_rel) + 1;
+  if (pending != 1 && pending != kEarlyCheckpointWrites) return;
+  // Taking the mutex orders this wake-up after the thread's check of the count: none is lost.
   std::lock_guard lock(mutex_);
   wake_.notify_one();
 }
 
 void PrefsCheckpointer::Run() {
+  const auto pending = [this] { return pendingWrites_.load(std::memory_order_acquire); };
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return stop_ || dirty_.load(std::memory_order_acquire); });
+    wake_.wait(lock, [&] { return stop_ || pending() > 0; });
     // Stopping skips the pending checkpoint: the store's Save() on close does it.
-    if (wake_.wait_for(lock, kBatchDelay, [this] { return stop_; })) return;
-    dirty_.store(false, std::memory_order_release);
+    if (wake_.wait_for(lock, kBatchDelay, [&] { return stop_ || pending() >= kEarlyCheckpointWrites; }) && stop_) {
+      return;
+    }
+    pendingWrites_.store(0, std::memory_order_release);
     lock.unlock();
     const bool complete = CheckpointOnce();
     lock.lock();
     if (!complete) {
-      dirty_.store(true, std::memory_order_release);
+      pendingWrites_.fetch_add(1, std::memory_order_acq_rel);
       if (wake_.wait_for(lock, kRetryDelay, [this] { return stop_; })) return;
     }
   }
@@ -66,15 +70,34 @@ void PrefsCheckpointer::Run() {
 
 bool PrefsCheckpointer::CheckpointOnce() {
   std::lock_guard lock(checkpointMutex_);
+  // PASSIVE never blocks the main connection's writers.
+  return CheckpointAndRestart(db_, SQLITE_CHECKPOINT_PASSIVE);
+}
+
+bool PrefsCheckpointer::CheckpointAndRestart(sqlite3* db, int mode) {
   int walFrames = 0, copiedFrames = 0;
-  // PASSIVE never blocks the main connection's writers; a checkpoint that copies frames syncs the
-  // WAL before and the database after (synchronous=NORMAL).
-  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames, &copiedFrames);
-  if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
-    Log::Once("prefs.checkpoint", Cat("PrefsCheckpointer: checkpoint of ", sqlite3_db_filename(db_, "main"),
-                                      " failed: ", sqlite3_errmsg(db_)));
+  const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, mode, &walFrames, &copiedFrames);
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+    Log::Once("prefs.checkpoint", Cat("PrefsCheckpointer: checkpoint of ", sqlite3_db_filename(db, "main"),
+                                      " failed: ", sqlite3_errmsg(db)));
   }
-  return rc == SQLITE_OK && walFrames == copiedFrames;
+  const bool complete = rc == SQLITE_OK && walFrames == copiedFrames;
+  if (complete && walFrames > 0) RestartWal(db);
+  return complete;
+}
+
+void PrefsCheckpointer::RestartWal(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  int version = -1;
+  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    version = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  if (version < 0) return;
+  // Rewriting the same value writes one page, which makes this connection start the WAL over.
+  // Should it fail (the main thread is writing), that writer restarts the WAL itself: one sync.
+  sqlite3_exec(db, Cat("PRAGMA user_version=", version).c_str(), nullptr, nullptr, nullptr);
 }
 
 }  // namespace gv

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,9 @@ class PrefsCheckpointer {
  public:
   // A burst of writes (a purchase stores several keys) shares one sync; well under a second.
   static constexpr std::chrono::milliseconds kBatchDelay{200};
+  // A storm of writes is checkpointed after this many, without waiting out the delay: the WAL stays
+  // small enough to stay in the CPU's cache, which keeps each write as cheap as a bare commit.
+  static constexpr uint32_t kEarlyCheckpointWrites = 256;
   // After a checkpoint that a reader held back (`gunvale prefs list`), try again this soon.
   static constexpr std::chrono::milliseconds kRetryDelay{100};
 
@@ -35,18 +39,26 @@ class PrefsCheckpointer {
   PrefsCheckpointer(const PrefsCheckpointer&) = delete;
   PrefsCheckpointer& operator=(const PrefsCheckpointer&) = delete;
 
-  // Called by the main thread after each committed write: one atomic exchange, and a wake-up
-  // only for the first write since the last checkpoint.
+  // Copies the WAL into the database with a checkpoint of `mode` (the checkpoint syncs the WAL
+  // before and the database after) and, when all of it was copied, starts the WAL over with a
+  // one-page write on `db`. Without that, the main thread's next write would restart the WAL
+  // itself, and a restart syncs the new WAL header: an fsync inside a frame. True when the whole
+  // WAL reached the database file.
+  static bool CheckpointAndRestart(sqlite3* db, int mode);
+
+  // Called by the main thread after each committed write: one atomic increment, and a wake-up
+  // only for the first write since the last checkpoint and at kEarlyCheckpointWrites.
   void NoteWrite();
 
  private:
   PrefsCheckpointer(sqlite3* db, std::mutex& checkpointMutex);
   void Run();
-  bool CheckpointOnce();  // true when the whole WAL reached the database file
+  bool CheckpointOnce();
+  static void RestartWal(sqlite3* db);
 
   sqlite3* db_;
   std::mutex& checkpointMutex_;
-  std::atomic<bool> dirty_{false};
+  std::atomic<uint32_t> pendingWrites_{0};  // committed since the last checkpoint began
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;

@@ -17,10 +17,8 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
     "value NOT NULL)";
-// A writer waits this long for another connection's lock before the open counts as busy.
+// A connection waits this long for another connection's lock before it gives up.
 constexpr int kBusyTimeoutMs = 1000;
-// The WAL file is cut back to this size after a checkpoint, so one burst does not keep it large.
-constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=4194304";
 
 std::string Problem(const std::filesystem::path& file, std::string_view what) {
   return Cat("PrefsStore: ", file.string(), ": ", what);
@@ -110,7 +108,6 @@ bool SetWriteMode(sqlite3* db, int& rc) {
   sqlite3_finalize(statement);
   if (!wal) return false;
   if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return false;
-  if ((rc = sqlite3_exec(db, kJournalSizeLimit, nullptr, nullptr, nullptr)) != SQLITE_OK) return false;
   // The background checkpointer syncs; the main connection must never do it inside a write.
   rc = sqlite3_wal_autocheckpoint(db, 0);
   return rc == SQLITE_OK;

@@ -199,10 +199,8 @@ bool PrefsStore::DeleteKey(std::string_view key) {
 bool PrefsStore::Save() {
   if (!db_ || readOnly()) return true;
   std::lock_guard lock(checkpointMutex_);
-  int walFrames = 0, copiedFrames = 0;
   // FULL waits (up to the busy timeout) for a reader such as `gunvale prefs list` to move on.
-  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &walFrames, &copiedFrames);
-  if (rc != SQLITE_OK || walFrames != copiedFrames) {
+  if (!PrefsCheckpointer::CheckpointAndRestart(db_, SQLITE_CHECKPOINT_FULL)) {
     Log::Warning(Cat("PrefsStore: ", file_.string(), ": sync incomplete (", sqlite3_errmsg(db_),
                      "); the background checkpoint will retry"));
     if (checkpointer_) checkpointer_->NoteWrite();
