@@ -46,7 +46,9 @@ class Latencies {
   void Report(benchmark::State& state, const std::string& prefix = "") {
     if (samples_.empty()) return;
     std::sort(samples_.begin(), samples_.end());
-    const auto at = [&](double q) { return samples_[static_cast<size_t>(q * static_cast<double>(samples_.size() - 1))]; };
+    const auto at = [&](double q) {
+      return samples_[static_cast<size_t>(q * static_cast<double>(samples_.size() - 1))];
+    };
     state.counters[prefix + "p50_us"] = at(0.50);
     state.counters[prefix + "p99_us"] = at(0.99);
     state.counters[prefix + "max_us"] = samples_.back();
@@ -112,8 +114,8 @@ class BareCommit {
                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
                  "('int','float','string')), value NOT NULL)",
                  nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)", -1, &insert_,
-                       nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                       &insert_, nullptr);
   }
   ~BareCommit() {
     sqlite3_finalize(insert_);

@@ -109,9 +109,9 @@ int Get(const std::filesystem::path& file, const std::string& key, std::ostream&
   err << "gunvale prefs: " << key << " is not stored";
   if (const auto known = DataSaver::LookUpKey(key)) {
     const std::string shown = PrefValueText(known->defaultValue);
-    err << " (the game reads " << (shown.empty() && known->format == PrefFormat::DateTime
-                                       ? std::string("01/01/0001 00:00:00")
-                                       : ListText(known->defaultValue))
+    err << " (the game reads "
+        << (shown.empty() && known->format == PrefFormat::DateTime ? std::string("01/01/0001 00:00:00")
+                                                                   : ListText(known->defaultValue))
         << ")";
   }
   err << "\n";
@@ -174,7 +174,8 @@ int Set(const std::filesystem::path& dataDir, const std::vector<std::string>& ar
 
   const auto known = DataSaver::LookUpKey(parsed->key);
   if (!known && !parsed->flag) {
-    return Usage(err, Cat(parsed->key, " is not a key of the game; give its kind with --int, --float or --string"));
+    return Usage(
+        err, Cat(parsed->key, " is not a key of the game; give its kind with --int, --float or --string"));
   }
   if (known && parsed->flag && StoredKind(known->format) != *parsed->flag) {
     return Usage(err, Cat(parsed->key, " is stored as ", PrefKindName(StoredKind(known->format)), ", not as ",
@@ -183,8 +184,8 @@ int Set(const std::filesystem::path& dataDir, const std::vector<std::string>& ar
   const PrefFormat format = known ? known->format : FormatOfFlag(*parsed->flag);
   PrefValue value;
   if (!ParseValue(format, parsed->value, value)) {
-    err << "gunvale prefs: '" << parsed->value << "' is not a valid " << PrefFormatName(format) << " value for "
-        << parsed->key << "; nothing was written\n";
+    err << "gunvale prefs: '" << parsed->value << "' is not a valid " << PrefFormatName(format)
+        << " value for " << parsed->key << "; nothing was written\n";
     return kRefused;
   }
 

@@ -13,7 +13,8 @@ class IndexedKey {
  public:
   IndexedKey(std::string_view prefix, int32_t index) {
     std::memcpy(text_, prefix.data(), prefix.size());
-    size_ = static_cast<size_t>(std::to_chars(text_ + prefix.size(), text_ + sizeof text_, index).ptr - text_);
+    size_ =
+        static_cast<size_t>(std::to_chars(text_ + prefix.size(), text_ + sizeof text_, index).ptr - text_);
   }
   operator std::string_view() const { return {text_, size_}; }
 
@@ -28,7 +29,9 @@ void EnsureStarterOwned(std::string_view prefix) {
   if (!Prefs::HasKey(starter)) Prefs::SetInt(starter, 1);
 }
 
-int32_t ReadIndexed(std::string_view prefix, int32_t index) { return Prefs::GetInt(IndexedKey(prefix, index), 0); }
+int32_t ReadIndexed(std::string_view prefix, int32_t index) {
+  return Prefs::GetInt(IndexedKey(prefix, index), 0);
+}
 void WriteIndexed(std::string_view prefix, int32_t index, int32_t value) {
   Prefs::SetInt(IndexedKey(prefix, index), value);
 }
@@ -53,7 +56,9 @@ int32_t DataSaver::GetShotgunUnlocked(int32_t ShotgunIndex) {
   EnsureStarterOwned(ShotgunUnlockedString);
   return ReadIndexed(ShotgunUnlockedString, ShotgunIndex);
 }
-void DataSaver::SetShotgunUnlocked(int32_t ShotgunIndex) { WriteIndexed(ShotgunUnlockedString, ShotgunIndex, 1); }
+void DataSaver::SetShotgunUnlocked(int32_t ShotgunIndex) {
+  WriteIndexed(ShotgunUnlockedString, ShotgunIndex, 1);
+}
 
 int32_t DataSaver::GetCharacterUnlock(int32_t index) {
   if (index == 0) EnsureStarterOwned(CharacterUnlockString);
@@ -61,13 +66,17 @@ int32_t DataSaver::GetCharacterUnlock(int32_t index) {
 }
 void DataSaver::SetCharacterUnlock(int32_t index) { WriteIndexed(CharacterUnlockString, index, 1); }
 
-int32_t DataSaver::GetCharacterUpgradeLevel(int32_t index) { return ReadIndexed(CharacterUpgradeString, index); }
+int32_t DataSaver::GetCharacterUpgradeLevel(int32_t index) {
+  return ReadIndexed(CharacterUpgradeString, index);
+}
 void DataSaver::SetCharacterUpgradeLevel(int32_t index, int32_t level) {
   WriteIndexed(CharacterUpgradeString, index, level);
 }
 
 int32_t DataSaver::GetCharacterHealth(int32_t index) { return ReadIndexed(CharacterHealthString, index); }
-void DataSaver::SetCharacterHealth(int32_t index, int32_t value) { WriteIndexed(CharacterHealthString, index, value); }
+void DataSaver::SetCharacterHealth(int32_t index, int32_t value) {
+  WriteIndexed(CharacterHealthString, index, value);
+}
 
 int32_t DataSaver::GetCharacterStamina(int32_t index) { return ReadIndexed(CharacterStaminaString, index); }
 void DataSaver::SetCharacterStamina(int32_t index, int32_t value) {
@@ -75,7 +84,9 @@ void DataSaver::SetCharacterStamina(int32_t index, int32_t value) {
 }
 
 int32_t DataSaver::GetCharacterSpeed(int32_t index) { return ReadIndexed(CharacterSpeedString, index); }
-void DataSaver::SetCharacterSpeed(int32_t index, int32_t value) { WriteIndexed(CharacterSpeedString, index, value); }
+void DataSaver::SetCharacterSpeed(int32_t index, int32_t value) {
+  WriteIndexed(CharacterSpeedString, index, value);
+}
 
 int32_t DataSaver::GetCharacterAccuracy(int32_t index) { return ReadIndexed(CharacterAccuracyString, index); }
 void DataSaver::SetCharacterAccuracy(int32_t index, int32_t value) {
@@ -91,15 +102,46 @@ void DataSaver::MarkAchievementAsClaimed(std::string_view id) {
 
 std::span<const PrefKeyInfo> DataSaver::ScalarKeys() {
   static const std::vector<PrefKeyInfo> table{
-      Cash.Info(), Gold.Info(), currentLevel.Info(), GlobalLevels.Info(), currentWeaponSlot1.Info(),
-      currentWeaponSlot2.Info(), SecondWeaponSlot.Info(), GrenadeCount.Info(), AirstrikeCount.Info(),
-      MedkitCount.Info(), TouchSensitivity.Info(), Sounds.Info(), Music.Info(), Heptic.Info(), AimAssist.Info(),
-      AirstrikeFiredOnce.Info(), PPAccepted.Info(), SelectedCharacter.Info(), SpinCount.Info(), SpinTime.Info(),
-      ClaimedDay.Info(), LastClaimTime.Info(), HeadShots.Info(), EnemyKills.Info(), BuyThreeWeapons.Info(),
-      LuckySpinStartTime.Info(), AchievementsStartTime.Info(), DailyRewardStartTime.Info(),
-      DailyRewardUnlocked.Info(), FirstSession.Info(), ClaimedCashIndex.Info(), wasCashCoolDownActive.Info(),
-      CashResetTime.Info(), ClaimedGoldIndex.Info(), wasGoldCoolDownActive.Info(), GoldResetTime.Info(),
-      ShouldPlayLvl6TutorialNow.Info(), TutorialLvl6Complete.Info(), Diamond.Info(), LocalAdInterval.Info(),
+      Cash.Info(),
+      Gold.Info(),
+      currentLevel.Info(),
+      GlobalLevels.Info(),
+      currentWeaponSlot1.Info(),
+      currentWeaponSlot2.Info(),
+      SecondWeaponSlot.Info(),
+      GrenadeCount.Info(),
+      AirstrikeCount.Info(),
+      MedkitCount.Info(),
+      TouchSensitivity.Info(),
+      Sounds.Info(),
+      Music.Info(),
+      Heptic.Info(),
+      AimAssist.Info(),
+      AirstrikeFiredOnce.Info(),
+      PPAccepted.Info(),
+      SelectedCharacter.Info(),
+      SpinCount.Info(),
+      SpinTime.Info(),
+      ClaimedDay.Info(),
+      LastClaimTime.Info(),
+      HeadShots.Info(),
+      EnemyKills.Info(),
+      BuyThreeWeapons.Info(),
+      LuckySpinStartTime.Info(),
+      AchievementsStartTime.Info(),
+      DailyRewardStartTime.Info(),
+      DailyRewardUnlocked.Info(),
+      FirstSession.Info(),
+      ClaimedCashIndex.Info(),
+      wasCashCoolDownActive.Info(),
+      CashResetTime.Info(),
+      ClaimedGoldIndex.Info(),
+      wasGoldCoolDownActive.Info(),
+      GoldResetTime.Info(),
+      ShouldPlayLvl6TutorialNow.Info(),
+      TutorialLvl6Complete.Info(),
+      Diamond.Info(),
+      LocalAdInterval.Info(),
       ConsentEnabled.Info(),
   };
   return table;

@@ -84,10 +84,10 @@ class DataSaver {
   inline static constinit IntPref AirstrikeCount{AirstrikeCountString, 2};
   inline static constinit IntPref MedkitCount{MedkitCountString, 1};
   inline static constinit FloatPref TouchSensitivity{TouchSensitivityString, 3.0f};
-  inline static constinit FloatPref Sounds{SoundsString, 1.0f};    // volume 0..1
-  inline static constinit FloatPref Music{MusicString, 0.4f};      // volume 0..1
-  inline static constinit IntPref Heptic{HepticString, 1};         // 1 on, 0 off
-  inline static constinit IntPref AimAssist{AimAssistString, 1};   // 1 on, 0 off
+  inline static constinit FloatPref Sounds{SoundsString, 1.0f};   // volume 0..1
+  inline static constinit FloatPref Music{MusicString, 0.4f};     // volume 0..1
+  inline static constinit IntPref Heptic{HepticString, 1};        // 1 on, 0 off
+  inline static constinit IntPref AimAssist{AimAssistString, 1};  // 1 on, 0 off
   inline static constinit IntPref AirstrikeFiredOnce{AirstrikeFiredOnceString, 0};
   inline static constinit IntPref PPAccepted{PPAcceptedString, 0};
   inline static constinit IntPref SelectedCharacter{CharacterSelectString, 0};
@@ -100,8 +100,10 @@ class DataSaver {
   inline static constinit IntPref BuyThreeWeapons{BuyThreeWeaponsString, 0};
   // UTC tick counts of the moment each feature was first seen; empty until then.
   inline static constinit StringPref LuckySpinStartTime{LuckySpinStartTimeString, "", PrefFormat::TicksText};
-  inline static constinit StringPref AchievementsStartTime{AchievementsStartTimeString, "", PrefFormat::TicksText};
-  inline static constinit StringPref DailyRewardStartTime{DailyRewardStartTimeString, "", PrefFormat::TicksText};
+  inline static constinit StringPref AchievementsStartTime{AchievementsStartTimeString, "",
+                                                           PrefFormat::TicksText};
+  inline static constinit StringPref DailyRewardStartTime{DailyRewardStartTimeString, "",
+                                                          PrefFormat::TicksText};
   inline static constinit BoolPref DailyRewardUnlocked{DailyRewardUnlockedString, false};
   inline static constinit IntPref FirstSession{FirstSessionString, 0};
   // The shop's free-reward ladders; these keys have no field of their own.

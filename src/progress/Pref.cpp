@@ -28,7 +28,9 @@ std::string_view PrefFormatName(PrefFormat format) {
 }
 
 int32_t ReadPref(std::string_view key, int32_t defaultValue) { return Prefs::GetInt(key, defaultValue); }
-bool ReadPref(std::string_view key, bool defaultValue) { return Prefs::GetInt(key, defaultValue ? 1 : 0) == 1; }
+bool ReadPref(std::string_view key, bool defaultValue) {
+  return Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+}
 float ReadPref(std::string_view key, float defaultValue) { return Prefs::GetFloat(key, defaultValue); }
 std::string ReadPref(std::string_view key, std::string_view defaultValue) {
   return Prefs::GetString(key, defaultValue);

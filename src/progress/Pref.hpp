@@ -13,14 +13,14 @@ namespace gv {
 // What a stored value means, beyond the store's three kinds: how the game reads it and what
 // `gunvale prefs set` accepts for it.
 enum class PrefFormat {
-  Int,        // int
-  Bool,       // int 1 (true) or 0 (false); read as true exactly when the integer is 1
-  Float,      // float
-  String,     // any text
-  DateTime,   // text "MM/dd/yyyy HH:mm:ss"; absent or unparsable reads as 0001-01-01 00:00:00
-  MomentText, // text "MM/dd/yyyy HH:mm:ss", or empty
-  TicksText,  // decimal text of a tick count (100 ns since 0001-01-01), or empty
-  DateStamp,  // text "yyyyMMdd", or empty
+  Int,         // int
+  Bool,        // int 1 (true) or 0 (false); read as true exactly when the integer is 1
+  Float,       // float
+  String,      // any text
+  DateTime,    // text "MM/dd/yyyy HH:mm:ss"; absent or unparsable reads as 0001-01-01 00:00:00
+  MomentText,  // text "MM/dd/yyyy HH:mm:ss", or empty
+  TicksText,   // decimal text of a tick count (100 ns since 0001-01-01), or empty
+  DateStamp,   // text "yyyyMMdd", or empty
 };
 
 PrefKind StoredKind(PrefFormat format);
@@ -36,11 +36,26 @@ struct PrefKeyInfo {
 
 template <class T>
 struct PrefDefaultFormat;
-template <> struct PrefDefaultFormat<int32_t> { static constexpr PrefFormat value = PrefFormat::Int; };
-template <> struct PrefDefaultFormat<bool> { static constexpr PrefFormat value = PrefFormat::Bool; };
-template <> struct PrefDefaultFormat<float> { static constexpr PrefFormat value = PrefFormat::Float; };
-template <> struct PrefDefaultFormat<std::string> { static constexpr PrefFormat value = PrefFormat::String; };
-template <> struct PrefDefaultFormat<DateTime> { static constexpr PrefFormat value = PrefFormat::DateTime; };
+template <>
+struct PrefDefaultFormat<int32_t> {
+  static constexpr PrefFormat value = PrefFormat::Int;
+};
+template <>
+struct PrefDefaultFormat<bool> {
+  static constexpr PrefFormat value = PrefFormat::Bool;
+};
+template <>
+struct PrefDefaultFormat<float> {
+  static constexpr PrefFormat value = PrefFormat::Float;
+};
+template <>
+struct PrefDefaultFormat<std::string> {
+  static constexpr PrefFormat value = PrefFormat::String;
+};
+template <>
+struct PrefDefaultFormat<DateTime> {
+  static constexpr PrefFormat value = PrefFormat::DateTime;
+};
 
 // The store access behind Pref<T>, one overload per type (Pref.cpp).
 int32_t ReadPref(std::string_view key, int32_t defaultValue);

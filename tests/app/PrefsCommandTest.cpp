@@ -131,7 +131,8 @@ TEST_F(PrefsCommandTest, ListAndGetWorkBesideTheRunningGameButSetIsRefused) {
 
   const Result set = Run({"set", "CashString", "999999"});
   EXPECT_EQ(set.code, 1);
-  EXPECT_NE(set.err.find("another Gunvale is running with data directory " + dataDir.string()), std::string::npos)
+  EXPECT_NE(set.err.find("another Gunvale is running with data directory " + dataDir.string()),
+            std::string::npos)
       << set.err;
   EXPECT_EQ(opened.store->GetInt("CashString", 0), 10);
   EXPECT_EQ(Run({"get", "CashString"}).out, "10\n");

@@ -144,12 +144,13 @@ TEST_F(DataSaverTest, WritesLandUnderTheExactKeyTexts) {
       {"negative index", [] { DataSaver::SetRifleUnlocked(-1); }, "RifleUnlockedString-1", 1},
       {"shotgun", [] { DataSaver::SetShotgunUnlocked(12); }, "ShotgunUnlockedString12", 1},
       {"character", [] { DataSaver::SetCharacterUnlock(4); }, "CharacterUnlockString4", 1},
-      {"achievement", [] { DataSaver::MarkAchievementAsClaimed("kill_100"); }, "AchievementClaimedStringkill_100", 1},
+      {"achievement", [] { DataSaver::MarkAchievementAsClaimed("kill_100"); },
+       "AchievementClaimedStringkill_100", 1},
       {"selected character", [] { DataSaver::SelectedCharacter = 2; }, "CharacterSelectString", 2},
       {"global levels", [] { DataSaver::GlobalLevels = 36; }, "GlobalLevelString", 36},
       {"cash ladder", [] { DataSaver::wasCashCoolDownActive = true; }, "WasCashCooldown", 1},
-      {"gold reset", [] { DataSaver::GoldResetTime = DateTime(2026, 12, 22, 22, 15, 0); }, "Gold_Reward_Reset",
-       std::string("12/22/2026 22:15:00")},
+      {"gold reset", [] { DataSaver::GoldResetTime = DateTime(2026, 12, 22, 22, 15, 0); },
+       "Gold_Reward_Reset", std::string("12/22/2026 22:15:00")},
       {"volume", [] { DataSaver::Sounds = 0.05f; }, "SoundsString", 0.05f},
   };
   for (const auto& c : cases) {
@@ -204,7 +205,7 @@ TEST_F(DataSaverTest, LookUpKeyKnowsScalarAndIndexedKeys) {
       {"RifleUnlockedString", std::nullopt},              // no index
       {"RifleUnlockedString07", std::nullopt},            // key building never writes a leading zero
       {"CharacterHealth_2x", std::nullopt},
-      {"CharacterHealth_99999999999", std::nullopt},      // beyond 32 bits
+      {"CharacterHealth_99999999999", std::nullopt},  // beyond 32 bits
       {"cashstring", std::nullopt},
   };
   for (const auto& c : cases) {

@@ -32,15 +32,20 @@ class GlobalConstantTest : public ::testing::Test {
 TEST_F(GlobalConstantTest, RemoteDefaultsAreRegisteredInTableOrderAndMatchTheInitialValues) {
   using Value = GlobalConstant::RemoteValue;
   const std::vector<std::pair<std::string, Value>> expected{
-      {"ShowAppOpen", true},          {"ShowBanner", true},          {"IntAdStartLvl", int64_t{3}},
-      {"IntAdDelay", int64_t{1}},     {"IntAdSecondStartLvl", int64_t{9}}, {"RateUsPanelLevel", int64_t{3}},
+      {"ShowAppOpen", true},
+      {"ShowBanner", true},
+      {"IntAdStartLvl", int64_t{3}},
+      {"IntAdDelay", int64_t{1}},
+      {"IntAdSecondStartLvl", int64_t{9}},
+      {"RateUsPanelLevel", int64_t{3}},
       {"AirstrikeShowLevel", int64_t{4}},
   };
   std::vector<std::pair<std::string, Value>> actual;
   for (const auto& setting : GlobalConstant::RemoteSettings()) {
     actual.emplace_back(std::string(setting.key), setting.defaultValue);
     const int64_t initial = Read(setting);
-    std::visit([&](auto d) { EXPECT_EQ(static_cast<int64_t>(d), initial) << setting.key; }, setting.defaultValue);
+    std::visit([&](auto d) { EXPECT_EQ(static_cast<int64_t>(d), initial) << setting.key; },
+               setting.defaultValue);
   }
   EXPECT_EQ(actual, expected);
 }

@@ -156,7 +156,8 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
   }
   int month, day, year, hour, minute, second;
   if (!ReadDigits(text, 0, 2, month) || !ReadDigits(text, 3, 2, day) || !ReadDigits(text, 6, 4, year) ||
-      !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second)) {
+      !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) ||
+      !ReadDigits(text, 17, 2, second)) {
     return std::nullopt;
   }
   return FromParts(year, month, day, hour, minute, second);

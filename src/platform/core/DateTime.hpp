@@ -35,14 +35,14 @@ class DateTime {
 
   static constexpr DateTime MinValue() { return DateTime(int64_t{0}); }
   static constexpr DateTime MaxValue() { return DateTime(kMaxTicks); }
-  static DateTime Now();     // local time
+  static DateTime Now();  // local time
   static DateTime UtcNow();
-  static DateTime Today();   // local date at 00:00:00
+  static DateTime Today();  // local date at 00:00:00
 
   constexpr int64_t Ticks() const { return ticks_; }
   int Year() const;
-  int Month() const;   // 1-12
-  int Day() const;     // 1-31
+  int Month() const;  // 1-12
+  int Day() const;    // 1-31
   int Hour() const { return static_cast<int>(ticks_ / (3600 * kTicksPerSecond) % 24); }
   int Minute() const { return static_cast<int>(ticks_ / (60 * kTicksPerSecond) % 60); }
   int Second() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }

@@ -8,7 +8,8 @@ namespace {
 PrefsStore* gStore = nullptr;
 
 PrefsStore* Writable(std::string_view key) {
-  if (!gStore) Log::Once("prefs.none", Cat("Prefs: no store installed; '", key, "' and later writes are dropped"));
+  if (!gStore)
+    Log::Once("prefs.none", Cat("Prefs: no store installed; '", key, "' and later writes are dropped"));
   return gStore;
 }
 

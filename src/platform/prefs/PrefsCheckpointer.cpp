@@ -54,7 +54,8 @@ void PrefsCheckpointer::Run() {
   while (true) {
     wake_.wait(lock, [&] { return stop_ || pending() > 0; });
     // Stopping skips the pending checkpoint: the store's Save() on close does it.
-    if (wake_.wait_for(lock, kBatchDelay, [&] { return stop_ || pending() >= kEarlyCheckpointWrites; }) && stop_) {
+    if (wake_.wait_for(lock, kBatchDelay, [&] { return stop_ || pending() >= kEarlyCheckpointWrites; }) &&
+        stop_) {
       return;
     }
     pendingWrites_.store(0, std::memory_order_release);

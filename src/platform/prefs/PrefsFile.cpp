@@ -57,7 +57,8 @@ struct Column {
   int notNull;
   int primaryKey;
 };
-constexpr std::array<Column, 3> kColumns{{{"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}}};
+constexpr std::array<Column, 3> kColumns{
+    {{"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}}};
 
 // True when `prefs` has exactly the columns of kCreateTable.
 bool HasExpectedShape(sqlite3* db, int& rc) {
@@ -74,8 +75,8 @@ bool HasExpectedShape(sqlite3* db, int& rc) {
     const Column& expected = kColumns[count++];
     const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-    same = name && type && std::string_view(name) == expected.name && std::string_view(type) == expected.type &&
-           sqlite3_column_int(statement, 2) == expected.notNull &&
+    same = name && type && std::string_view(name) == expected.name &&
+           std::string_view(type) == expected.type && sqlite3_column_int(statement, 2) == expected.notNull &&
            sqlite3_column_int(statement, 3) == expected.primaryKey;
   }
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) rc = SQLITE_OK;
@@ -107,14 +108,16 @@ bool SetWriteMode(sqlite3* db, int& rc) {
   }
   sqlite3_finalize(statement);
   if (!wal) return false;
-  if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return false;
+  if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return false;
   // The background checkpointer syncs; the main connection must never do it inside a write.
   rc = sqlite3_wal_autocheckpoint(db, 0);
   return rc == SQLITE_OK;
 }
 
 bool CreateSchema(sqlite3* db, int schemaVersion, int& rc) {
-  const std::string sql = Cat("BEGIN IMMEDIATE; ", kCreateTable, "; PRAGMA user_version=", schemaVersion, "; COMMIT");
+  const std::string sql =
+      Cat("BEGIN IMMEDIATE; ", kCreateTable, "; PRAGMA user_version=", schemaVersion, "; COMMIT");
   rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   return rc == SQLITE_OK;
@@ -158,7 +161,8 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& file, bool readOn
                   Cat("schema version ", *version, " is newer than this game's version ", schemaVersion));
     }
     if (*version != schemaVersion) {
-      return Fail(db, file, SQLITE_OK, Cat("schema version ", *version, " is not a preference store's ", schemaVersion));
+      return Fail(db, file, SQLITE_OK,
+                  Cat("schema version ", *version, " is not a preference store's ", schemaVersion));
     }
     if (!HasExpectedShape(db, rc)) {
       if (rc != SQLITE_OK) return FailSqlite(db, file, rc);
@@ -198,7 +202,8 @@ bool PrefsFile::LoadRows(sqlite3* db, const std::filesystem::path& file, const R
       sink(std::move(key), PrefValue(static_cast<float>(real)));
     } else if (kind == PrefKind::String && type == SQLITE_TEXT) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
-      sink(std::move(key), PrefValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 2)))));
+      sink(std::move(key),
+           PrefValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 2)))));
     } else {
       Log::Warning(Cat("PrefsStore: ", file.string(), ": row '", key, "' of kind ", kindText,
                        " holds a value of another type; ignored (the game reads its default)"));
@@ -214,7 +219,8 @@ std::filesystem::path PrefsFile::MoveAside(const std::filesystem::path& file, st
   const std::string stamp = Cat(".unreadable-", Timestamp());
   std::filesystem::path aside = WithSuffix(file, stamp);
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec) || std::filesystem::exists(WithSuffix(aside, "-wal"), ec); ++n) {
+  for (int n = 2;
+       std::filesystem::exists(aside, ec) || std::filesystem::exists(WithSuffix(aside, "-wal"), ec); ++n) {
     aside = WithSuffix(file, Cat(stamp, "-", n));
   }
   std::filesystem::rename(file, aside, ec);
@@ -235,4 +241,3 @@ std::filesystem::path PrefsFile::MoveAside(const std::filesystem::path& file, st
 }
 
 }  // namespace gv
-

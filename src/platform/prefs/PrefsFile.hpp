@@ -15,11 +15,11 @@ namespace gv {
 class PrefsFile {
  public:
   struct Opened {
-    sqlite3* db = nullptr;  // open and checked, or null
-    bool busy = false;      // another connection holds a lock: the file is in use, leave it alone
+    sqlite3* db = nullptr;    // open and checked, or null
+    bool busy = false;        // another connection holds a lock: the file is in use, leave it alone
     bool unreadable = false;  // the file is not a valid store: moving it aside may help
-    bool empty = false;     // a new file without rows (for a read-only open: without the table)
-    std::string problem;    // why not, naming the file
+    bool empty = false;       // a new file without rows (for a read-only open: without the table)
+    std::string problem;      // why not, naming the file
   };
 
   // Opens `file`, checks that it is a store of `schemaVersion` with the exact table shape, and

@@ -58,7 +58,8 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file, Acces
   if (!readOnly && file.has_parent_path()) {
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
-      result.error = Cat("PrefsStore: cannot create the directory ", file.parent_path().string(), ": ", ec.message());
+      result.error =
+          Cat("PrefsStore: cannot create the directory ", file.parent_path().string(), ": ", ec.message());
       return result;
     }
   }
@@ -68,7 +69,9 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file, Acces
     std::string problem = opened.problem;
     if (opened.db) {
       std::unique_ptr<PrefsStore> store(new PrefsStore(file, access, opened.db));
-      auto sink = [&store](std::string key, PrefValue value) { store->values_.emplace(std::move(key), std::move(value)); };
+      auto sink = [&store](std::string key, PrefValue value) {
+        store->values_.emplace(std::move(key), std::move(value));
+      };
       if ((opened.empty || PrefsFile::LoadRows(opened.db, file, sink, problem)) &&
           (readOnly || store->PrepareWrites(problem))) {
         result.store = std::move(store);

@@ -69,7 +69,9 @@ class PrefsStore {
   // store, a float that is not finite, or a database error; memory then keeps the old value.
   bool SetInt(std::string_view key, int32_t value) { return Set(key, PrefValue(value)); }
   bool SetFloat(std::string_view key, float value) { return Set(key, PrefValue(value)); }
-  bool SetString(std::string_view key, std::string_view value) { return Set(key, PrefValue(std::string(value))); }
+  bool SetString(std::string_view key, std::string_view value) {
+    return Set(key, PrefValue(std::string(value)));
+  }
   bool Set(std::string_view key, PrefValue value);
   bool DeleteKey(std::string_view key);
 

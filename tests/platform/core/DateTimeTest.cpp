@@ -55,14 +55,24 @@ TEST(DateTime, EveryDayOfFourCenturiesRoundTrips) {
 
 TEST(DateTime, ParseRefusesAnythingButTheFixedPatternInRange) {
   const char* refused[] = {
-      "",                     "garbage",
-      "13/01/2026 00:00:00",  "00/10/2026 00:00:00",  // month
-      "02/29/2025 00:00:00",  "04/31/2026 00:00:00",  // day within the month
-      "12/00/2026 00:00:00",  "12/22/0000 00:00:00",  // day, year
-      "12/22/2026 24:00:00",  "12/22/2026 22:60:00", "12/22/2026 22:15:60",
-      "1/2/2026 00:00:00",    "12/22/2026 22:15:00 ",  // field widths, trailing text
-      "12-22-2026 22:15:00",  "12/22/2026T22:15:00",  "+2/22/2026 22:15:00",
-      "2026-12-22 22:15:00",  "12/22/2026 22:15",
+      "",
+      "garbage",
+      "13/01/2026 00:00:00",
+      "00/10/2026 00:00:00",  // month
+      "02/29/2025 00:00:00",
+      "04/31/2026 00:00:00",  // day within the month
+      "12/00/2026 00:00:00",
+      "12/22/0000 00:00:00",  // day, year
+      "12/22/2026 24:00:00",
+      "12/22/2026 22:60:00",
+      "12/22/2026 22:15:60",
+      "1/2/2026 00:00:00",
+      "12/22/2026 22:15:00 ",  // field widths, trailing text
+      "12-22-2026 22:15:00",
+      "12/22/2026T22:15:00",
+      "+2/22/2026 22:15:00",
+      "2026-12-22 22:15:00",
+      "12/22/2026 22:15",
   };
   for (const char* text : refused) EXPECT_FALSE(DateTime::TryParse(text)) << text;
   EXPECT_TRUE(DateTime::TryParse("02/29/2024 23:59:59"));
@@ -101,8 +111,9 @@ TEST(DateTime, NowCanBeFixedForTestsAndRestored) {
   EXPECT_EQ(DateTime::Today(), DateTime(2026, 12, 22));
   DateTime::SetNowForTesting(std::nullopt);
 
-  const auto unixSeconds = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto unixSeconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const double fromEpoch = DateTime::UtcNow().SecondsSince(DateTime(1970, 1, 1));
   EXPECT_NEAR(fromEpoch, static_cast<double>(unixSeconds), 60.0);
   EXPECT_NEAR(DateTime::Now().SecondsSince(DateTime::UtcNow()), 0.0, 14 * 3600.0);  // a real time zone
