@@ -15,11 +15,15 @@ bool Lifted(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Ca
 
 }  // namespace
 
-void TouchInput::Down(int fingerId, Vector2 point) { pending_.push_back({Kind::Down, fingerId, point, true}); }
-void TouchInput::Move(int fingerId, Vector2 point) { pending_.push_back({Kind::Move, fingerId, point, true}); }
-void TouchInput::Up(int fingerId) { pending_.push_back({Kind::Up, fingerId, {}, false}); }
-void TouchInput::Up(int fingerId, Vector2 point) { pending_.push_back({Kind::Up, fingerId, point, true}); }
-void TouchInput::Cancel(int fingerId) { pending_.push_back({Kind::Cancel, fingerId, {}, false}); }
+void TouchInput::Down(int fingerId, Vector2 point) { pending_.push_back({Kind::Down, fingerId, point}); }
+void TouchInput::Move(int fingerId, Vector2 point) { pending_.push_back({Kind::Move, fingerId, point}); }
+void TouchInput::Up(int fingerId) { pending_.push_back({Kind::Up, fingerId, {}}); }
+void TouchInput::Up(int fingerId, Vector2 point) {
+  // Lifting elsewhere is a move there and a lift: code that reads only Moved touches sees the move.
+  Move(fingerId, point);
+  Up(fingerId);
+}
+void TouchInput::Cancel(int fingerId) { pending_.push_back({Kind::Cancel, fingerId, {}}); }
 
 Touch* TouchInput::Find(int fingerId) {
   for (Touch& t : touches_)
@@ -47,7 +51,7 @@ bool TouchInput::Apply(const Event& e, std::vector<int>& settled) {
   if (e.kind == Kind::Down) {
     if (t) {
       Log::Warning(Cat("TouchInput: finger ", e.fingerId, " put down while already down; taken as a move"));
-      return Apply({Kind::Move, e.fingerId, e.point, true}, settled);
+      return Apply({Kind::Move, e.fingerId, e.point}, settled);
     }
     touches_.push_back({e.fingerId, TouchPhase::Began, e.point, Vector2::zero});
     settled.push_back(e.fingerId);
@@ -57,14 +61,14 @@ bool TouchInput::Apply(const Event& e, std::vector<int>& settled) {
     Log::Warning(Cat("TouchInput: finger ", e.fingerId, " moved or lifted while not down; ignored"));
     return true;
   }
-  if (e.hasPoint) {
+  if (e.kind == Kind::Move) {
     t->deltaPosition += e.point - t->position;
     t->position = e.point;
-  }
-  if (e.kind == Kind::Move) {
     if (t->deltaPosition != Vector2::zero) t->phase = TouchPhase::Moved;
     return true;
   }
+  // A finger that moved in this frame lifts in the next one, so the move is seen as a move.
+  if (t->phase == TouchPhase::Moved) return false;
   t->phase = e.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
   settled.push_back(e.fingerId);
   return true;

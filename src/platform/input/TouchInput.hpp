@@ -12,9 +12,11 @@ namespace gv {
 // turned into this frame's touches at the start of the frame (before the UI events), so every
 // reader of one frame sees the same touches.
 //
-// No press is lost: a finger that lands and lifts between two frames gives a Began frame and
-// then an Ended frame. Once a finger has Began or Ended in a frame, its later events wait for the
-// next frame; several moves of one finger within a frame add up to one Moved touch.
+// No press and no move is lost: a finger that lands and lifts between two frames gives a Began
+// frame and then an Ended frame, and one that lands, moves and lifts gives Began, Moved, Ended.
+// Once a finger has Began or Ended in a frame, its later events wait for the next frame, and so
+// does a lift after a move; several moves of one finger within a frame add up to one Moved touch.
+// An Ended touch is where the finger lifted, with no movement of its own.
 class TouchInput final : public WorldModule {
  public:
   void OnFrameStart() override { Advance(); }
@@ -34,7 +36,6 @@ class TouchInput final : public WorldModule {
     Kind kind;
     int fingerId;
     Vector2 point;
-    bool hasPoint;
   };
 
   void Advance();

@@ -188,9 +188,9 @@ void EventSystem::Move(const Touch& touch) {
 }
 
 void EventSystem::Release(const Touch& touch, bool canceled) {
-  if (!Find(touch.fingerId)) return;
-  if (touch.deltaPosition != Vector2::zero) Move(touch);  // the last stretch of the drag first
-  PointerEventData& p = *Find(touch.fingerId);
+  PointerEventData* found = Find(touch.fingerId);
+  if (!found) return;
+  PointerEventData& p = *found;
   p.position = touch.position;
   p.delta = touch.deltaPosition;
   p.pointerCurrentRaycast = Top(touch.position);
