@@ -132,7 +132,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vect
 
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
   if (!isActiveAndEnabled() || !content) return;
-  if (!PointerInContentSpace(eventData.position, pointerStart_)) return;
+  // From where the finger landed: the content then keeps under the finger, threshold included.
+  if (!PointerInContentSpace(eventData.pressPosition, pointerStart_)) return;
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
 }
