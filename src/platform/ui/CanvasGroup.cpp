@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/ExactComponent.hpp"
 
 namespace gv {
 namespace {
@@ -11,7 +12,13 @@ void Apply(GroupState& state, const CanvasGroup& g) {
   state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts;
 }
 
-bool Counts(const CanvasGroup* g) { return g->isActiveAndEnabled() && !g->destroyPending(); }
+// The active group behind a component, or null. A type comparison: this runs for every object of
+// every canvas walk.
+const CanvasGroup* ActiveGroup(const Component* c) {
+  if (typeid(*c) != typeid(CanvasGroup)) return nullptr;
+  auto* g = static_cast<const CanvasGroup*>(c);
+  return g->isActiveAndEnabled() && !g->destroyPending() ? g : nullptr;
+}
 
 }  // namespace
 
@@ -19,8 +26,8 @@ GroupState CanvasGroup::Combine(GroupState state, const GameObject* object) {
   GroupState own;
   bool found = false, ignoresParents = false;
   for (const auto& c : object->components()) {
-    auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-    if (!g || !Counts(g)) continue;
+    const CanvasGroup* g = ActiveGroup(c.get());
+    if (!g) continue;
     Apply(own, *g);
     found = true;
     ignoresParents = ignoresParents || g->ignoreParentGroups;
@@ -37,8 +44,8 @@ GroupState CanvasGroup::StateOf(const GameObject* object) {
   for (const Transform* t = object->transform(); t; t = t->parent()) {
     bool stop = false;
     for (const auto& c : t->gameObject()->components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!g || !Counts(g)) continue;
+      const CanvasGroup* g = ActiveGroup(c.get());
+      if (!g) continue;
       Apply(state, *g);
       stop = stop || g->ignoreParentGroups;
     }

@@ -4,6 +4,7 @@
 #include "platform/math/Matrix4x4.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/ExactComponent.hpp"
 #include "platform/ui/Rect.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -33,7 +34,7 @@ class CanvasWalker {
     const Transform* parent = o->transform()->parent();
     UINode node;
     node.object = o;
-    node.rect = o->GetComponent<RectTransform>();
+    node.rect = ExactComponent<RectTransform>(o);
     node.localRect = root.rect();
     node.toScreen = root.localToScreenMatrix();
     node.group = CanvasGroup::Combine(parent ? CanvasGroup::StateOf(parent->gameObject()) : GroupState{}, o);
@@ -50,7 +51,7 @@ class CanvasWalker {
       if (!o->activeInHierarchy() || o->destroyPending()) continue;
       UINode node;
       node.object = o;
-      node.rect = o->GetComponent<RectTransform>();
+      node.rect = ExactComponent<RectTransform>(o);
       Matrix4x4 local;
       if (node.rect) {
         local = node.rect->SyncIn(parent.localRect);

@@ -73,6 +73,18 @@ void EventSystem::Register(Canvas* canvas) {
 
 void EventSystem::Unregister(Canvas* canvas) { std::erase(canvases_, Handle<Canvas>(canvas)); }
 
+void EventSystem::Register(Graphic* graphic) {
+  std::vector<Graphic*>& on = graphics_[graphic->gameObject()];
+  if (std::find(on.begin(), on.end(), graphic) == on.end()) on.push_back(graphic);
+}
+
+void EventSystem::Unregister(Graphic* graphic) {
+  auto it = graphics_.find(graphic->gameObject());
+  if (it == graphics_.end()) return;
+  std::erase(it->second, graphic);
+  if (it->second.empty()) graphics_.erase(it);
+}
+
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
   std::vector<Canvas*> roots;
   for (const Handle<Canvas>& h : canvases_) {
@@ -90,13 +102,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     CanvasWalker::Walk(*canvas, [&](const UINode& node) {
       if (!node.group.blocksRaycasts) return;
+      auto on = graphics_.find(node.object);
+      if (on == graphics_.end()) return;
       bool inside = false, tested = false;
-      for (const auto& c : node.object->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || g->destroyPending()) continue;
+      for (Graphic* g : on->second) {
+        if (!g->raycastTarget || g->destroyPending()) continue;
         if (!tested) {
           Vector2 local;
-          inside = RectTransform::ScreenToLocalIn(node.object->transform(), screenPoint, local) &&
+          inside = RectTransform::ScreenToLocalThrough(node.toScreen, screenPoint, local) &&
                    node.localRect.Contains(local);
           tested = true;
         }

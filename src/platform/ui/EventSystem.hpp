@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Handle.hpp"
@@ -10,6 +11,8 @@
 namespace gv {
 
 class Canvas;
+class GameObject;
+class Graphic;
 
 // Turns the frame's touches into UI events, at the start of the frame (after the touches are
 // made, before Start and Update): pointer down, up and click, begin-drag, drag and end-drag, on
@@ -46,6 +49,9 @@ class EventSystem final : public WorldModule {
   // Called by the canvases as they are enabled and disabled.
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
+  // Called by the graphics as they are enabled and disabled: the raycast looks them up by object.
+  void Register(Graphic* graphic);
+  void Unregister(Graphic* graphic);
 
  private:
   void Press(const Touch& touch);
@@ -56,6 +62,8 @@ class EventSystem final : public WorldModule {
 
   std::vector<PointerEventData> pointers_;
   std::vector<Handle<Canvas>> canvases_;
+  // Enabled graphics by object; a graphic leaves before its object can be freed.
+  std::unordered_map<const GameObject*, std::vector<Graphic*>> graphics_;
 };
 
 }  // namespace gv

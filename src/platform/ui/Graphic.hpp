@@ -24,6 +24,9 @@ class Graphic : public Behaviour {
  protected:
   Graphic() = default;
   void Awake() override;
+  // A graphic that overrides these calls them too: they make it a raycast target.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace gv

@@ -4,12 +4,13 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/ExactComponent.hpp"
 
 namespace gv {
 namespace {
 
 Canvas* RootCanvasOn(const GameObject* object) {
-  Canvas* c = object->GetComponent<Canvas>();
+  Canvas* c = ExactComponent<Canvas>(object);
   return c && c->isRootCanvas() ? c : nullptr;
 }
 
@@ -18,7 +19,7 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x
 }  // namespace
 
 RectTransform* RectTransform::Require(GameObject* object) {
-  if (RectTransform* rt = object->GetComponent<RectTransform>()) return rt;
+  if (RectTransform* rt = ExactComponent<RectTransform>(object)) return rt;
   return object->AddComponent<RectTransform>();
 }
 
@@ -128,7 +129,7 @@ void RectTransform::SetLocalScale(Vector2 scale) {
 Rect RectTransform::ParentRectOf(const Transform* parent) {
   if (!parent) return {};
   if (Canvas* c = RootCanvasOn(parent->gameObject())) return c->rect();
-  if (RectTransform* rt = parent->gameObject()->GetComponent<RectTransform>()) return rt->rect();
+  if (RectTransform* rt = ExactComponent<RectTransform>(parent->gameObject())) return rt->rect();
   return {};  // a plain Transform: a rect of no size at its origin
 }
 
@@ -165,7 +166,7 @@ Matrix4x4 RectTransform::SyncIn(const Rect& parent) const {
 void RectTransform::SyncChildren() const {
   const Rect own = rect();
   for (Transform* child : gameObject()->transform()->children()) {
-    if (RectTransform* rt = child->gameObject()->GetComponent<RectTransform>()) {
+    if (RectTransform* rt = ExactComponent<RectTransform>(child->gameObject())) {
       rt->SyncIn(own);
       rt->SyncChildren();
     }
@@ -176,7 +177,7 @@ Matrix4x4 RectTransform::LocalToScreenOf(const Transform* space) {
   if (!space) return Matrix4x4::identity;
   const GameObject* o = space->gameObject();
   if (Canvas* c = RootCanvasOn(o)) return c->localToScreenMatrix();
-  if (RectTransform* rt = o->GetComponent<RectTransform>()) return rt->localToScreenMatrix();
+  if (RectTransform* rt = ExactComponent<RectTransform>(o)) return rt->localToScreenMatrix();
   const Matrix4x4 local = Matrix4x4::TRS(space->localPosition(), space->localRotation(), space->localScale());
   return LocalToScreenOf(space->parent()) * local;
 }
@@ -206,8 +207,11 @@ Vector2 RectTransform::LocalToScreen(Vector2 local) const {
 }
 
 bool RectTransform::ScreenToLocalIn(const Transform* space, Vector2 screenPoint, Vector2& local) {
+  return ScreenToLocalThrough(LocalToScreenOf(space), screenPoint, local);
+}
+
+bool RectTransform::ScreenToLocalThrough(const Matrix4x4& m, Vector2 screenPoint, Vector2& local) {
   // The screen sees the UI straight on: the plane's x, y map to the screen's by a 2D affine map.
-  const Matrix4x4 m = LocalToScreenOf(space);
   const float a = m(0, 0), b = m(0, 1), c = m(1, 0), d = m(1, 1);
   const float det = a * d - b * c;
   if (!(std::fabs(det) > 1e-9f)) return false;

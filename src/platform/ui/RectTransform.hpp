@@ -73,6 +73,8 @@ class RectTransform final : public Component {
   static Rect ParentRectOf(const Transform* parent);
   static Matrix4x4 LocalToScreenOf(const Transform* space);
   static bool ScreenToLocalIn(const Transform* space, Vector2 screenPoint, Vector2& local);
+  // A screen point back through a local-to-screen matrix; false when it shows no area.
+  static bool ScreenToLocalThrough(const Matrix4x4& localToScreen, Vector2 screenPoint, Vector2& local);
   Rect RectIn(const Rect& parentRect) const;
   // Takes in a position written to the Transform from outside, writes the Transform's local
   // position from the layout, and gives the local-to-parent matrix.
