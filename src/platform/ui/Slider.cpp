@@ -46,9 +46,7 @@ float Slider::normalizedValue() const {
   return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float normalized) {
-  SetValue(Mathf::Lerp(minValue_, maxValue_, normalized));
-}
+void Slider::SetNormalizedValue(float normalized) { SetValue(Mathf::Lerp(minValue_, maxValue_, normalized)); }
 
 void Slider::SetMinValue(float v) {
   minValue_ = v;
@@ -113,7 +111,8 @@ void Slider::OnPointerDown(const PointerEventData& eventData) {
   grabOffset_ = Vector2::zero;
   RectTransform* handle = handleRect.get();
   Vector2 onHandle;
-  if (handle && handle->ContainsScreenPoint(eventData.position) && handle->ScreenToLocal(eventData.position, onHandle))
+  if (handle && handle->ContainsScreenPoint(eventData.position) &&
+      handle->ScreenToLocal(eventData.position, onHandle))
     grabOffset_ = onHandle;  // a press on the handle does not make it jump
   else
     UpdateDrag(eventData.position);
