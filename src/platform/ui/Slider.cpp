@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.hpp"
 
+#include <cmath>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerEventData.hpp"
@@ -33,7 +35,7 @@ float Slider::ClampValue(float v) const {
 }
 
 void Slider::Set(float v, bool notify) {
-  if (v != v) return;  // NaN: no value to take
+  if (std::isnan(v)) return;  // no value to take
   const float clamped = ClampValue(v);
   if (clamped == value_) return;
   value_ = clamped;
