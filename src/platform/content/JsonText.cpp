@@ -1,6 +1,7 @@
 #include "platform/content/JsonText.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -123,6 +124,8 @@ class DuplicateKeyFinder {
 };
 
 // nlohmann's messages open with "[json.exception.parse_error.101] "; the reader needs the rest.
+// They quote the bytes last read, which may be anything: those are shown as \xNN so the error
+// line stays printable text.
 std::string WithoutExceptionId(const char* what) {
   std::string_view text(what);
   if (!text.empty() && text.front() == '[') {
@@ -131,7 +134,18 @@ std::string WithoutExceptionId(const char* what) {
       text.remove_prefix(close + 2);
     }
   }
-  return std::string(text);
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
