@@ -12,6 +12,7 @@ using S = SharedReaders;
 // Generous ceilings: a level is a handful of stops with a few enemies each.
 constexpr CountRange kWaypoints{1, 512};
 constexpr CountRange kCoverPoints{1, 32};
+constexpr CountRange kAirstrikePoints{0, 32};  // may be empty: the airstrike source then stays as it was
 constexpr CountRange kEnemiesPerStop{0, 64};
 constexpr CountRange kMarkersPerEnemy{0, 32};
 constexpr CountRange kBoxes{0, 1024};
@@ -79,7 +80,7 @@ void LevelLoader::Read(ObjectReader& root, LevelDef& level) {
   root.Bool("hasStartingCutscene", level.hasStartingCutscene);
   root.Objects("waypoints", level.waypoints, kWaypoints, ReadWaypoint, Need::Required);
   root.Objects("coverPoints", level.coverPoints, kCoverPoints, ReadCoverPoint, Need::Required);
-  root.Objects("AirstrikePoints", level.AirstrikePoints, kCoverPoints, S::ReadPlacement);
+  root.Objects("AirstrikePoints", level.AirstrikePoints, kAirstrikePoints, S::ReadPlacement);
   root.Objects("coverWalls", level.coverWalls, kBoxes, S::ReadBox);
   root.Objects("crates", level.crates, kBoxes, S::ReadBox);
 }

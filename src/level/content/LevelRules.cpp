@@ -58,7 +58,8 @@ void CheckStopOpponents(const LevelDef& level, size_t i, ContentContext& context
   const size_t opponents = authored ? c.Enemies.size() : c.enemyDetailsToBeAdded.size();
   if (opponents < static_cast<size_t>(c.MaxEnemiesToDefeat)) {
     context.Report(PointerToKey(at, "MaxEnemiesToDefeat"),
-                   Cat("needs ", c.MaxEnemiesToDefeat, " defeats, but the stop has only ", opponents, " opponents in ",
+                   Cat("needs ", c.MaxEnemiesToDefeat, " defeats, but the stop has only ", opponents,
+                       opponents == 1 ? " opponent in " : " opponents in ",
                        authored ? "Enemies" : "enemyDetailsToBeAdded", ": it could never be cleared"));
   }
   if (authored && !c.enemyDetailsToBeAdded.empty()) {
