@@ -146,10 +146,6 @@ ObjectReader::ObjectReader(ContentContext& context, const nlohmann::json& value,
   }
 }
 
-bool ObjectReader::Has(std::string_view key) const {
-  return object_ != nullptr && object_->contains(key);
-}
-
 const nlohmann::json* ObjectReader::Take(std::string_view key, Need need, std::string_view expected) {
   if (object_ == nullptr) {
     return nullptr;

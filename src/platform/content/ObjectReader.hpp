@@ -51,7 +51,6 @@ class ObjectReader {
   ContentContext& context() { return *context_; }
   std::string PointerTo(std::string_view key) const { return PointerToKey(pointer_, key); }
   void Error(std::string_view key, std::string message) { context_->Report(PointerTo(key), std::move(message)); }
-  bool Has(std::string_view key) const;
 
   // Each returns true when the key was present and its value was taken.
   bool Bool(std::string_view key, bool& out, Need need = Need::Optional);
