@@ -202,17 +202,17 @@ def place_outside(rng, taken, size, name, surface, x_min, x_max, z_min, z_max, t
 
 
 def make_environment(name):
-    spec = ENVIRONMENTS[name]
-    rng = random.Random(spec["seed"])
+    theme = ENVIRONMENTS[name]
+    rng = random.Random(theme["seed"])
     length = GROUND_Z_MAX - GROUND_Z_MIN
     mid_z = (GROUND_Z_MAX + GROUND_Z_MIN) / 2.0
     ground = {"name": "Ground", "position": vec(0, -0.5, mid_z),
               "size": vec(GROUND_HALF_WIDTH * 2, 1, length), "rotation": vec(0, 0, 0), "surface": "Concrete"}
     walls = [
-        box("Boundary west", (-GROUND_HALF_WIDTH + 0.5, mid_z), 0, (1, 6, length), 0, spec["wall"]),
-        box("Boundary east", (GROUND_HALF_WIDTH - 0.5, mid_z), 0, (1, 6, length), 0, spec["wall"]),
-        box("Boundary south", (0, GROUND_Z_MIN + 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, spec["wall"]),
-        box("Boundary north", (0, GROUND_Z_MAX - 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, spec["wall"]),
+        box("Boundary west", (-GROUND_HALF_WIDTH + 0.5, mid_z), 0, (1, 6, length), 0, theme["wall"]),
+        box("Boundary east", (GROUND_HALF_WIDTH - 0.5, mid_z), 0, (1, 6, length), 0, theme["wall"]),
+        box("Boundary south", (0, GROUND_Z_MIN + 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, theme["wall"]),
+        box("Boundary north", (0, GROUND_Z_MAX - 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, theme["wall"]),
     ]
     taken = [rect_of(w) for w in walls]
     # Low walls lining the corridor with gaps, so the play space reads as a street or a yard.
@@ -222,13 +222,13 @@ def make_environment(name):
         run = rng.uniform(12, 24)
         for side in (-1, 1):
             w = box("Yard wall %d" % (k + 1), (side * (ENV_FREE_HALF_WIDTH + 0.5), z + run / 2), 0,
-                    (0.6, rng.uniform(1.2, 2.2), run), 0, spec["wall"])
+                    (0.6, rng.uniform(1.2, 2.2), run), 0, theme["wall"])
             walls.append(w)
             taken.append(rect_of(w))
             k += 1
         z += run + rng.uniform(4, 9)
 
-    surface, label = spec["building"]
+    surface, label = theme["building"]
     buildings = []
     for i in range(28):
         size = (rng.uniform(8, 16), rng.uniform(5, 18), rng.uniform(8, 18))
@@ -239,36 +239,36 @@ def make_environment(name):
     crates = []
     for i in range(30):
         s = rng.uniform(1.0, 1.6)
-        b = place_outside(rng, taken, (s, s * rng.uniform(0.7, 1.0), s), "Crate %d" % (i + 1), spec["crate"],
+        b = place_outside(rng, taken, (s, s * rng.uniform(0.7, 1.0), s), "Crate %d" % (i + 1), theme["crate"],
                           ENV_FREE_HALF_WIDTH + 1.5, ENV_FREE_HALF_WIDTH + 12,
                           GROUND_Z_MIN + 10, GROUND_Z_MAX - 10)
         if b:
             crates.append(b)
     props = []
     for i in range(24):
-        kind = spec["props"][i % len(spec["props"])]
+        kind = theme["props"][i % len(theme["props"])]
         size = (rng.uniform(0.6, 2.5), rng.uniform(0.8, 6.0), rng.uniform(0.6, 2.5))
-        prop_name = "%s %d" % (kind, i // len(spec["props"]) + 1)
+        prop_name = "%s %d" % (kind, i // len(theme["props"]) + 1)
         prop_surface = "Metal" if i % 2 else "Concrete"
         b = place_outside(rng, taken, size, prop_name, prop_surface, ENV_FREE_HALF_WIDTH + 1.5,
                           GROUND_HALF_WIDTH - 2, GROUND_Z_MIN + 10, GROUND_Z_MAX - 10)
         if b:
             props.append(b)
 
-    sun = spec["sun"]
+    sun = theme["sun"]
     lights = [{"type": "Directional", "rotation": vec(*sun["rotation"], places=1), "color": sun["color"],
                "intensity": sun["intensity"]}]
-    for i in range(spec["points"]):
+    for i in range(theme["points"]):
         side = -1 if i % 2 == 0 else 1
-        z = GROUND_Z_MIN + 60 + i * (length - 120) / max(1, spec["points"] - 1)
+        z = GROUND_Z_MIN + 60 + i * (length - 120) / max(1, theme["points"] - 1)
         lights.append({"type": "Point", "position": vec(side * (ENV_FREE_HALF_WIDTH + 2), 6, z),
                        "color": [1.0, 0.86, 0.66], "intensity": 1.5, "range": 18.0})
 
     return {
         "version": CONTENT_VERSION,
         "name": name,
-        "skyColor": spec["sky"],
-        "ambientColor": spec["ambient"],
+        "skyColor": theme["sky"],
+        "ambientColor": theme["ambient"],
         "ground": ground,
         "walls": walls,
         "crates": crates,
