@@ -1,0 +1,32 @@
+#pragma once
+
+// The public header of input: the touches of the current frame, their injection, and the
+// screen's metrics.
+#include <vector>
+
+#include "platform/input/Screen.hpp"
+#include "platform/input/Touch.hpp"
+
+namespace gv {
+
+// The touches of the current world's frame, in the shape game code expects
+// (`Input::GetTouch(0).deltaPosition`). Injected events become touches at the start of the next
+// frame; see TouchInput for the rules that keep every press.
+class Input {
+ public:
+  static int touchCount();
+  // Touch `index` of this frame, 0 being the finger that landed first. An index out of range is a
+  // programming error; it gives a default touch.
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+
+  // A finger, as the scripted runs, the tests and the desktop's mouse (finger 0) drive it.
+  // Points are screen pixels, (0, 0) bottom left. Up without a point lifts where the finger is.
+  static void InjectDown(int fingerId, Vector2 point);
+  static void InjectMove(int fingerId, Vector2 point);
+  static void InjectUp(int fingerId);
+  static void InjectUp(int fingerId, Vector2 point);
+  static void InjectCancel(int fingerId);
+};
+
+}  // namespace gv

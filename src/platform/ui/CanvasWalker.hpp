@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/GameObject.hpp"
+#include "platform/math/Matrix4x4.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/ExactComponent.hpp"
+#include "platform/ui/Rect.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+namespace gv {
+
+// One object of a canvas as the walk meets it.
+struct UINode {
+  GameObject* object = nullptr;
+  RectTransform* rect = nullptr;  // null for a plain Transform inside the tree
+  Rect localRect;                 // own space: relative to the pivot
+  Matrix4x4 toScreen;             // own space to screen pixels
+  GroupState group;               // the canvas groups over it, itself included
+  int depth = 0;                  // drawing order within the canvas: 0 is the canvas itself
+};
+
+// Visits the objects of a root canvas that are active in the hierarchy in drawing order:
+// parents before children, siblings in order. Rects, screen matrices and canvas-group states
+// are carried down the tree, so one walk costs one step per object; on the way every rect
+// transform's Transform is brought in step with its layout. Visitors must not change the tree.
+class CanvasWalker {
+ public:
+  template <class Visitor>
+  static void Walk(Canvas& root, Visitor&& visit) {
+    GameObject* o = root.gameObject();
+    if (!o->activeInHierarchy() || o->destroyPending()) return;
+    root.ApplyToTransform();
+    const Transform* parent = o->transform()->parent();
+    UINode node;
+    node.object = o;
+    node.rect = ExactComponent<RectTransform>(o);
+    node.localRect = root.rect();
+    node.toScreen = root.localToScreenMatrix();
+    node.group = CanvasGroup::Combine(parent ? CanvasGroup::StateOf(parent->gameObject()) : GroupState{}, o);
+    int depth = 0;
+    visit(static_cast<const UINode&>(node));
+    Children(node, depth, visit);
+  }
+
+ private:
+  template <class Visitor>
+  static void Children(const UINode& parent, int& depth, Visitor& visit) {
+    for (Transform* t : parent.object->transform()->children()) {
+      GameObject* o = t->gameObject();
+      if (!o->activeInHierarchy() || o->destroyPending()) continue;
+      UINode node;
+      node.object = o;
+      node.rect = ExactComponent<RectTransform>(o);
+      Matrix4x4 local;
+      if (node.rect) {
+        local = node.rect->SyncIn(parent.localRect);
+        node.localRect = node.rect->RectIn(parent.localRect);
+      } else {
+        local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+      }
+      node.toScreen = parent.toScreen * local;
+      node.group = CanvasGroup::Combine(parent.group, o);
+      node.depth = ++depth;
+      visit(static_cast<const UINode&>(node));
+      Children(node, depth, visit);
+    }
+  }
+};
+
+}  // namespace gv
