@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "level/content/EnvironmentDef.hpp"
+#include "level/content/GameplayDef.hpp"
+#include "level/content/LevelDef.hpp"
+#include "platform/content/ContentResult.hpp"
+
+namespace gv {
+
+// All the level content of the game, loaded and checked together: gameplay.json, the four
+// environments it names and the 36 level slots. Either all of it or every error found.
+//
+//   content/gameplay.json
+//   content/environments/<SceneName>.json
+//   content/levels/level_00.json .. level_35.json
+struct ContentCatalogue {
+  static constexpr int kLevelCount = 36;  // level index 0 is the tutorial
+
+  GameplayDef gameplay;
+  std::vector<EnvironmentDef> environments;  // one per gameplay.SceneNames entry, same order
+  std::vector<LevelDef> levels;              // index = level index
+
+  static ContentResult<ContentCatalogue> Load(const std::filesystem::path& contentDir);
+
+  // content/ of the source tree the game was built from; `--content DIR` replaces it.
+  static std::filesystem::path DefaultDirectory();
+  static std::filesystem::path GameplayFile(const std::filesystem::path& contentDir);
+  static std::filesystem::path EnvironmentFile(const std::filesystem::path& contentDir, std::string_view sceneName);
+  static std::filesystem::path LevelFile(const std::filesystem::path& contentDir, int levelIndex);
+};
+
+}  // namespace gv

@@ -1,0 +1,618 @@
+#!/usr/bin/env python3
+"""Generates Gunvale's level content: content/gameplay.json, the four environments and the 36
+level slots. The output is deterministic (fixed seeds, rounded numbers, fixed key order), so
+running it twice gives the same bytes; the generated JSON is what is committed and what the game
+reads. `--check` regenerates in memory and reports files that differ from what is on disk.
+
+Conventions of the game: metres, +X right, +Y up, +Z forward; yaw in degrees, positive turns
+clockwise seen from above (+Z turned by +90 becomes +X). The ground's top is at y = 0.
+
+A level runs along +Z inside a corridor |x| <= CORRIDOR_HALF_WIDTH; the environments keep that
+corridor free and put their buildings, crates and props outside it, so any level fits any
+environment. Each stop has a cover wall between the soldier and the stop's enemies; the enemies
+stand 12 to 30 m beyond it, each with a crate to hide behind, cover markers and patrol markers
+near it. The route leaves each stop round the open end of its wall, and every route segment is
+checked to keep clear of every box except the low barriers it vaults.
+"""
+
+import argparse
+import json
+import math
+import os
+import random
+import sys
+
+CONTENT_VERSION = 1
+LEVEL_COUNT = 36
+SCENE_NAMES = ["DesertEnvironment", "ValkyrieEnvironment", "FreightEnvironment", "FavelaEnvironment"]
+MENU_SCENE_NAME = "MainMenu"
+# Global level numbers that start a new mission: the game returns to the menu after the level
+# that reaches them, where the mission-cleared stamp is shown.
+LEVELS_TO_RETURN_TO_MENU = [7, 11, 14, 21, 26, 31]
+
+CORRIDOR_HALF_WIDTH = 21.0   # metres: level content stays inside |x| <= this
+ENV_FREE_HALF_WIDTH = 25.0   # metres: environment geometry stays outside |x| >= this
+STOP_SPACING = 38.0          # metres along +Z between stops
+FIRST_STOP_Z = 14.0          # metres
+ENEMY_MIN_DISTANCE = 12.0    # metres from the stop
+ENEMY_MAX_DISTANCE = 28.0    # metres; markers may reach a little further, never past 32
+ROUTE_CLEARANCE = 0.5        # metres between the soldier's path and any solid box
+CRATE_ROUTE_CLEARANCE = 1.5  # metres between an enemy crate and the route
+
+COVER_KINDS = ["RightSitting", "LeftSitting", "RightStanding", "LeftStanding"]
+
+
+# --------------------------------------------------------------------------------------------
+# Small geometry on the ground plane: points are (x, z).
+
+def forward(yaw):
+    r = math.radians(yaw)
+    return (math.sin(r), math.cos(r))
+
+
+def right_of(yaw):
+    r = math.radians(yaw)
+    return (math.cos(r), -math.sin(r))
+
+
+def add(a, b, s=1.0):
+    return (a[0] + b[0] * s, a[1] + b[1] * s)
+
+
+def dist(a, b):
+    return math.hypot(a[0] - b[0], a[1] - b[1])
+
+
+def yaw_towards(a, b):
+    return math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
+
+
+class Rect:
+    """A box's footprint: centre, half extents along its own right and forward axes, yaw."""
+
+    def __init__(self, centre, half_w, half_d, yaw):
+        self.c, self.hw, self.hd, self.yaw = centre, half_w, half_d, yaw
+
+    def distance_to(self, p):
+        d = (p[0] - self.c[0], p[1] - self.c[1])
+        r, f = right_of(self.yaw), forward(self.yaw)
+        lx = abs(d[0] * r[0] + d[1] * r[1]) - self.hw
+        lz = abs(d[0] * f[0] + d[1] * f[1]) - self.hd
+        return math.hypot(max(lx, 0.0), max(lz, 0.0))
+
+    def corners(self):
+        r, f = right_of(self.yaw), forward(self.yaw)
+        return [add(add(self.c, r, sx * self.hw), f, sz * self.hd) for sx in (-1, 1) for sz in (-1, 1)]
+
+    def overlaps(self, other, margin):
+        # Separating axes of two rectangles, each grown by half the margin.
+        for yaw in (self.yaw, other.yaw):
+            for axis in (right_of(yaw), forward(yaw)):
+                a = [p[0] * axis[0] + p[1] * axis[1] for p in self.corners()]
+                b = [p[0] * axis[0] + p[1] * axis[1] for p in other.corners()]
+                if max(a) + margin < min(b) or max(b) + margin < min(a):
+                    return False
+        return True
+
+
+def segment_clearance(a, b, rects):
+    steps = max(1, int(dist(a, b) / 0.2))
+    best = float("inf")
+    for k in range(steps + 1):
+        t = k / steps
+        p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+        for r in rects:
+            best = min(best, r.distance_to(p))
+    return best
+
+
+# --------------------------------------------------------------------------------------------
+# Output: numbers rounded once, here, so the files do not depend on float noise.
+
+def num(v, places=2):
+    v = round(float(v), places)
+    return 0.0 if v == 0 else v
+
+
+def vec(x, y, z, places=2):
+    return [num(x, places), num(y, places), num(z, places)]
+
+
+def box(name, centre, y, size, yaw, surface):
+    """A box standing on the ground (y is its bottom) at a ground-plane centre."""
+    return {
+        "name": name,
+        "position": vec(centre[0], y + size[1] / 2.0, centre[1]),
+        "size": vec(*size),
+        "rotation": vec(0, yaw, 0, 1),
+        "surface": surface,
+    }
+
+
+def rect_of(b):
+    return Rect((b["position"][0], b["position"][2]), b["size"][0] / 2.0, b["size"][2] / 2.0, b["rotation"][1])
+
+
+def dump(value, indent=0):
+    """JSON with two-space indent, short arrays and small objects on one line."""
+    pad = "  " * indent
+    inline = json.dumps(value, separators=(", ", ": "))
+    if not isinstance(value, (dict, list)) or len(inline) + len(pad) <= 100:
+        return inline
+    if isinstance(value, list):
+        if all(not isinstance(v, (dict, list)) for v in value):
+            return inline
+        inner = ",\n".join(pad + "  " + dump(v, indent + 1) for v in value)
+        return "[\n" + inner + "\n" + pad + "]"
+    inner = ",\n".join(pad + "  " + json.dumps(k) + ": " + dump(v, indent + 1) for k, v in value.items())
+    return "{\n" + inner + "\n" + pad + "}"
+
+
+# --------------------------------------------------------------------------------------------
+# Environments.
+
+ENVIRONMENTS = {
+    "DesertEnvironment": {
+        "seed": 11, "sky": [0.86, 0.76, 0.58], "ambient": [0.52, 0.46, 0.38],
+        "sun": {"rotation": [52, -35, 0], "color": [1.0, 0.93, 0.8], "intensity": 1.25},
+        "building": ("Concrete", "Mud house"), "crate": "Concrete", "wall": "Concrete",
+        "props": ["Palm trunk", "Oil drum", "Sand bags", "Water tank"], "points": 2,
+    },
+    "ValkyrieEnvironment": {
+        "seed": 23, "sky": [0.58, 0.66, 0.76], "ambient": [0.42, 0.45, 0.5],
+        "sun": {"rotation": [40, 25, 0], "color": [0.92, 0.95, 1.0], "intensity": 1.0},
+        "building": ("Metal", "Hangar"), "crate": "Metal", "wall": "Concrete",
+        "props": ["Radar mast", "Fuel bowser", "Jersey barrier", "Antenna"], "points": 4,
+    },
+    "FreightEnvironment": {
+        "seed": 37, "sky": [0.66, 0.7, 0.74], "ambient": [0.44, 0.44, 0.46],
+        "sun": {"rotation": [35, 60, 0], "color": [1.0, 0.96, 0.9], "intensity": 0.95},
+        "building": ("Metal", "Container stack"), "crate": "Metal", "wall": "Metal",
+        "props": ["Rail wagon", "Crane leg", "Pallet stack", "Lamp post"], "points": 6,
+    },
+    "FavelaEnvironment": {
+        "seed": 41, "sky": [0.95, 0.62, 0.45], "ambient": [0.5, 0.4, 0.38],
+        "sun": {"rotation": [18, -70, 0], "color": [1.0, 0.8, 0.62], "intensity": 0.9},
+        "building": ("Concrete", "House"), "crate": "Concrete", "wall": "Concrete",
+        "props": ["Water tank", "Satellite dish", "Scooter", "Rubbish pile"], "points": 6,
+    },
+}
+
+GROUND_HALF_WIDTH = 80.0             # metres
+GROUND_Z_MIN, GROUND_Z_MAX = -60.0, 360.0
+
+
+def place_outside(rng, taken, size, name, surface, x_min, x_max, z_min, z_max, tries=60):
+    """A box somewhere left or right of the corridor, not overlapping those already placed."""
+    for _ in range(tries):
+        side = rng.choice((-1, 1))
+        x = side * rng.uniform(x_min + size[0] / 2.0, x_max - size[0] / 2.0)
+        z = rng.uniform(z_min, z_max)
+        yaw = rng.choice((0, 90, 180, 270)) + rng.uniform(-8, 8)
+        b = box(name, (x, z), 0.0, size, yaw, surface)
+        r = rect_of(b)
+        if min(abs(p[0]) for p in r.corners()) < ENV_FREE_HALF_WIDTH:
+            continue
+        if any(r.overlaps(o, 1.0) for o in taken):
+            continue
+        taken.append(r)
+        return b
+    return None
+
+
+def make_environment(name):
+    spec = ENVIRONMENTS[name]
+    rng = random.Random(spec["seed"])
+    length = GROUND_Z_MAX - GROUND_Z_MIN
+    mid_z = (GROUND_Z_MAX + GROUND_Z_MIN) / 2.0
+    ground = {"name": "Ground", "position": vec(0, -0.5, mid_z), "size": vec(GROUND_HALF_WIDTH * 2, 1, length),
+              "rotation": vec(0, 0, 0), "surface": "Concrete"}
+    walls = [
+        box("Boundary west", (-GROUND_HALF_WIDTH + 0.5, mid_z), 0, (1, 6, length), 0, spec["wall"]),
+        box("Boundary east", (GROUND_HALF_WIDTH - 0.5, mid_z), 0, (1, 6, length), 0, spec["wall"]),
+        box("Boundary south", (0, GROUND_Z_MIN + 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, spec["wall"]),
+        box("Boundary north", (0, GROUND_Z_MAX - 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, spec["wall"]),
+    ]
+    taken = [rect_of(w) for w in walls]
+    # Low walls lining the corridor with gaps, so the play space reads as a street or a yard.
+    z = GROUND_Z_MIN + 20
+    k = 0
+    while z < GROUND_Z_MAX - 30:
+        run = rng.uniform(12, 24)
+        for side in (-1, 1):
+            w = box("Yard wall %d" % (k + 1), (side * (ENV_FREE_HALF_WIDTH + 0.5), z + run / 2), 0,
+                    (0.6, rng.uniform(1.2, 2.2), run), 0, spec["wall"])
+            walls.append(w)
+            taken.append(rect_of(w))
+            k += 1
+        z += run + rng.uniform(4, 9)
+
+    surface, label = spec["building"]
+    buildings = []
+    for i in range(28):
+        size = (rng.uniform(8, 16), rng.uniform(5, 18), rng.uniform(8, 18))
+        b = place_outside(rng, taken, size, "%s %d" % (label, i + 1), surface, ENV_FREE_HALF_WIDTH + 3,
+                          GROUND_HALF_WIDTH - 2, GROUND_Z_MIN + 10, GROUND_Z_MAX - 10)
+        if b:
+            buildings.append(b)
+    crates = []
+    for i in range(30):
+        s = rng.uniform(1.0, 1.6)
+        b = place_outside(rng, taken, (s, s * rng.uniform(0.7, 1.0), s), "Crate %d" % (i + 1), spec["crate"],
+                          ENV_FREE_HALF_WIDTH + 1.5, ENV_FREE_HALF_WIDTH + 12, GROUND_Z_MIN + 10, GROUND_Z_MAX - 10)
+        if b:
+            crates.append(b)
+    props = []
+    for i in range(24):
+        kind = spec["props"][i % len(spec["props"])]
+        size = (rng.uniform(0.6, 2.5), rng.uniform(0.8, 6.0), rng.uniform(0.6, 2.5))
+        b = place_outside(rng, taken, size, "%s %d" % (kind, i // len(spec["props"]) + 1), "Metal" if i % 2 else
+                          "Concrete", ENV_FREE_HALF_WIDTH + 1.5, GROUND_HALF_WIDTH - 2, GROUND_Z_MIN + 10,
+                          GROUND_Z_MAX - 10)
+        if b:
+            props.append(b)
+
+    sun = spec["sun"]
+    lights = [{"type": "Directional", "rotation": vec(*sun["rotation"], places=1), "color": sun["color"],
+               "intensity": sun["intensity"]}]
+    for i in range(spec["points"]):
+        side = -1 if i % 2 == 0 else 1
+        z = GROUND_Z_MIN + 60 + i * (length - 120) / max(1, spec["points"] - 1)
+        lights.append({"type": "Point", "position": vec(side * (ENV_FREE_HALF_WIDTH + 2), 6, z),
+                       "color": [1.0, 0.86, 0.66], "intensity": 1.5, "range": 18.0})
+
+    return {
+        "version": CONTENT_VERSION,
+        "name": name,
+        "skyColor": spec["sky"],
+        "ambientColor": spec["ambient"],
+        "ground": ground,
+        "walls": walls,
+        "crates": crates,
+        "buildings": buildings,
+        "props": props,
+        "lights": lights,
+    }
+
+
+# --------------------------------------------------------------------------------------------
+# Levels.
+
+def environment_of(level):
+    """The band of a level index: 0-10, 11-20, 21-30, 31-35."""
+    if level <= 10:
+        return SCENE_NAMES[0]
+    if level <= 20:
+        return SCENE_NAMES[1]
+    if level <= 30:
+        return SCENE_NAMES[2]
+    return SCENE_NAMES[3]
+
+
+def cover_wall(stop, yaw, kind, surface, name):
+    """The wall the soldier hides behind; its open end is on the side he leans out to."""
+    standing = "Standing" in kind
+    width, height, depth = (1.4, 2.4, 0.6) if standing else (2.6, 1.1, 0.5)
+    lean = 1 if kind.startswith("Right") else -1
+    centre = add(add(stop, forward(yaw), 0.9), right_of(yaw), -lean * (width / 2.0 - 0.35))
+    return box(name, centre, 0.0, (width, height, depth), yaw, surface), lean
+
+
+class LevelBuilder:
+    def __init__(self, index, attempt, surfaces):
+        self.index = index
+        self.rng = random.Random(7919 * (index + 1) + 104729 * attempt)
+        self.surface_wall, self.surface_crate = surfaces
+        self.route = []            # waypoint dicts
+        self.cover_walls = []
+        self.crates = []
+        self.barriers = []         # low crates the route vaults; part of self.crates
+        self.solid = []            # Rects of every box placed so far
+        self.segments = []         # (a, b) of the route, for crate clearance
+
+    def add_box(self, b, into):
+        into.append(b)
+        self.solid.append(rect_of(b))
+        return self.solid[-1]
+
+    def free(self, r, margin):
+        return not any(r.overlaps(o, margin) for o in self.solid)
+
+    def in_corridor(self, p, slack=0.0):
+        return abs(p[0]) <= CORRIDOR_HALF_WIDTH - slack
+
+    def waypoint(self, p, stop=False, slide=False, jump=False):
+        w = {"position": vec(p[0], 0, p[1])}
+        if stop:
+            w["isStopPoint"] = True
+        if slide:
+            w["isSlidePoint"] = True
+        if jump:
+            w["isJumpOverPoint"] = True
+        if self.route:
+            prev = self.route[-1]["position"]
+            self.segments.append(((prev[0], prev[2]), p))
+        self.route.append(w)
+
+    def run_to(self, start, approach, allow_vault):
+        """Waypoints from `start` to `approach` (exclusive of start), maybe over a barrier."""
+        mid = add(((start[0] + approach[0]) / 2.0, (start[1] + approach[1]) / 2.0), (self.rng.uniform(-3, 3), 0))
+        mid = (max(-CORRIDOR_HALF_WIDTH + 3, min(CORRIDOR_HALF_WIDTH - 3, mid[0])), mid[1])
+        if allow_vault and self.rng.random() < 0.25 + 0.25 * self.index / LEVEL_COUNT:
+            yaw = yaw_towards(mid, approach)
+            barrier = box("Barrier %d" % (len(self.barriers) + 1), mid, 0.0, (2.2, 0.7, 0.4), yaw,
+                          self.surface_crate)
+            if self.free(rect_of(barrier), 1.0):
+                self.barriers.append(self.add_box(barrier, self.crates))
+                self.waypoint(mid, jump=True)
+            else:
+                self.waypoint(mid)
+        else:
+            self.waypoint(mid)
+        self.waypoint(approach)
+
+    def place_enemy(self, stop, yaw, taken):
+        """An enemy position 12-28 m beyond the stop, with a crate toward the stop and markers."""
+        for _ in range(200):
+            a = yaw + self.rng.uniform(-32, 32)
+            d = self.rng.uniform(ENEMY_MIN_DISTANCE + 1, ENEMY_MAX_DISTANCE)
+            pos = add(stop, forward(a), d)
+            if not self.in_corridor(pos, 2.5) or any(dist(pos, t) < 3.5 for t in taken):
+                continue
+            to_stop = yaw_towards(pos, stop)
+            side = right_of(to_stop)
+            cover1 = add(pos, side, self.rng.uniform(2.0, 3.5))
+            cover2 = add(pos, side, -self.rng.uniform(2.0, 3.5))
+            s = self.rng.uniform(1.0, 1.3)
+            crate_at = add(cover1, forward(to_stop), s / 2.0 + 0.8)
+            crate = box("Crate", crate_at, 0.0, (s * 1.4, s, s), to_stop, self.surface_crate)
+            cr = rect_of(crate)
+            if not self.free(cr, 0.8) or not self.in_corridor(crate_at, 1.5):
+                continue
+            if any(segment_clearance(a, c, [cr]) < CRATE_ROUTE_CLEARANCE for a, c in self.segments):
+                continue
+            patrol = [add(add(pos, side, self.rng.uniform(-5, 5)), forward(to_stop), self.rng.uniform(-4, -1.5))
+                      for _ in range(self.rng.choice((2, 3)))]
+            markers = [pos, cover1, cover2] + patrol
+            if any(not self.in_corridor(m, 0.8) or not (10.0 <= dist(m, stop) <= 32.0) for m in markers):
+                continue
+            if any(o.distance_to(m) < 0.6 for o in self.solid + [cr] for m in markers):
+                continue
+            return pos, to_stop, crate, [cover1, cover2], patrol
+        raise LayoutError()
+
+
+def enemy_flags(rng, level, difficulty):
+    def chance(p):
+        return rng.random() < p
+    variation = rng.randrange(3)
+    return {
+        "hasVest": chance(0.15 + 0.6 * difficulty),
+        "hasMask": chance(0.3),
+        "hasHelmet": chance(0.2 + 0.6 * difficulty),
+        "canPatrol": chance(0.5),
+        "canThrowGrenade": level >= 3 and chance(0.15 + 0.45 * difficulty),
+        "CanHideAfterHit": level >= 2 and chance(0.3 + 0.4 * difficulty),
+        "canTaunt": chance(0.35),
+        "TextureVariation1": variation == 0,
+        "TextureVariation2": variation == 1,
+        "TextureVariation3": variation == 2,
+    }
+
+
+def stop_count(level):
+    return min(6, 2 + (level - 1) // 8)
+
+
+def defeats_needed(level, stop, stops):
+    base = 2 + (level - 1) // 9
+    return min(6, base + (1 if stop == stops - 1 and level >= 5 else 0))
+
+
+def make_stop_plan(b, i):
+    """Where stop i stands, which way it faces and how the soldier takes cover there."""
+    x = b.rng.uniform(-7, 7)
+    z = FIRST_STOP_Z + i * STOP_SPACING + b.rng.uniform(-3, 3)
+    yaw = round(b.rng.uniform(-18, 18))
+    kind = b.rng.choice(COVER_KINDS)
+    wall, lean = cover_wall((x, z), yaw, kind, b.surface_wall, "Cover wall %d" % (i + 1))
+    if not b.free(rect_of(wall), 1.0):
+        raise LayoutError()
+    b.add_box(wall, b.cover_walls)
+    return (x, z), yaw, kind, wall, lean
+
+
+def make_level(index, checkpoint_no):
+    """One level; a layout that breaks a geometry rule is thrown away and laid out again with
+    the next seed of the level, so the output stays deterministic."""
+    for attempt in range(50):
+        try:
+            return build_level(index, checkpoint_no, attempt)
+        except LayoutError:
+            continue
+    raise RuntimeError("level %d: no layout found" % index)
+
+
+class LayoutError(Exception):
+    pass
+
+
+def build_level(index, checkpoint_no, attempt):
+    env = environment_of(index)
+    surfaces = {"DesertEnvironment": ("Concrete", "Concrete"), "ValkyrieEnvironment": ("Concrete", "Metal"),
+                "FreightEnvironment": ("Metal", "Metal"), "FavelaEnvironment": ("Concrete", "Concrete")}[env]
+    b = LevelBuilder(index, attempt, surfaces)
+    tutorial = index == 0
+    stops = 3 if tutorial else stop_count(index)
+    difficulty = 0.0 if tutorial else (index - 1) / (LEVEL_COUNT - 2)
+
+    # First the stops and their walls, then the route through them, then the enemies, whose
+    # crates must keep clear of the whole route.
+    plans = [tutorial_stop_plan(b, i) if tutorial else make_stop_plan(b, i) for i in range(stops)]
+    position = (0.0, 0.0)
+    b.waypoint(position)
+    for i, (stop, yaw, kind, wall, lean) in enumerate(plans):
+        b.run_to(position, add(stop, forward(yaw), -3.0), allow_vault=not tutorial and i > 0)
+        slide = "Sitting" in kind and not tutorial and b.rng.random() < 0.3
+        b.waypoint(stop, stop=True, slide=slide)
+        # Leave round the open end of the wall, then past its front.
+        out = add(stop, right_of(yaw), lean * 1.5)
+        position = add(out, forward(yaw), 2.5)
+        if i < stops - 1:
+            b.waypoint(out)
+            b.waypoint(position)
+
+    cover_points = []
+    airstrikes = []
+    for i, (stop, yaw, kind, wall, lean) in enumerate(plans):
+        cp = {
+            "currentCoverNo": checkpoint_no + i,
+            "position": vec(stop[0], 0, stop[1]),
+            "rotation": vec(0, yaw, 0, 1),
+            "ShouldRotate": True,
+            "YAngle": num(yaw, 1),
+            "currentcover": kind,
+            "isFirstCheckpoint": i == 0,
+        }
+        if tutorial:
+            cp.update(tutorial_targets(b, i, stop))
+        else:
+            cp.update(generated_enemies(b, index, i, stops, stop, yaw, difficulty))
+            # The planes come in from behind the soldier, high up, along his facing.
+            source = add(stop, forward(yaw), -45.0)
+            airstrikes.append({"position": vec(source[0], 35, source[1]), "rotation": vec(0, yaw, 0, 1)})
+        cover_points.append(cp)
+
+    check_level(b)
+    level = {
+        "version": CONTENT_VERSION,
+        "LevelReward": 100 + 20 * index,
+        "isTutorialLevel": tutorial,
+        "hasBothGuns": not tutorial,
+        "ShouldDecreaseDamageToPlayer": index <= 3,
+        "hasStartingCutscene": False,
+        "waypoints": b.route,
+        "coverPoints": cover_points,
+        "AirstrikePoints": airstrikes,
+        "coverWalls": b.cover_walls,
+        "crates": b.crates,
+    }
+    return level, checkpoint_no + stops
+
+
+def tutorial_stop_plan(b, i):
+    kind = ["RightSitting", "LeftSitting", "RightStanding"][i]
+    stop = (0.0, FIRST_STOP_Z + i * 30.0)
+    wall, lean = cover_wall(stop, 0, kind, b.surface_wall, "Cover wall %d" % (i + 1))
+    b.add_box(wall, b.cover_walls)
+    return stop, 0, kind, wall, lean
+
+
+def tutorial_targets(b, i, stop):
+    """Dummy targets in the open: two, then a tight group of three for the grenade lesson, then
+    three spread out."""
+    layouts = [
+        [(-2.5, 13.0), (2.5, 15.0)],
+        [(-1.0, 14.0), (1.0, 14.5), (0.0, 15.5)],
+        [(-5.0, 16.0), (0.5, 19.0), (5.5, 17.0)],
+    ]
+    targets = []
+    for k, (dx, dz) in enumerate(layouts[i]):
+        p = add(stop, (dx, dz))
+        targets.append({"name": "Dummy target %d-%d" % (i + 1, k + 1), "position": vec(p[0], 0, p[1]),
+                        "rotation": vec(0, num(yaw_towards(p, stop), 1), 0, 1)})
+    # Two crates at the side of the range, for something to hit besides the targets.
+    for side in (-1, 1):
+        crate = box("Range crate", add(stop, (side * 8.0, 16.0)), 0.0, (1.2, 1.0, 1.2), 0, b.surface_crate)
+        b.add_box(crate, b.crates)
+    cp = {"MaxEnemiesToDefeat": len(targets), "Enemies": targets}
+    if i == 1:
+        cp["isGrenadeActivationCover"] = True
+    return cp
+
+
+def generated_enemies(b, level, i, stops, stop, yaw, difficulty):
+    needed = defeats_needed(level, i, stops)
+    extra = b.rng.choice((0, 1)) if difficulty < 0.5 else b.rng.choice((1, 1, 2))
+    count = needed + extra
+    taken = []
+    enemies = []
+    for j in range(count):
+        pos, facing, crate, covers, patrol = b.place_enemy(stop, yaw, taken)
+        taken.append(pos)
+        crate["name"] = "Crate %d-%d" % (i + 1, j + 1)
+        b.add_box(crate, b.crates)
+        enemy = {"Name": "Stop %d enemy %d" % (i + 1, j + 1)}
+        enemy.update(enemy_flags(b.rng, level, difficulty))
+        enemy["EnemyPositionMain"] = {"position": vec(pos[0], 0, pos[1]), "rotation": vec(0, facing, 0, 1)}
+        enemy["coverPoints"] = [vec(c[0], 0, c[1]) for c in covers]
+        enemy["patrolPoints"] = [vec(p[0], 0, p[1]) for p in patrol]
+        enemies.append(enemy)
+    return {"MaxEnemiesToDefeat": needed, "maxActiveEnemies": 2, "enemyDetailsToBeAdded": enemies}
+
+
+def check_level(b):
+    """The route keeps clear of every box but the barriers it vaults, and of the corridor's edge."""
+    others = [r for r in b.solid if all(r is not x for x in b.barriers)]
+    for a, c in b.segments:
+        if segment_clearance(a, c, others) < ROUTE_CLEARANCE:
+            raise LayoutError()
+    for w in b.route:
+        if not b.in_corridor((w["position"][0], w["position"][2])):
+            raise LayoutError()
+
+
+def make_gameplay():
+    return {
+        "version": CONTENT_VERSION,
+        "SceneNames": SCENE_NAMES,
+        "MenuSceneName": MENU_SCENE_NAME,
+        "levelsToReturnToMenu": LEVELS_TO_RETURN_TO_MENU,
+        "levelsToShowVideoRewardOnCutscene": [],
+        "levelsToShowActionCamera": [],
+    }
+
+
+def generate():
+    files = {"gameplay.json": make_gameplay()}
+    for name in SCENE_NAMES:
+        files["environments/%s.json" % name] = make_environment(name)
+    checkpoint_no = 1
+    for index in range(LEVEL_COUNT):
+        level, checkpoint_no = make_level(index, checkpoint_no)
+        files["levels/level_%02d.json" % index] = level
+    return {path: dump(value) + "\n" for path, value in files.items()}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--out", default=os.path.join(here, "..", "content"), help="content folder to write")
+    parser.add_argument("--check", action="store_true", help="only report files that differ from the generator")
+    args = parser.parse_args()
+
+    files = generate()
+    stale = []
+    for path, text in sorted(files.items()):
+        full = os.path.join(args.out, path)
+        old = None
+        if os.path.exists(full):
+            with open(full, encoding="utf-8") as f:
+                old = f.read()
+        if old == text:
+            continue
+        stale.append(path)
+        if not args.check:
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+    if args.check:
+        for path in stale:
+            print("differs from the generator: %s" % path)
+        return 1 if stale else 0
+    print("%d files, %d written" % (len(files), len(stale)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
