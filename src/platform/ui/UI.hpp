@@ -1,11 +1,10 @@
 #pragma once
 
 // The public header of the UI: canvases, rect transforms, canvas groups, texts, images, buttons,
-// sliders, toggles, scroll views and the event system that sends them touches.
+// sliders, toggles, scroll views, the event system that sends them touches, and their tweens.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Handle.hpp"
 #include "platform/ui/Button.hpp"
@@ -26,6 +25,7 @@
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
 #include "platform/ui/UIEvent.hpp"
+#include "platform/ui/UITweens.hpp"
 
 namespace gv {
 
