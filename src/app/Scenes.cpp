@@ -1,13 +1,25 @@
 #include "app/Scenes.hpp"
 
+#include "app/Dump.hpp"
+#include "level/GameContent.hpp"
+#include "level/LevelScenes.hpp"
+#include "menus/MenuScenes.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace gv {
 
 void Scenes::RegisterAll() {
-  SceneManager::Register(kBoot, [] {});
+  SceneManager::Register(MenuScenes::kSplash, [] { MenuScenes::BuildSplash(); });
+  SceneManager::Register(MenuScenes::kLevelStart, [] { MenuScenes::BuildLevelStart(); });
+  const GameplayDef& gameplay = GameContent::catalogue().gameplay;
+  SceneManager::Register(gameplay.MenuSceneName, [] { MenuScenes::BuildMenu(); });
+  for (size_t band = 0; band < gameplay.SceneNames.size(); ++band)
+    SceneManager::Register(gameplay.SceneNames[band], [band] { LevelScenes::BuildEnvironment(band); });
+  SceneManager::Register(LevelScenes::kController, [] { LevelScenes::BuildController(); });
 }
 
-const char* Scenes::First() { return kBoot; }
+void Scenes::AddDumpSections() { LevelScenes::AddDumpSections(); }
+
+const char* Scenes::First() { return MenuScenes::kSplash; }
 
 }  // namespace gv
