@@ -68,7 +68,8 @@ TEST_F(RemoteValuesTest, NoFileMeansNoServerValues) {
   StartAndWaitForTheAnswer();
   world.Step(5);
   EXPECT_EQ(GlobalConstant::IntAdStartLvl, 3);
-  EXPECT_NE(log.All().find("no " + (dataDir / RemoteConfig::kFileName).string()), std::string::npos) << log.All();
+  EXPECT_NE(log.All().find("no " + (dataDir / RemoteConfig::kFileName).string()), std::string::npos)
+      << log.All();
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_P(RewardedVideoTest, TheResultComesOnALaterFrameOrNever) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FillModes, RewardedVideoTest,
-                         ::testing::Values(RewardedCase{AdFillMode::Fill, 1}, RewardedCase{AdFillMode::Slow, 300},
+                         ::testing::Values(RewardedCase{AdFillMode::Fill, 1},
+                                           RewardedCase{AdFillMode::Slow, 300},
                                            RewardedCase{AdFillMode::NoFill, 0}),
                          [](const auto& row) { return std::string(AdFillModeName(row.param.mode)); });
 

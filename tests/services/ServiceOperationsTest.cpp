@@ -124,7 +124,8 @@ struct GateCase {
 TEST_F(ServicesTest, InterstitialsShowOnlyFromTheStartLevelOn) {
   CreateServiceObjects();
   world.Step();
-  const GateCase cases[] = {{0, 0, true}, {0, 3, false}, {2, 3, false}, {3, 3, true}, {40, 3, true}, {5, -1, true}};
+  const GateCase cases[] = {{0, 0, true}, {0, 3, false}, {2, 3, false},
+                            {3, 3, true}, {40, 3, true}, {5, -1, true}};
   int shown = 0;
   for (const auto& c : cases) {
     DataSaver::GlobalLevels = c.globalLevel;

@@ -30,8 +30,11 @@ class ServicesTest : public ::testing::Test {
   void TearDown() override {
     size_t i = 0;
     for (const auto& setting : GlobalConstant::RemoteSettings())
-      std::visit([&](auto* field) { *field = static_cast<std::remove_pointer_t<decltype(field)>>(savedConstants[i++]); },
-                 setting.field);
+      std::visit(
+          [&](auto* field) {
+            *field = static_cast<std::remove_pointer_t<decltype(field)>>(savedConstants[i++]);
+          },
+          setting.field);
     AdsManager::ad_placement_name.clear();
     ConfigureServices({}, AdFillMode::Fill);
     Prefs::Install(nullptr);
@@ -40,7 +43,8 @@ class ServicesTest : public ::testing::Test {
   // The `service` records so far, as {"op":...,"args":[...]} without the times.
   std::vector<nlohmann::ordered_json> ServiceCalls() const {
     std::vector<nlohmann::ordered_json> calls;
-    for (const auto& r : world.TraceOfKind("service")) calls.push_back({{"op", r["op"]}, {"args", r["args"]}});
+    for (const auto& r : world.TraceOfKind("service"))
+      calls.push_back({{"op", r["op"]}, {"args", r["args"]}});
     return calls;
   }
 
