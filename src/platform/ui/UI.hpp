@@ -1,7 +1,7 @@
 #pragma once
 
 // The public header of the UI: canvases, rect transforms, canvas groups, texts, images, buttons,
-// sliders, toggles, scroll views and the event system that sends them touches.
+// sliders, toggles, scroll views, the event system that sends them touches, and their tweens.
 #include <string>
 #include <vector>
 
@@ -26,6 +26,7 @@
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
 #include "platform/ui/UIEvent.hpp"
+#include "platform/ui/UITweens.hpp"
 
 namespace gv {
 
