@@ -85,7 +85,7 @@ class Rect:
         return [add(add(self.c, r, sx * self.hw), f, sz * self.hd) for sx in (-1, 1) for sz in (-1, 1)]
 
     def overlaps(self, other, margin):
-        # Separating axes of two rectangles, each grown by half the margin.
+        # Separating axes of two rectangles: closer than `margin` counts as overlapping.
         for yaw in (self.yaw, other.yaw):
             for axis in (right_of(yaw), forward(yaw)):
                 a = [p[0] * axis[0] + p[1] * axis[1] for p in self.corners()]
@@ -130,7 +130,8 @@ def box(name, centre, y, size, yaw, surface):
 
 
 def rect_of(b):
-    return Rect((b["position"][0], b["position"][2]), b["size"][0] / 2.0, b["size"][2] / 2.0, b["rotation"][1])
+    p, size = b["position"], b["size"]
+    return Rect((p[0], p[2]), size[0] / 2.0, size[2] / 2.0, b["rotation"][1])
 
 
 def dump(value, indent=0):
@@ -201,17 +202,17 @@ def place_outside(rng, taken, size, name, surface, x_min, x_max, z_min, z_max, t
 
 
 def make_environment(name):
-    spec = ENVIRONMENTS[name]
-    rng = random.Random(spec["seed"])
+    theme = ENVIRONMENTS[name]
+    rng = random.Random(theme["seed"])
     length = GROUND_Z_MAX - GROUND_Z_MIN
     mid_z = (GROUND_Z_MAX + GROUND_Z_MIN) / 2.0
-    ground = {"name": "Ground", "position": vec(0, -0.5, mid_z), "size": vec(GROUND_HALF_WIDTH * 2, 1, length),
-              "rotation": vec(0, 0, 0), "surface": "Concrete"}
+    ground = {"name": "Ground", "position": vec(0, -0.5, mid_z),
+              "size": vec(GROUND_HALF_WIDTH * 2, 1, length), "rotation": vec(0, 0, 0), "surface": "Concrete"}
     walls = [
-        box("Boundary west", (-GROUND_HALF_WIDTH + 0.5, mid_z), 0, (1, 6, length), 0, spec["wall"]),
-        box("Boundary east", (GROUND_HALF_WIDTH - 0.5, mid_z), 0, (1, 6, length), 0, spec["wall"]),
-        box("Boundary south", (0, GROUND_Z_MIN + 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, spec["wall"]),
-        box("Boundary north", (0, GROUND_Z_MAX - 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, spec["wall"]),
+        box("Boundary west", (-GROUND_HALF_WIDTH + 0.5, mid_z), 0, (1, 6, length), 0, theme["wall"]),
+        box("Boundary east", (GROUND_HALF_WIDTH - 0.5, mid_z), 0, (1, 6, length), 0, theme["wall"]),
+        box("Boundary south", (0, GROUND_Z_MIN + 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, theme["wall"]),
+        box("Boundary north", (0, GROUND_Z_MAX - 0.5), 0, (GROUND_HALF_WIDTH * 2, 6, 1), 0, theme["wall"]),
     ]
     taken = [rect_of(w) for w in walls]
     # Low walls lining the corridor with gaps, so the play space reads as a street or a yard.
@@ -221,13 +222,13 @@ def make_environment(name):
         run = rng.uniform(12, 24)
         for side in (-1, 1):
             w = box("Yard wall %d" % (k + 1), (side * (ENV_FREE_HALF_WIDTH + 0.5), z + run / 2), 0,
-                    (0.6, rng.uniform(1.2, 2.2), run), 0, spec["wall"])
+                    (0.6, rng.uniform(1.2, 2.2), run), 0, theme["wall"])
             walls.append(w)
             taken.append(rect_of(w))
             k += 1
         z += run + rng.uniform(4, 9)
 
-    surface, label = spec["building"]
+    surface, label = theme["building"]
     buildings = []
     for i in range(28):
         size = (rng.uniform(8, 16), rng.uniform(5, 18), rng.uniform(8, 18))
@@ -238,34 +239,36 @@ def make_environment(name):
     crates = []
     for i in range(30):
         s = rng.uniform(1.0, 1.6)
-        b = place_outside(rng, taken, (s, s * rng.uniform(0.7, 1.0), s), "Crate %d" % (i + 1), spec["crate"],
-                          ENV_FREE_HALF_WIDTH + 1.5, ENV_FREE_HALF_WIDTH + 12, GROUND_Z_MIN + 10, GROUND_Z_MAX - 10)
+        b = place_outside(rng, taken, (s, s * rng.uniform(0.7, 1.0), s), "Crate %d" % (i + 1), theme["crate"],
+                          ENV_FREE_HALF_WIDTH + 1.5, ENV_FREE_HALF_WIDTH + 12,
+                          GROUND_Z_MIN + 10, GROUND_Z_MAX - 10)
         if b:
             crates.append(b)
     props = []
     for i in range(24):
-        kind = spec["props"][i % len(spec["props"])]
+        kind = theme["props"][i % len(theme["props"])]
         size = (rng.uniform(0.6, 2.5), rng.uniform(0.8, 6.0), rng.uniform(0.6, 2.5))
-        b = place_outside(rng, taken, size, "%s %d" % (kind, i // len(spec["props"]) + 1), "Metal" if i % 2 else
-                          "Concrete", ENV_FREE_HALF_WIDTH + 1.5, GROUND_HALF_WIDTH - 2, GROUND_Z_MIN + 10,
-                          GROUND_Z_MAX - 10)
+        prop_name = "%s %d" % (kind, i // len(theme["props"]) + 1)
+        prop_surface = "Metal" if i % 2 else "Concrete"
+        b = place_outside(rng, taken, size, prop_name, prop_surface, ENV_FREE_HALF_WIDTH + 1.5,
+                          GROUND_HALF_WIDTH - 2, GROUND_Z_MIN + 10, GROUND_Z_MAX - 10)
         if b:
             props.append(b)
 
-    sun = spec["sun"]
+    sun = theme["sun"]
     lights = [{"type": "Directional", "rotation": vec(*sun["rotation"], places=1), "color": sun["color"],
                "intensity": sun["intensity"]}]
-    for i in range(spec["points"]):
+    for i in range(theme["points"]):
         side = -1 if i % 2 == 0 else 1
-        z = GROUND_Z_MIN + 60 + i * (length - 120) / max(1, spec["points"] - 1)
+        z = GROUND_Z_MIN + 60 + i * (length - 120) / max(1, theme["points"] - 1)
         lights.append({"type": "Point", "position": vec(side * (ENV_FREE_HALF_WIDTH + 2), 6, z),
                        "color": [1.0, 0.86, 0.66], "intensity": 1.5, "range": 18.0})
 
     return {
         "version": CONTENT_VERSION,
         "name": name,
-        "skyColor": spec["sky"],
-        "ambientColor": spec["ambient"],
+        "skyColor": theme["sky"],
+        "ambientColor": theme["ambient"],
         "ground": ground,
         "walls": walls,
         "crates": crates,
@@ -336,7 +339,8 @@ class LevelBuilder:
 
     def run_to(self, start, approach, allow_vault):
         """Waypoints from `start` to `approach` (exclusive of start), maybe over a barrier."""
-        mid = add(((start[0] + approach[0]) / 2.0, (start[1] + approach[1]) / 2.0), (self.rng.uniform(-3, 3), 0))
+        half_way = ((start[0] + approach[0]) / 2.0, (start[1] + approach[1]) / 2.0)
+        mid = add(half_way, (self.rng.uniform(-3, 3), 0))
         mid = (max(-CORRIDOR_HALF_WIDTH + 3, min(CORRIDOR_HALF_WIDTH - 3, mid[0])), mid[1])
         if allow_vault and self.rng.random() < 0.25 + 0.25 * self.index / LEVEL_COUNT:
             yaw = yaw_towards(mid, approach)
@@ -371,8 +375,8 @@ class LevelBuilder:
                 continue
             if any(segment_clearance(a, c, [cr]) < CRATE_ROUTE_CLEARANCE for a, c in self.segments):
                 continue
-            patrol = [add(add(pos, side, self.rng.uniform(-5, 5)), forward(to_stop), self.rng.uniform(-4, -1.5))
-                      for _ in range(self.rng.choice((2, 3)))]
+            patrol = [add(add(pos, side, self.rng.uniform(-5, 5)), forward(to_stop),
+                          self.rng.uniform(-4, -1.5)) for _ in range(self.rng.choice((2, 3)))]
             markers = [pos, cover1, cover2] + patrol
             if any(not self.in_corridor(m, 0.8) or not (10.0 <= dist(m, stop) <= 32.0) for m in markers):
                 continue
@@ -588,7 +592,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", default=os.path.join(here, "..", "content"), help="content folder to write")
-    parser.add_argument("--check", action="store_true", help="only report files that differ from the generator")
+    parser.add_argument("--check", action="store_true",
+                        help="only report files that differ from the generator")
     args = parser.parse_args()
 
     files = generate()

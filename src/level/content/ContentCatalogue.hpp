@@ -29,7 +29,8 @@ struct ContentCatalogue {
   // content/ of the source tree the game was built from; `--content DIR` replaces it.
   static std::filesystem::path DefaultDirectory();
   static std::filesystem::path GameplayFile(const std::filesystem::path& contentDir);
-  static std::filesystem::path EnvironmentFile(const std::filesystem::path& contentDir, std::string_view sceneName);
+  static std::filesystem::path EnvironmentFile(const std::filesystem::path& contentDir,
+                                               std::string_view sceneName);
   static std::filesystem::path LevelFile(const std::filesystem::path& contentDir, int levelIndex);
 };
 

@@ -47,7 +47,8 @@ void EnvironmentLoader::Read(ObjectReader& root, EnvironmentDef& environment) {
   root.Objects("lights", environment.lights, kLights, ReadLight);
 }
 
-ContentResult<EnvironmentDef> EnvironmentLoader::Load(const std::filesystem::path& file, std::string_view sceneName) {
+ContentResult<EnvironmentDef> EnvironmentLoader::Load(const std::filesystem::path& file,
+                                                      std::string_view sceneName) {
   return LoadContentFile<EnvironmentDef>(file, kVersion, Read, CheckName(sceneName));
 }
 

@@ -16,7 +16,8 @@ struct EnvironmentLoader {
   static constexpr int kVersion = 1;
 
   static ContentResult<EnvironmentDef> Load(const std::filesystem::path& file, std::string_view sceneName);
-  static ContentResult<EnvironmentDef> Parse(std::string_view text, std::string file, std::string_view sceneName);
+  static ContentResult<EnvironmentDef> Parse(std::string_view text, std::string file,
+                                             std::string_view sceneName);
 
   static void Read(ObjectReader& root, EnvironmentDef& environment);
 };

@@ -31,8 +31,8 @@ bool GameplayLoader::IsSafeSceneName(std::string_view name) {
     return false;
   }
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '_' ||
-           c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+           c == '_' || c == '-';
   });
 }
 
@@ -51,8 +51,9 @@ void GameplayLoader::Check(const GameplayDef& gameplay, ContentContext& context)
     CheckSceneName(context, PointerToIndex("/SceneNames", i), gameplay.SceneNames[i]);
   }
   if (!gameplay.SceneNames.empty() && gameplay.SceneNames[0] != kFirstSceneName) {
-    context.Report("/SceneNames/0", Cat("expected \"", kFirstSceneName, "\" (the scene of the tutorial's band), got ",
-                                        ObjectReader::Describe(gameplay.SceneNames[0])));
+    context.Report("/SceneNames/0",
+                   Cat("expected \"", kFirstSceneName, "\" (the scene of the tutorial's band), got ",
+                       ObjectReader::Describe(gameplay.SceneNames[0])));
   }
   CheckSceneName(context, "/MenuSceneName", gameplay.MenuSceneName);
   const auto& scenes = gameplay.SceneNames;

@@ -16,7 +16,7 @@ constexpr CountRange kAirstrikePoints{0, 32};  // may be empty: the airstrike so
 constexpr CountRange kEnemiesPerStop{0, 64};
 constexpr CountRange kMarkersPerEnemy{0, 32};
 constexpr CountRange kBoxes{0, 1024};
-constexpr IntRange kReward{0, 1000000};           // cash
+constexpr IntRange kReward{0, 1000000};  // cash
 constexpr IntRange kCheckpointNo{0, 1000000};
 constexpr IntRange kDefeatsPerStop{1, 100};
 constexpr IntRange kActivePerStop{1, 16};

@@ -34,8 +34,8 @@ void CheckRouteStops(const LevelDef& level, ContentContext& context) {
     const Vector3& cover = level.coverPoints[i].position;
     if (Vector3::Distance(stop, cover) > LevelRules::kStopTolerance) {
       context.Report(PointerToKey(PointerToIndex("/waypoints", stops[i]), "position"),
-                     Cat("stop ", i, " of the route is at ", Show(stop), ", but /coverPoints/", i, " stands at ",
-                         Show(cover)));
+                     Cat("stop ", i, " of the route is at ", Show(stop), ", but /coverPoints/", i,
+                         " stands at ", Show(cover)));
     }
   }
 }
@@ -79,8 +79,10 @@ void CheckEnemyMarkers(const CoverPointDef& c, size_t i, ContentContext& context
   for (size_t j = 0; j < c.enemyDetailsToBeAdded.size(); ++j) {
     const EnemyDetailsToBeAdded& e = c.enemyDetailsToBeAdded[j];
     if (e.canPatrol && e.patrolPoints.empty()) {
-      const std::string at = PointerToIndex(PointerToKey(PointerToIndex("/coverPoints", i), "enemyDetailsToBeAdded"), j);
-      context.Report(PointerToKey(at, "patrolPoints"), "empty, but canPatrol is set: the enemy has nowhere to patrol");
+      const std::string at =
+          PointerToIndex(PointerToKey(PointerToIndex("/coverPoints", i), "enemyDetailsToBeAdded"), j);
+      context.Report(PointerToKey(at, "patrolPoints"),
+                     "empty, but canPatrol is set: the enemy has nowhere to patrol");
     }
   }
 }
@@ -95,8 +97,9 @@ void LevelRules::Check(const LevelDef& level, ContentContext& context) {
   }
   // Entry i is the plane source for cover point i; an entry past the last stop is never used.
   if (level.AirstrikePoints.size() > level.coverPoints.size()) {
-    context.Report("/AirstrikePoints", Cat(level.AirstrikePoints.size(), " entries for ", level.coverPoints.size(),
-                                           " cover points: entry i belongs to cover point i"));
+    context.Report("/AirstrikePoints",
+                   Cat(level.AirstrikePoints.size(), " entries for ", level.coverPoints.size(),
+                       " cover points: entry i belongs to cover point i"));
   }
 }
 

@@ -6,9 +6,12 @@ namespace gv {
 namespace {
 
 constexpr EnumName<Cover> kCoverNames[] = {
-    {"RightSitting", Cover::RightSitting},   {"LeftSitting", Cover::LeftSitting},
-    {"RightStanding", Cover::RightStanding}, {"LeftStanding", Cover::LeftStanding},
-    {"None", Cover::None},                   {"hasLastCutscene", Cover::hasLastCutscene},
+    {"RightSitting", Cover::RightSitting},
+    {"LeftSitting", Cover::LeftSitting},
+    {"RightStanding", Cover::RightStanding},
+    {"LeftStanding", Cover::LeftStanding},
+    {"None", Cover::None},
+    {"hasLastCutscene", Cover::hasLastCutscene},
 };
 
 constexpr EnumName<LastCutSceneType> kLastCutSceneTypeNames[] = {

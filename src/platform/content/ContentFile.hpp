@@ -22,8 +22,8 @@ struct ContentFile {
   // file that read without error, so it never judges defaults left by a broken field.
   static void Read(std::string_view text, ContentContext& context, int version, const Fill& fill,
                    const Check& check);
-  static void ReadFile(const std::filesystem::path& path, ContentContext& context, int version, const Fill& fill,
-                       const Check& check);
+  static void ReadFile(const std::filesystem::path& path, ContentContext& context, int version,
+                       const Fill& fill, const Check& check);
 };
 
 // The common shape of a loader: `T` filled by `fill(root, value)`, judged by
@@ -43,7 +43,8 @@ ContentResult<T> LoadContentText(std::string_view text, std::string file, int ve
 }
 
 template <class T, class FillFn, class CheckFn>
-ContentResult<T> LoadContentFile(const std::filesystem::path& path, int version, FillFn&& fill, CheckFn&& check) {
+ContentResult<T> LoadContentFile(const std::filesystem::path& path, int version, FillFn&& fill,
+                                 CheckFn&& check) {
   ContentContext context(path.string());
   T value{};
   ContentFile::ReadFile(

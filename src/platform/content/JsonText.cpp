@@ -167,7 +167,8 @@ std::optional<std::string> JsonText::ReadFile(const std::filesystem::path& path,
     return std::nullopt;
   }
   if (size > kMaxFileBytes) {
-    context.Report("", Cat("file is ", size, " bytes, more than the ", kMaxFileBytes, " a content file may have"));
+    context.Report(
+        "", Cat("file is ", size, " bytes, more than the ", kMaxFileBytes, " a content file may have"));
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);

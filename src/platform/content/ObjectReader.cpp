@@ -238,19 +238,19 @@ bool ObjectReader::Ints(std::string_view key, std::vector<int>& out, CountRange 
 bool ObjectReader::Texts(std::string_view key, std::vector<std::string>& out, CountRange count,
                          size_t maxBytes, Need need) {
   const json* array = TakeArray(key, count, need, "an array of texts");
-  return array != nullptr && ReadList(*array, PointerTo(key), out,
-                                      [&](const json& v, const std::string& at, std::string& item) {
-                                        return ReadText(*context_, v, at, maxBytes, item);
-                                      });
+  return array != nullptr &&
+         ReadList(*array, PointerTo(key), out, [&](const json& v, const std::string& at, std::string& item) {
+           return ReadText(*context_, v, at, maxBytes, item);
+         });
 }
 
-bool ObjectReader::Vectors(std::string_view key, std::vector<Vector3>& out, CountRange count, FloatRange range,
-                           Need need) {
+bool ObjectReader::Vectors(std::string_view key, std::vector<Vector3>& out, CountRange count,
+                           FloatRange range, Need need) {
   const json* array = TakeArray(key, count, need, "an array of [x, y, z]");
-  return array != nullptr && ReadList(*array, PointerTo(key), out,
-                                      [&](const json& v, const std::string& at, Vector3& item) {
-                                        return ReadVector(*context_, v, at, range, item);
-                                      });
+  return array != nullptr &&
+         ReadList(*array, PointerTo(key), out, [&](const json& v, const std::string& at, Vector3& item) {
+           return ReadVector(*context_, v, at, range, item);
+         });
 }
 
 void ObjectReader::Finish() {

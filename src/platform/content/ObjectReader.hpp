@@ -50,7 +50,9 @@ class ObjectReader {
   const std::string& pointer() const { return pointer_; }
   ContentContext& context() { return *context_; }
   std::string PointerTo(std::string_view key) const { return PointerToKey(pointer_, key); }
-  void Error(std::string_view key, std::string message) { context_->Report(PointerTo(key), std::move(message)); }
+  void Error(std::string_view key, std::string message) {
+    context_->Report(PointerTo(key), std::move(message));
+  }
 
   // Each returns true when the key was present and its value was taken.
   bool Bool(std::string_view key, bool& out, Need need = Need::Optional);
@@ -90,8 +92,10 @@ class ObjectReader {
  private:
   // Marks the key as known; reports it when required and absent.
   const nlohmann::json* Take(std::string_view key, Need need, std::string_view expected);
-  const nlohmann::json* TakeArray(std::string_view key, CountRange count, Need need, std::string_view expected);
-  void ReportEnum(std::string_view key, const nlohmann::json& value, const std::vector<std::string_view>& names);
+  const nlohmann::json* TakeArray(std::string_view key, CountRange count, Need need,
+                                  std::string_view expected);
+  void ReportEnum(std::string_view key, const nlohmann::json& value,
+                  const std::vector<std::string_view>& names);
 
   ContentContext* context_;
   const nlohmann::json* object_ = nullptr;
@@ -138,7 +142,8 @@ bool ObjectReader::Object(std::string_view key, T& out, Read&& read, Need need) 
 }
 
 template <class T, class Read>
-bool ObjectReader::Objects(std::string_view key, std::vector<T>& out, CountRange count, Read&& read, Need need) {
+bool ObjectReader::Objects(std::string_view key, std::vector<T>& out, CountRange count, Read&& read,
+                           Need need) {
   const nlohmann::json* array = TakeArray(key, count, need, "an array of objects");
   if (array == nullptr) {
     return false;

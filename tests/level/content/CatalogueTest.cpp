@@ -116,13 +116,15 @@ class BrokenCatalogue : public testing::Test {
 TEST_F(BrokenCatalogue, ReportsEveryBrokenFileAtOnce) {
   Edit("levels/level_07.json", [](json& l) { l["coverPoints"][1]["MaxEnemiesToDefeat"] = "two"; });
   fs::remove(dir_ / "environments/FavelaEnvironment.json");
-  fs::copy_file(dir_ / "levels/level_01.json", dir_ / "levels/level_00.json", fs::copy_options::overwrite_existing);
+  fs::copy_file(dir_ / "levels/level_01.json", dir_ / "levels/level_00.json",
+                fs::copy_options::overwrite_existing);
 
   const auto catalogue = ContentCatalogue::Load(dir_);
   ASSERT_FALSE(catalogue.ok());
   EXPECT_EQ(All(catalogue.errors),
-            (dir_ / "environments/FavelaEnvironment.json").string() + ": /: cannot read the file: it does not exist\n" +
-                (dir_ / "levels/level_00.json").string() + ": /isTutorialLevel: expected true: level 0 is the tutorial\n" +
+            (dir_ / "environments/FavelaEnvironment.json").string() +
+                ": /: cannot read the file: it does not exist\n" + (dir_ / "levels/level_00.json").string() +
+                ": /isTutorialLevel: expected true: level 0 is the tutorial\n" +
                 (dir_ / "levels/level_07.json").string() +
                 ": /coverPoints/1/MaxEnemiesToDefeat: expected an integer from 1 to 100, got \"two\"\n");
 

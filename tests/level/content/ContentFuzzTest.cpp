@@ -48,9 +48,11 @@ std::vector<Sample> ShippedSamples() {
   };
   std::vector<Sample> samples;
   const std::string gameplayName = "content/gameplay.json";
-  samples.push_back({gameplayName, "", read(ContentCatalogue::GameplayFile(dir)),
-                     [gameplayName](const std::string& t) { return GameplayLoader::Parse(t, gameplayName).errors; }});
-  for (const char* scene : {"DesertEnvironment", "ValkyrieEnvironment", "FreightEnvironment", "FavelaEnvironment"}) {
+  samples.push_back(
+      {gameplayName, "", read(ContentCatalogue::GameplayFile(dir)),
+       [gameplayName](const std::string& t) { return GameplayLoader::Parse(t, gameplayName).errors; }});
+  for (const char* scene :
+       {"DesertEnvironment", "ValkyrieEnvironment", "FreightEnvironment", "FavelaEnvironment"}) {
     const std::string name = std::string("content/environments/") + scene + ".json";
     samples.push_back({name, scene, read(ContentCatalogue::EnvironmentFile(dir, scene)),
                        [name, s = std::string(scene)](const std::string& t) {
@@ -131,9 +133,12 @@ class Mutator {
   }
 
   json Oddity() {
-    static const json kOdd[] = {nullptr, true, false, 0, -1, 1, 2.5, 1e300, -1e300, 1e38, -2147483649LL,
-                                4294967296LL, UINT64_MAX, INT64_MIN, "", "two", "RightSitting", "Metal",
-                                json::array(), json::object(), json::array({1, 2, 3}), json::array({0, 0})};
+    // clang-format off
+    static const json kOdd[] = {
+        nullptr, true, false, 0, -1, 1, 2.5, 1e300, -1e300, 1e38, -2147483649LL, 4294967296LL, UINT64_MAX,
+        INT64_MIN, "", "two", "RightSitting", "Metal", json::array(), json::object(), json::array({1, 2, 3}),
+        json::array({0, 0})};
+    // clang-format on
     return kOdd[Below(std::size(kOdd))];
   }
 
@@ -165,8 +170,8 @@ class Mutator {
       case 3:
         if (json* n = Pick(doc, [](const json& j) { return j.is_number(); })) {
           how += "huge or negative number;";
-          static const json kNumbers[] = {1e39, -1e39, 1e308, -0.0, -1, -100000, 2147483648LL, INT64_MAX,
-                                          UINT64_MAX, 0};
+          static const json kNumbers[] = {1e39,    -1e39,        1e308,     -0.0,       -1,
+                                          -100000, 2147483648LL, INT64_MAX, UINT64_MAX, 0};
           *n = kNumbers[Below(std::size(kNumbers))];
         }
         break;
@@ -196,7 +201,8 @@ int FromEnvironment(const char* name, int fallback) {
 TEST(ContentFuzz, MutatedShippedFilesNeverCrashAndRefusalsNameTheFile) {
   const std::vector<Sample> samples = ShippedSamples();
   const int rounds = FromEnvironment("GUNVALE_FUZZ_ROUNDS", kDefaultRounds);
-  const auto seed = static_cast<uint32_t>(FromEnvironment("GUNVALE_FUZZ_SEED", static_cast<int>(kDefaultSeed)));
+  const auto seed =
+      static_cast<uint32_t>(FromEnvironment("GUNVALE_FUZZ_SEED", static_cast<int>(kDefaultSeed)));
   Mutator mutator(seed);
 
   int refused = 0;

@@ -35,7 +35,9 @@ json SmallLevel() {
   })");
 }
 
-ContentResult<LevelDef> Load(const json& level) { return LevelLoader::Parse(level.dump(), "levels/level_07.json"); }
+ContentResult<LevelDef> Load(const json& level) {
+  return LevelLoader::Parse(level.dump(), "levels/level_07.json");
+}
 
 TEST(LevelContent, ReadsTheSmallLevelWithTheStructDefaults) {
   const auto r = Load(SmallLevel());
@@ -74,9 +76,11 @@ TEST_P(BrokenLevelFile, IsRefusedWithFilePointerAndReason) {
   for (const ContentError& e : r.errors) {
     all += e.ToString() + "\n";
     EXPECT_EQ(e.file, "levels/level_07.json");
-    found = found || (e.pointer == GetParam().pointer && e.message.find(GetParam().message) != std::string::npos);
+    found =
+        found || (e.pointer == GetParam().pointer && e.message.find(GetParam().message) != std::string::npos);
   }
-  EXPECT_TRUE(found) << "expected " << GetParam().pointer << ": ..." << GetParam().message << "...\ngot:\n" << all;
+  EXPECT_TRUE(found) << "expected " << GetParam().pointer << ": ..." << GetParam().message << "...\ngot:\n"
+                     << all;
 }
 
 json& Stop(json& level, int i) { return level["coverPoints"][i]; }
@@ -104,27 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected an array of objects, got an object"},
         BrokenLevel{"no stops", [](json& l) { l["coverPoints"] = json::array(); }, "/coverPoints",
                     "expected from 1 to 32 entries, got 0"},
-        BrokenLevel{"far away", [](json& l) { l["waypoints"][0]["position"][2] = 1e6; }, "/waypoints/0/position/2",
-                    "expected a number from -5000 to 5000, got 1000000"},
+        BrokenLevel{"far away", [](json& l) { l["waypoints"][0]["position"][2] = 1e6; },
+                    "/waypoints/0/position/2", "expected a number from -5000 to 5000, got 1000000"},
         BrokenLevel{"no version", [](json& l) { l.erase("version"); }, "/version", "missing"},
         // The rules beyond types.
         BrokenLevel{"fewer generated than needed", [](json& l) { Stop(l, 0)["MaxEnemiesToDefeat"] = 3; },
                     "/coverPoints/0/MaxEnemiesToDefeat",
                     "needs 3 defeats, but the stop has only 2 opponents in enemyDetailsToBeAdded"},
-        BrokenLevel{"patrol with nowhere to go", [](json& l) { Enemy(l, 0, 0)["patrolPoints"] = json::array(); },
+        BrokenLevel{"patrol with nowhere to go",
+                    [](json& l) { Enemy(l, 0, 0)["patrolPoints"] = json::array(); },
                     "/coverPoints/0/enemyDetailsToBeAdded/0/patrolPoints", "empty, but canPatrol is set"},
-        BrokenLevel{"route misses a stop", [](json& l) { l["waypoints"][2].erase("isStopPoint"); }, "/waypoints",
-                    "the route has 1 stops (isStopPoint), expected 2"},
-        BrokenLevel{"route stop elsewhere", [](json& l) { l["waypoints"][2]["position"] = {2.2, 0, 40}; },
-                    "/waypoints/2/position", "stop 1 of the route is at (2.2, 0, 40), but /coverPoints/1 stands at"},
+        BrokenLevel{"route misses a stop", [](json& l) { l["waypoints"][2].erase("isStopPoint"); },
+                    "/waypoints", "the route has 1 stops (isStopPoint), expected 2"},
+        BrokenLevel{"route stop elsewhere",
+                    [](json& l) {
+                      l["waypoints"][2]["position"] = {2.2, 0, 40};
+                    },
+                    "/waypoints/2/position",
+                    "stop 1 of the route is at (2.2, 0, 40), but /coverPoints/1 stands at"},
         BrokenLevel{"slide into nothing", [](json& l) { l["waypoints"][0]["isSlidePoint"] = true; },
                     "/waypoints/0/isSlidePoint", "not a stop"},
         BrokenLevel{"authored on a generated stop",
-                    [](json& l) { Stop(l, 1)["Enemies"] = {{{"position", {0, 0, 50}}}}; }, "/coverPoints/1/Enemies",
-                    "authored opponents are used only on the tutorial level"},
+                    [](json& l) {
+                      Stop(l, 1)["Enemies"] = {{{"position", {0, 0, 50}}}};
+                    },
+                    "/coverPoints/1/Enemies", "authored opponents are used only on the tutorial level"},
         BrokenLevel{"vehicle stop without its vehicle", [](json& l) { Stop(l, 1)["hasAIVehicle"] = true; },
                     "/coverPoints/1/MaxEnemiesToDefeat", "only 0 opponents in Enemies"},
-        BrokenLevel{"cut scene before the end", [](json& l) { Stop(l, 0)["currentcover"] = "hasLastCutscene"; },
+        BrokenLevel{"cut scene before the end",
+                    [](json& l) { Stop(l, 0)["currentcover"] = "hasLastCutscene"; },
                     "/coverPoints/0/currentcover", "not the last"},
         BrokenLevel{"airstrike past the last stop",
                     [](json& l) {
@@ -181,15 +193,16 @@ TEST_P(StopOpponentRule, RefusesAStopThatCanNeverBeCleared) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StopOpponentRule,
-    testing::Values(OpponentCase{"generated, enough", false, false, Cover::RightSitting, 3, 0, 3, true},
-                    OpponentCase{"generated, more than enough", false, false, Cover::LeftStanding, 4, 0, 2, true},
-                    OpponentCase{"generated, one short", false, false, Cover::RightSitting, 2, 0, 3, false},
-                    OpponentCase{"generated stop ignores authored", false, false, Cover::RightSitting, 1, 5, 2, false},
-                    OpponentCase{"tutorial, targets enough", true, false, Cover::RightSitting, 0, 2, 2, true},
-                    OpponentCase{"tutorial ignores generated", true, false, Cover::RightSitting, 5, 1, 2, false},
-                    OpponentCase{"vehicle, enough", false, true, Cover::RightStanding, 0, 1, 1, true},
-                    OpponentCase{"vehicle, none", false, true, Cover::RightStanding, 3, 0, 1, false},
-                    OpponentCase{"final cut scene needs none", false, false, Cover::hasLastCutscene, 0, 0, 2, true}));
+    testing::Values(
+        OpponentCase{"generated, enough", false, false, Cover::RightSitting, 3, 0, 3, true},
+        OpponentCase{"generated, more than enough", false, false, Cover::LeftStanding, 4, 0, 2, true},
+        OpponentCase{"generated, one short", false, false, Cover::RightSitting, 2, 0, 3, false},
+        OpponentCase{"generated stop ignores authored", false, false, Cover::RightSitting, 1, 5, 2, false},
+        OpponentCase{"tutorial, targets enough", true, false, Cover::RightSitting, 0, 2, 2, true},
+        OpponentCase{"tutorial ignores generated", true, false, Cover::RightSitting, 5, 1, 2, false},
+        OpponentCase{"vehicle, enough", false, true, Cover::RightStanding, 0, 1, 1, true},
+        OpponentCase{"vehicle, none", false, true, Cover::RightStanding, 3, 0, 1, false},
+        OpponentCase{"final cut scene needs none", false, false, Cover::hasLastCutscene, 0, 0, 2, true}));
 
 }  // namespace
 }  // namespace gv

@@ -17,7 +17,8 @@ json SmallEnvironment() {
   return json::parse(R"({
     "version": 1, "name": "FreightEnvironment",
     "ground": {"position": [0, -0.5, 0], "size": [100, 1, 100]},
-    "buildings": [{"name": "Container", "position": [30, 1.3, 0], "size": [12, 2.6, 2.4], "surface": "Metal"}],
+    "buildings": [{"name": "Container", "position": [30, 1.3, 0], "size": [12, 2.6, 2.4],
+                   "surface": "Metal"}],
     "lights": [{"type": "Directional", "rotation": [50, 30, 0], "color": [1, 0.9, 0.8]},
                {"type": "Point", "position": [30, 5, 0], "range": 12, "intensity": 2}]
   })");
@@ -57,8 +58,9 @@ TEST_P(BrokenWorldFile, IsRefusedWithFilePointerAndReason) {
   const BrokenWorld& c = GetParam();
   json doc = c.gameplay ? SmallGameplay() : SmallEnvironment();
   c.breakIt(doc);
-  const auto errors = c.gameplay ? GameplayLoader::Parse(doc.dump(), "gameplay.json").errors
-                                 : EnvironmentLoader::Parse(doc.dump(), "env.json", "FreightEnvironment").errors;
+  const auto errors = c.gameplay
+                          ? GameplayLoader::Parse(doc.dump(), "gameplay.json").errors
+                          : EnvironmentLoader::Parse(doc.dump(), "env.json", "FreightEnvironment").errors;
   ASSERT_FALSE(errors.empty());
   std::string all;
   bool found = false;
@@ -81,8 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(expected "FreightEnvironment" (the scene this file is loaded for))"},
         BrokenWorld{"spot light", false, [](json& e) { e["lights"][0]["type"] = "Spot"; }, "/lights/0/type",
                     R"(expected one of "Directional", "Point")"},
-        BrokenWorld{"colour of two", false, [](json& e) { e["lights"][0]["color"] = {1, 1}; }, "/lights/0/color",
-                    "expected [r, g, b] or [r, g, b, a]"},
+        BrokenWorld{"colour of two", false,
+                    [](json& e) {
+                      e["lights"][0]["color"] = {1, 1};
+                    },
+                    "/lights/0/color", "expected [r, g, b] or [r, g, b, a]"},
         BrokenWorld{"three scenes", true, [](json& g) { g["SceneNames"].erase(3); }, "/SceneNames",
                     "expected exactly 4 entries, got 3"},
         BrokenWorld{"first scene renamed", true, [](json& g) { g["SceneNames"][0] = "SandEnvironment"; },
@@ -90,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{"scene name leaves the folder", true, [](json& g) { g["SceneNames"][2] = "../../prefs"; },
                     "/SceneNames/2", "expected a scene name of letters, digits"},
         BrokenWorld{"no menu", true, [](json& g) { g.erase("MenuSceneName"); }, "/MenuSceneName", "missing"},
-        BrokenWorld{"menu is an environment", true, [](json& g) { g["MenuSceneName"] = "FreightEnvironment"; },
-                    "/MenuSceneName", "cannot also be an environment scene"},
+        BrokenWorld{"menu is an environment", true,
+                    [](json& g) { g["MenuSceneName"] = "FreightEnvironment"; }, "/MenuSceneName",
+                    "cannot also be an environment scene"},
         BrokenWorld{"return before the first level", true, [](json& g) { g["levelsToReturnToMenu"][0] = 0; },
                     "/levelsToReturnToMenu/0", "expected an integer from 1 to 1000000, got 0"}),
     [](const testing::TestParamInfo<BrokenWorld>& row) {

@@ -50,7 +50,8 @@ void ReadThing(ObjectReader& r, Thing& t) {
 }
 
 ContentResult<Thing> LoadThing(std::string_view text) {
-  return LoadContentText<Thing>(text, "things/thing.json", 1, ReadThing, [](const Thing&, ContentContext&) {});
+  return LoadContentText<Thing>(text, "things/thing.json", 1, ReadThing,
+                                [](const Thing&, ContentContext&) {});
 }
 
 TEST(ContentReader, ReadsEveryKindAndKeepsDefaultsOfAbsentKeys) {
@@ -108,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "got 2.5"},
         BrokenCase{"huge integer", R"({"version": 1, "count": 99999999999999999999999, )" + kPos + "}",
                    "/count", "expected an integer"},
-        BrokenCase{"negative integer", R"({"version": 1, "count": -1, )" + kPos + "}", "/count",
-                   "got -1"},
+        BrokenCase{"negative integer", R"({"version": 1, "count": -1, )" + kPos + "}", "/count", "got -1"},
         BrokenCase{"huge number", R"({"version": 1, "speed": 1e300, )" + kPos + "}", "/speed",
                    "expected a number from 0 to 20, got 1e+300"},
         BrokenCase{"number for a bool", R"({"version": 1, "visible": 1, )" + kPos + "}", "/visible",
@@ -132,22 +132,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected an array of objects, got an object"},
         BrokenCase{"nested required key", R"({"version": 1, "parts": [{"name": "a"}], )" + kPos + "}",
                    "/parts/0/at", "missing"},
-        BrokenCase{"nested unknown key", R"({"version": 1, "parts": [{"at": [0,0,0], "hand": 1}], )" + kPos + "}",
-                   "/parts/0/hand", "unknown key"},
+        BrokenCase{"nested unknown key",
+                   R"({"version": 1, "parts": [{"at": [0,0,0], "hand": 1}], )" + kPos + "}", "/parts/0/hand",
+                   "unknown key"},
         BrokenCase{"unknown key", R"({"version": 1, "cuont": 3, )" + kPos + "}", "/cuont", "unknown key"},
-        BrokenCase{"key with a slash", R"({"version": 1, "a/b~c": 3, )" + kPos + "}", "/a~1b~0c", "unknown key"},
+        BrokenCase{"key with a slash", R"({"version": 1, "a/b~c": 3, )" + kPos + "}", "/a~1b~0c",
+                   "unknown key"},
         BrokenCase{"missing required key", R"({"version": 1})", "/position", "missing: expected [x, y, z]"},
         BrokenCase{"no version", R"({)" + kPos + "}", "/version", "missing"},
         BrokenCase{"other version", R"({"version": 2, )" + kPos + "}", "/version",
                    "expected 1 (the content version this build reads), got 2"},
         BrokenCase{"root not an object", "[1, 2]", "", "expected an object, got an array of 2 entries"},
-        BrokenCase{"duplicate key", R"({"version": 1, "parts": [{"at": [0,0,0]}, {"at": [0,0,0], "at": [1,1,1]}], )" +
-                                        kPos + "}",
-                   "/parts/1/at", "duplicate key"},
+        BrokenCase{
+            "duplicate key",
+            R"({"version": 1, "parts": [{"at": [0,0,0]}, {"at": [0,0,0], "at": [1,1,1]}], )" + kPos + "}",
+            "/parts/1/at", "duplicate key"},
         BrokenCase{"truncated", R"({"version": 1, "position": [0, 0)", "", "not valid JSON"},
         BrokenCase{"empty", "", "", "not valid JSON"},
         BrokenCase{"trailing content", R"({"version": 1, )" + kPos + "} {}", "", "not valid JSON"},
-        BrokenCase{"comment", "// x\n" R"({"version": 1, )" + kPos + "}", "", "not valid JSON"},
+        BrokenCase{"comment",
+                   "// x\n"
+                   R"({"version": 1, )" +
+                       kPos + "}",
+                   "", "not valid JSON"},
         BrokenCase{"invalid UTF-8", "{\"version\": 1, \"label\": \"\xff\", " + kPos + "}", "",
                    "ill-formed UTF-8 byte; last read: '\"\\xff'"},
         BrokenCase{"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "",
@@ -226,7 +233,8 @@ TEST(ContentReader, NamesAFileThatCannotBeRead) {
 
   const auto missing = load(dir / "missing.json");
   ASSERT_EQ(missing.errors.size(), 1u);
-  EXPECT_EQ(missing.errors[0].ToString(), (dir / "missing.json").string() + ": /: cannot read the file: it does not exist");
+  EXPECT_EQ(missing.errors[0].ToString(),
+            (dir / "missing.json").string() + ": /: cannot read the file: it does not exist");
 
   EXPECT_NE(load(dir).errors.at(0).message.find("not a regular file"), std::string::npos);
 
