@@ -5,19 +5,41 @@
 
 namespace gv {
 
-GameObject* FindScriptObject(const std::string& nameOrPath) {
-  if (GameObject* active = GameObject::Find(nameOrPath)) return active;
-  // Inactive ones too, so that a failure can say "inactive" rather than "missing".
-  const size_t slash = nameOrPath.find('/');
-  for (GameObject* o : World::current().objects()) {
-    if (o->destroyPending()) continue;
-    if (slash == std::string::npos) {
-      if (o->name == nameOrPath) return o;
-    } else if (!o->transform()->parent() && o->name == nameOrPath.substr(0, slash)) {
-      if (Transform* t = o->transform()->Find(nameOrPath.substr(slash + 1))) return t->gameObject();
-    }
+namespace {
+
+// True when the object's name and its ancestors' names end with the path's parts
+// ("PausePanel/RestartButton" matches ".../PausePanel/RestartButton").
+bool PathEndsWith(const GameObject* o, const std::vector<std::string>& parts) {
+  const Transform* t = o->transform();
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    if (!t || t->gameObject()->name != *part) return false;
+    t = t->parent();
   }
-  return nullptr;
+  return true;
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+    parts.push_back(path.substr(start, slash - start));
+  parts.push_back(path.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+GameObject* FindScriptObject(const std::string& nameOrPath) {
+  // An active match wins over an inactive one, so that a failure can say "inactive" rather than
+  // "missing" only when no active object answers to the name.
+  const std::vector<std::string> parts = SplitPath(nameOrPath);
+  GameObject* inactive = nullptr;
+  for (GameObject* o : World::current().objects()) {
+    if (o->destroyPending() || !PathEndsWith(o, parts)) continue;
+    if (o->activeInHierarchy()) return o;
+    if (!inactive) inactive = o;
+  }
+  return inactive;
 }
 
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& why) {
@@ -75,6 +97,9 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
       Input::InjectDown(finger, centre);
       if (step.kind == ScriptStep::Kind::Hold) co_await waitRealtime(step.seconds);
       Input::InjectUp(finger);
+      // The touch begins in the next frame and ends in the one after: the click has landed
+      // before the next step looks at the screen.
+      co_await nextFrame();
       co_await nextFrame();
       break;
     }
@@ -114,13 +139,14 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
       co_await Slide(finger, step.from, step.to, step.seconds);
       Input::InjectUp(finger);
       co_await nextFrame();
+      co_await nextFrame();
       break;
     }
     case ScriptStep::Kind::WaitFor: {
       const double giveUpAt = Time::unscaledTime() + step.seconds;
       for (;;) {
-        GameObject* o = GameObject::Find(step.object);
-        if (o) break;
+        GameObject* o = FindScriptObject(step.object);
+        if (o && o->activeInHierarchy()) break;
         if (Time::unscaledTime() >= giveUpAt) {
           Fail(step, Cat("\"", step.object, "\" did not become active within ", step.seconds, " s"));
           co_return;

@@ -188,7 +188,7 @@ void LevelScenes::BuildController() {
 }
 
 void LevelScenes::AddDumpSections() {
-  Dump::AddSection("level", [] { return DumpLevelPlay(); });
+  Dump::AddSection("", [] { return DumpLevelPlay(); });
 }
 
 }  // namespace gv

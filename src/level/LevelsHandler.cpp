@@ -36,12 +36,19 @@ void LevelsHandler::Awake() {
 
 // [SECTION] Level start
 
-void LevelsHandler::Start() {
-  GameplayHandler* gh = gameplayHandler;
-  if (!gh) {
-    Log::Error(Cat("LevelsHandler '", name(), "': no level play controller; the level cannot start"));
-    return;
+void LevelsHandler::Start() { StartCoroutine(StartWithController()); }
+
+Routine LevelsHandler::StartWithController() {
+  if (!gameplayHandler && !GameplayHandler::instance) {
+    Log::Info(Cat("LevelsHandler '", name(), "' waits for the level play controller"));
+    co_await until([this] { return gameplayHandler || GameplayHandler::instance; });
   }
+  if (!gameplayHandler) gameplayHandler = GameplayHandler::instance;
+  BeginLevel();
+}
+
+void LevelsHandler::BeginLevel() {
+  GameplayHandler* gh = gameplayHandler;
   // An opening cut scene plays on the first pass through the levels only; after the wrap to
   // level 1 (global level 36 on) the level starts at once.
   if (hasStartingCutscene && gh->GlobalcurrentLevelIndex <= 35) {

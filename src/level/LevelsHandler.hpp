@@ -65,6 +65,14 @@ class LevelsHandler : public Behaviour {
   void Start() override;
 
  private:
+  // The environment scene shows its level before the controller scene it adds has loaded: the
+  // level's start waits for the controller (a frame or two) instead of giving up.
+  Routine StartWithController();
+  void BeginLevel();
+
+ protected:
+
+ private:
   void ApplyWeaponSlots();
   void SendPlayerTo(CoverPoint* stop, float delaySeconds);
   void HandAirstrikePoint(int stopIndex);
