@@ -162,6 +162,8 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
 }
 
 Routine ScriptRunner::Run() {
+  // The first step sees the first scene, not the empty world before it.
+  co_await until([] { return SceneManager::sceneCount() > 0; });
   for (const ScriptStep& step : script.steps) {
     co_await Play(step);
     if (failed()) break;
