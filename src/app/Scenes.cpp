@@ -2,6 +2,7 @@
 
 #include "app/Dump.hpp"
 #include "level/GameContent.hpp"
+#include "level/LevelDump.hpp"
 #include "level/LevelScenes.hpp"
 #include "menus/MenuScenes.hpp"
 #include "platform/core/Scene.hpp"
@@ -18,7 +19,10 @@ void Scenes::RegisterAll() {
   SceneManager::Register(LevelScenes::kController, [] { LevelScenes::BuildController(); });
 }
 
-void Scenes::AddDumpSections() { LevelScenes::AddDumpSections(); }
+// GameplayHandler and LevelsHandler at the top level of the dump, while a level is loaded.
+void Scenes::AddDumpSections() {
+  Dump::AddSection("", [] { return DumpLevelPlay(); });
+}
 
 const char* Scenes::First() { return MenuScenes::kSplash; }
 

@@ -1,12 +1,10 @@
 #include "level/LevelScenes.hpp"
 
-#include "app/Dump.hpp"
 #include "enemies/EnemyTemplate.hpp"
 #include "level/AirstrikeManager.hpp"
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/GeometryBox.hpp"
-#include "level/LevelDump.hpp"
 #include "level/LevelObjectBuilder.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
@@ -185,10 +183,6 @@ void LevelScenes::BuildController() {
   WireWorld(h, ui);
   BindButtons(h, ui);
   controller->SetActive(true);
-}
-
-void LevelScenes::AddDumpSections() {
-  Dump::AddSection("", [] { return DumpLevelPlay(); });
 }
 
 }  // namespace gv

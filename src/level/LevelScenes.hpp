@@ -11,8 +11,6 @@ struct LevelScenes {
   static constexpr const char* kController = "Gunvale Controller";
   static void BuildEnvironment(size_t band);
   static void BuildController();
-  // The controller's and the level object's state in the dump.
-  static void AddDumpSections();
 };
 
 }  // namespace gv
