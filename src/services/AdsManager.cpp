@@ -64,7 +64,8 @@ void AdsManager::ShowAppOpen() {
   constexpr std::string_view op = "AdsManager.ShowAppOpen";
   ServiceTrace::Record(op, ServiceTrace::MakeArgs());
   if (!Network(op)) return;
-  if (AdMob* adapter = Instance->admob ? Instance->admob.get() : AdMob::Instance.get()) adapter->ShowAppOpenAd();
+  if (AdMob* adapter = Instance->admob ? Instance->admob.get() : AdMob::Instance.get())
+    adapter->ShowAppOpenAd();
 }
 
 }  // namespace gv

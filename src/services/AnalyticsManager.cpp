@@ -28,11 +28,17 @@ void AnalyticsManager::ProgressionEvent(int32_t id, int32_t level) {
 
 void AnalyticsManager::VideoEvent(const std::string& text) { Send("AnalyticsManager.VideoEvent", text); }
 
-void AnalyticsManager::CustomScreenEvent(const std::string& name) { Send("AnalyticsManager.CustomScreenEvent", name); }
+void AnalyticsManager::CustomScreenEvent(const std::string& name) {
+  Send("AnalyticsManager.CustomScreenEvent", name);
+}
 
-void AnalyticsManager::CustomBtnEvent(const std::string& name) { Send("AnalyticsManager.CustomBtnEvent", name); }
+void AnalyticsManager::CustomBtnEvent(const std::string& name) {
+  Send("AnalyticsManager.CustomBtnEvent", name);
+}
 
-void AnalyticsManager::CustomOtherEvent(const std::string& name) { Send("AnalyticsManager.CustomOtherEvent", name); }
+void AnalyticsManager::CustomOtherEvent(const std::string& name) {
+  Send("AnalyticsManager.CustomOtherEvent", name);
+}
 
 void AnalyticsManager::AdjustProgressionEvent(ProgressionType type, const AdjustEventsData& data) {
   Send("AnalyticsManager.AdjustProgressionEvent", type, data);

@@ -39,7 +39,8 @@ ServiceObjects CreateServiceObjects() {
     ads->admob = o->AddComponent<AdMob>();
     return ads;
   });
-  made.controller = FindOrMake<Controller>(world, "Controller", [](GameObject* o) { return o->AddComponent<Controller>(); });
+  made.controller = FindOrMake<Controller>(world, "Controller",
+                                           [](GameObject* o) { return o->AddComponent<Controller>(); });
   made.analytics = FindOrMake<AnalyticsManager>(world, "AnalyticsManager", [](GameObject* o) {
     o->AddComponent<firebasecall>();
     return o->AddComponent<AnalyticsManager>();

@@ -21,7 +21,8 @@ bool KnownKey(std::string_view key) {
 // integer beyond 64 bits parses as a floating-point number and is refused like any other.
 std::optional<GlobalConstant::RemoteValue> ToRemoteValue(const nlohmann::json& value) {
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_unsigned()) return static_cast<int64_t>(value.get<uint64_t>());  // modular, like the 32-bit cut
+  if (value.is_number_unsigned())
+    return static_cast<int64_t>(value.get<uint64_t>());  // modular, like the 32-bit cut
   if (value.is_number_integer()) return value.get<int64_t>();
   return std::nullopt;
 }

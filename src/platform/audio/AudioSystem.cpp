@@ -79,7 +79,8 @@ void AudioSystem::SetLoop(VoiceId voice, bool loop) {
 
 int AudioSystem::playingCount() const {
   const double now = Now();
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return !Ended(v, now); }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return !Ended(v, now); }));
 }
 
 void AudioSystem::OnLateUpdate() {
@@ -107,6 +108,8 @@ const AudioSystem::Voice* AudioSystem::Find(VoiceId voice) const {
   return const_cast<AudioSystem*>(this)->Find(voice);
 }
 
-bool AudioSystem::Ended(const Voice& voice, double now) const { return !voice.loop && now + kTimeEpsilon >= voice.end; }
+bool AudioSystem::Ended(const Voice& voice, double now) const {
+  return !voice.loop && now + kTimeEpsilon >= voice.end;
+}
 
 }  // namespace gv

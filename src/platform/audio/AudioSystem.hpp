@@ -14,6 +14,7 @@ namespace gv {
 class AudioSystem final : public WorldModule {
  public:
   static AudioSystem& Get();  // the current world's
+  // Install it before the first sound: a voice is stopped on whichever backend is installed then.
   // The caller keeps ownership; null restores the silent backend.
   static void SetBackend(AudioBackend* backend);
   static AudioBackend& backend();

@@ -58,8 +58,8 @@ AudioClipRef Music(const Song& song) {
   for (int b = 0; b < beats; ++b) {
     const auto& chord = song.chords[b / song.beatsPerChord];
     const double at = b * beat;
-    s.Tone(at, beat * 0.95, AudioSynth::NoteHz(chord[0] - 12), AudioSynth::NoteHz(chord[0] - 12), Wave::Triangle,
-           0.5f, {0.005, beat, 0.03});
+    s.Tone(at, beat * 0.95, AudioSynth::NoteHz(chord[0] - 12), AudioSynth::NoteHz(chord[0] - 12),
+           Wave::Triangle, 0.5f, {0.005, beat, 0.03});
     for (int half = 0; half < 2; ++half) {
       const double hz = AudioSynth::NoteHz(chord[(2 * b + half) % 3] + 12);
       s.Tone(at + half * beat / 2, beat * 0.45, hz, hz, song.lead, 0.12f, {0.005, beat / 3, 0.02});
@@ -75,14 +75,21 @@ AudioClipRef Music(const Song& song) {
 }  // namespace
 
 std::vector<AudioClipRef> BuiltinClips::Make() {
+  // A minor, F, C, G: calm. D minor, B flat, C, A: driving. E minor, C, D, B: tense.
+  const Song title{kTitleMusic, 90, 3, {{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}}, Wave::Sine,
+                   false};
+  const Song gameplay1{kGameplayMusic1, 120, 4, {{{50, 53, 57}, {46, 50, 53}, {48, 52, 55}, {45, 49, 52}}},
+                       Wave::Square, true};
+  const Song gameplay2{kGameplayMusic2, 150, 4, {{{52, 55, 59}, {48, 52, 55}, {50, 54, 57}, {47, 51, 54}}},
+                       Wave::Saw, true};
   return {
       Click(),
       Shot(kRifleShot, 0.35, 0.03, 1200, 0.1, 140, 0.06, 11),
       Shot(kShotgunShot, 0.6, 0.05, 700, 0.2, 110, 0.12, 21),
       Explosion(),
-      Music({kTitleMusic, 90, 3, {{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}}, Wave::Sine, false}),
-      Music({kGameplayMusic1, 120, 4, {{{50, 53, 57}, {46, 50, 53}, {48, 52, 55}, {45, 49, 52}}}, Wave::Square, true}),
-      Music({kGameplayMusic2, 150, 4, {{{52, 55, 59}, {48, 52, 55}, {50, 54, 57}, {47, 51, 54}}}, Wave::Saw, true}),
+      Music(title),
+      Music(gameplay1),
+      Music(gameplay2),
   };
 }
 

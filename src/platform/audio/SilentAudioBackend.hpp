@@ -4,20 +4,13 @@
 
 namespace gv {
 
-// The backend of headless runs: nothing is heard. It counts what it was asked, for tests.
+// The backend of headless runs: nothing is heard, and the timing is the audio system's as always.
 class SilentAudioBackend final : public AudioBackend {
  public:
-  void Start(VoiceId, AudioClipRef, float, bool) override { ++started_; ++active_; }
-  void Stop(VoiceId) override { --active_; }
+  void Start(VoiceId, AudioClipRef, float, bool) override {}
+  void Stop(VoiceId) override {}
   void SetGain(VoiceId, float) override {}
   void SetLoop(VoiceId, bool) override {}
-
-  int started() const { return started_; }
-  int active() const { return active_; }
-
- private:
-  int started_ = 0;
-  int active_ = 0;
 };
 
 }  // namespace gv

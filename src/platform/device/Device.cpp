@@ -34,6 +34,8 @@ void Device::SetUrlOpener(UrlOpener opener) { State().urlOpener = std::move(open
 
 NetworkReachability Device::internetReachability() { return State().reachability; }
 
-void Device::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
+void Device::SetInternetReachability(NetworkReachability reachability) {
+  State().reachability = reachability;
+}
 
 }  // namespace gv

@@ -33,7 +33,8 @@ std::FILE* OpenFile() {
   s.file = std::fopen(path.c_str(), "a");
   if (!s.file) {
     s.failed = true;
-    Log::Warning(Cat("AnalyticsLog: ", path.string(), " cannot be opened for appending; analytics events are dropped"));
+    Log::Warning(Cat("AnalyticsLog: ", path.string(),
+                     " cannot be opened for appending; analytics events are dropped"));
   }
   return s.file;
 }

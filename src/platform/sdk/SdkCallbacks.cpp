@@ -31,17 +31,20 @@ void SdkCallbacks::Post(int frames, double seconds, std::function<void()> callba
 
 void SdkCallbacks::OnFrameStart() {
   const Clock& clock = World::current().clock();
-  // Take the due ones out first: a callback may post again, or end in a way that drops the queue's
-  // entries it owns, and neither may disturb this delivery.
+  auto isDue = [&](const Pending& p) {
+    return clock.frameCount() >= p.dueFrame && clock.unscaledTime() + kTimeEpsilon >= p.dueRealtime;
+  };
+  if (std::none_of(pending_.begin(), pending_.end(), isDue)) return;
+  // Take the due ones out before running any: a callback may post again, and what it posts waits
+  // for a later frame.
   std::vector<std::function<void()>> due;
   std::vector<Pending> waiting;
   for (Pending& p : pending_) {
-    if (clock.frameCount() >= p.dueFrame && clock.unscaledTime() + kTimeEpsilon >= p.dueRealtime)
+    if (isDue(p))
       due.push_back(std::move(p.callback));
     else
       waiting.push_back(std::move(p));
   }
-  if (due.empty()) return;
   pending_ = std::move(waiting);
   for (auto& callback : due) callback();
 }
