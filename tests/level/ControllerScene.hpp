@@ -186,6 +186,11 @@ class ControllerScene {
     gh->SecondSlotFlare = object("SecondSlotFlare");
     gh->UIWeapon1 = object("UIWeapon1", object("Slot1", nullptr, false)->transform())->AddComponent<Image>();
     gh->UIWeapon2 = object("UIWeapon2", object("Slot2", nullptr, false)->transform())->AddComponent<Image>();
+    gh->GrenadeButton = object("GrenadeButton");
+    gh->ReloadBtn = object("ReloadBtn");
+    gh->ReloadImageObject = object("ReloadRing", nullptr, false);
+    gh->ReloadImageFiller = object("ReloadFill", gh->ReloadImageObject->transform())->AddComponent<Image>();
+    gh->BriefcaseRewardsPanel = object("BriefcaseRewardsPanel", nullptr, false);
     gh->StartingCutScenePanel = object("StartingCutScenePanel", nullptr, false);
     gh->MainUICanvas = object("MainUICanvas")->AddComponent<CanvasGroup>();
     gh->StartingCutsceneCanvas = object("StartingCutsceneCanvas")->AddComponent<CanvasGroup>();

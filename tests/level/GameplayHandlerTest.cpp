@@ -228,5 +228,82 @@ TEST(GameplayHandlerStart, TheHudShowsTheStoredValuesAndTheLevelStartIsReported)
   EXPECT_EQ(scene.text("Sensitivity")->text, "Sensitivity: 4");
 }
 
+// [SECTION] Player actions and HUD services
+
+TEST(GameplayHandlerActions, AimOutIsRefusedWhileTheSoldierCannotAimOut) {
+  ControllerScene scene;
+  Store(5, 5);
+  scene.Build(kTwoStops);
+  scene.gh->AimInAimOut(true);
+  EXPECT_TRUE(scene.gh->isInAimState);
+  EXPECT_TRUE(scene.crosshair->isZoomed);
+  scene.player->canAimOut = false;
+  scene.gh->AimInAimOut(false);
+  EXPECT_TRUE(scene.gh->isInAimState);
+  EXPECT_TRUE(scene.crosshair->isZoomed);
+  scene.player->canAimOut = true;
+  scene.gh->AimInAimOut(false);
+  EXPECT_FALSE(scene.gh->isInAimState);
+  EXPECT_FALSE(scene.crosshair->isZoomed);
+  scene.gh->AimInAimOut(true);
+  scene.gh->SwitchWeapon(1);
+  EXPECT_FALSE(scene.gh->isInAimState);
+}
+
+TEST(GameplayHandlerHud, TheControlsOfTheTutorialKeepReloadAndAirstrikeHidden) {
+  for (const bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial);
+    LevelDef def = kTwoStops;
+    def.isTutorialLevel = tutorial;
+    ControllerScene scene;
+    Store(5, 5);
+    scene.Build(def);
+    scene.gh->AirstrikeBtn->SetActive(true);
+    scene.gh->ActivateOrDeactivateUI(false);
+    EXPECT_FALSE(scene.ui("GrenadeButton")->activeSelf());
+    EXPECT_FALSE(scene.ui("AllOtherControls")->activeSelf());
+    scene.gh->ActivateOrDeactivateUI(true);
+    EXPECT_TRUE(scene.ui("GrenadeButton")->activeSelf());
+    EXPECT_EQ(scene.ui("AllOtherControls")->activeSelf(), !tutorial);  // the tutorial hid it at the start
+    EXPECT_EQ(scene.ui("ReloadBtn")->activeSelf(), !tutorial);
+    EXPECT_EQ(scene.ui("AirstrikeBtn")->activeSelf(), !tutorial);
+  }
+}
+
+TEST(GameplayHandlerHud, TheReloadRingFillsOverTheReloadAndARestartedReloadKeepsIt) {
+  ControllerScene scene;
+  Store(5, 5);
+  scene.Build(kTwoStops);
+  Image* fill = scene.gh->ReloadImageFiller;
+  scene.gh->FillReloadImage(1.0f);
+  EXPECT_TRUE(scene.ui("ReloadRing")->activeSelf());
+  EXPECT_EQ(fill->fillAmount(), 0);
+  scene.tw.StepSeconds(0.5);
+  EXPECT_NEAR(fill->fillAmount(), 0.5f, 0.05f);
+  scene.gh->FillReloadImage(1.0f);
+  scene.tw.StepSeconds(0.75);
+  EXPECT_TRUE(scene.ui("ReloadRing")->activeSelf());  // the first fill's end must not hide the second
+  scene.tw.StepSeconds(0.5);
+  EXPECT_FALSE(scene.ui("ReloadRing")->activeSelf());
+  EXPECT_EQ(fill->fillAmount(), 1);
+}
+
+TEST(GameplayHandlerHud, AWeaponIconIndexOutOfRangeUsesTheFirstIcon) {
+  ControllerScene scene;
+  Store(5, 5);
+  scene.Build(kTwoStops);
+  scene.gh->rifleIconSettings = {{"AK", "icon_ak", Vector2(10, 5), Vector2(300, 120), 15},
+                                 {"M4", "icon_m4", Vector2(0, 0), Vector2(280, 110), 0}};
+  scene.gh->ApplyWeaponIconSize(true, 1);
+  EXPECT_EQ(scene.gh->UIWeapon1->sprite, "icon_m4");
+  scene.gh->ApplyWeaponIconSize(true, 9);
+  Image* icon = scene.gh->UIWeapon1;
+  EXPECT_EQ(icon->sprite, "icon_ak");
+  EXPECT_EQ(icon->rectTransform()->anchoredPosition(), Vector2(10, 5));
+  EXPECT_EQ(icon->rectTransform()->sizeDelta(), Vector2(300, 120));
+  EXPECT_FLOAT_EQ(icon->rectTransform()->rotationZ(), 15);
+  EXPECT_TRUE(icon->preserveAspect);
+}
+
 }  // namespace
 }  // namespace gv::test

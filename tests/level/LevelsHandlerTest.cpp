@@ -226,6 +226,12 @@ TEST(LevelsHandlerTutorial, TargetsAreLetInAtTheStartAndTheFirstClearPlaysTheFir
   EXPECT_TRUE(first->Enemies[0]->gameObject()->activeSelf());
   EXPECT_TRUE(first->remainingEnemies.empty());
   EXPECT_FALSE(scene.ui("AllOtherControls")->activeSelf());
+  EXPECT_FALSE(scene.gh->lootBoxOpen->canPlaySoundsNow);
+  EXPECT_TRUE(scene.ui("BriefcaseRewardsPanel")->activeSelf());  // the loot box warm-up
+  EXPECT_TRUE(scene.gh->lootBoxOpen->gameObject()->activeSelf());
+  scene.tw.StepSeconds(1);
+  EXPECT_FALSE(scene.ui("BriefcaseRewardsPanel")->activeSelf());
+  EXPECT_FALSE(scene.gh->lootBoxOpen->gameObject()->activeSelf());
 
   auto* voice = GameObject::Create("TutorialVoice")->AddComponent<AudioSource>();
   voice->playOnAwake = false;
