@@ -10,3 +10,5 @@ cmake --build build/test -j2
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j2
+# The shipped content must load without a single error.
+build/test/gunvale --validate-content

@@ -31,6 +31,8 @@ const char* CommandLine::HelpText() {
          "  gunvale prefs get KEY                 one stored value\n"
          "  gunvale prefs set KEY VALUE [--int|--float|--string]\n"
          "                                        change a stored value (not while the game runs)\n"
+         "  gunvale --validate-content [--content DIR]\n"
+         "                                        check every content file, exit 1 on any error\n"
          "  gunvale --help | --version\n"
          "\n"
          "options:\n"
@@ -39,7 +41,13 @@ const char* CommandLine::HelpText() {
          "  --data-dir DIR     where the save, the log and the analytics file live\n"
          "                     (default $XDG_DATA_HOME/gunvale, or ~/.local/share/gunvale)\n"
          "  --seed N           seed of the game's random source (default 0)\n"
-         "  --trace FILE       write one JSON object a line for what a tester needs to see\n";
+         "  --trace FILE       write one JSON object a line for what a tester needs to see\n"
+         "  --level N          store level index N (and global level N), accept the privacy notice and\n"
+         "                     start that level through the loading panel instead of the splash\n"
+         "  --ads MODE         how ads fill: fill (default), slow (after 5 s) or nofill\n"
+         "  --content DIR      read the game's content from DIR\n"
+         "  --script FILE      play timed inputs from FILE (docs/command-line.md); exit 3 if a step fails\n"
+         "  --dump FILE        write the game's state as JSON to FILE when the run ends\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -101,6 +109,29 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       const std::string* v = value(a);
       if (!v) return std::nullopt;
       cl.traceFile = *v;
+    } else if (a == "--validate-content") {
+      cl.mode = Mode::ValidateContent;
+    } else if (a == "--level") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      uint32_t n = 0;
+      if (!ParseSeed(*v, n) || n > 35) {
+        error = "--level takes a level index from 0 to 35, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.level = static_cast<int>(n);
+    } else if (a == "--ads") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      if (*v != "fill" && *v != "slow" && *v != "nofill") {
+        error = "--ads takes fill, slow or nofill, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.ads = *v;
+    } else if (a == "--content" || a == "--script" || a == "--dump") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      (a == "--content" ? cl.contentDir : a == "--script" ? cl.scriptFile : cl.dumpFile) = *v;
     } else {
       error = "unknown option \"" + a + "\" (gunvale --help lists the options)";
       return std::nullopt;

@@ -11,7 +11,7 @@ namespace gv {
 // What the command line asked for. docs/command-line.md is the contract with testers: flags are
 // added there and here together, and never change meaning.
 struct CommandLine {
-  enum class Mode { Play, Help, Version, Prefs };
+  enum class Mode { Play, Help, Version, Prefs, ValidateContent };
   Mode mode = Mode::Play;
 
   bool headless = false;
@@ -20,6 +20,11 @@ struct CommandLine {
   uint32_t seed = 0;
   bool seedGiven = false;
   std::filesystem::path traceFile;
+  std::optional<int> level;              // start this level index through the loading panel
+  std::string ads = "fill";              // fill, slow or nofill
+  std::filesystem::path contentDir;      // empty: the content of the source tree
+  std::filesystem::path scriptFile;
+  std::filesystem::path dumpFile;        // written when the run ends
   std::vector<std::string> prefsArgs;  // after `prefs`
 
   // Parses argv; on a mistake returns nothing and fills `error` with what was wrong.

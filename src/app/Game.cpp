@@ -1,19 +1,33 @@
+// One run of the game.
+//
+// [SECTION] Frames and the end of a run
+// [SECTION] Preferences from the command line and the script
+// [SECTION] The run
 #include "app/Game.hpp"
 
 #include <csignal>
 #include <ostream>
 
 #include "app/CommandLine.hpp"
+#include "app/Dump.hpp"
 #include "app/Scenes.hpp"
+#include "menus/MenuScenes.hpp"
+#include "app/ScriptRunner.hpp"
 #include "app/Version.hpp"
+#include "level/GameContent.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/prefs/Prefs.hpp"
+#include "platform/sdk/AdFillMode.hpp"
+#include "progress/DataSaver.hpp"
+#include "services/Services.hpp"
 
 namespace gv {
 namespace {
+
+// [SECTION] Frames and the end of a run
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
@@ -26,16 +40,55 @@ void CatchStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
 }
 
-bool RunEnded(const CommandLine& cl, const World& world) {
+bool RunEnded(const CommandLine& cl, World& world, const ScriptRunner* script) {
   if (g_stopRequested) return true;
-  return cl.seconds && const_cast<World&>(world).clock().unscaledTime() + 1e-9 >= *cl.seconds;
+  if (script && script->finished()) return true;
+  return cl.seconds && world.clock().unscaledTime() + 1e-9 >= *cl.seconds;
 }
 
-void RunFrames(const CommandLine& cl, World& world) {
-  while (!RunEnded(cl, world)) world.Step(World::kHeadlessFrame);
+// [SECTION] Preferences from the command line and the script
+
+// Writes one script preference with the kind the game's key table gives it (a key the game does
+// not know takes the kind of its JSON value).
+bool WritePref(const std::string& key, const nlohmann::json& value, std::string& error) {
+  const auto info = DataSaver::LookUpKey(key);
+  const PrefKind kind = info ? StoredKind(info->format)
+                             : value.is_string() ? PrefKind::String
+                             : value.is_number_integer() || value.is_boolean() ? PrefKind::Int : PrefKind::Float;
+  switch (kind) {
+    case PrefKind::Int:
+      if (value.is_boolean()) return Prefs::SetInt(key, value.get<bool>() ? 1 : 0);
+      if (value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX)
+        return Prefs::SetInt(key, static_cast<int32_t>(value.get<int64_t>()));
+      break;
+    case PrefKind::Float:
+      if (value.is_number()) return Prefs::SetFloat(key, value.get<float>());
+      break;
+    case PrefKind::String:
+      if (value.is_string()) return Prefs::SetString(key, value.get<std::string>());
+      break;
+  }
+  error = Cat("script prefs: ", key, " takes ", PrefKindName(kind), " values, not ", value.dump());
+  return false;
+}
+
+bool ApplyStartPrefs(const CommandLine& cl, const Script* script, std::string& error) {
+  if (cl.level) {
+    DataSaver::currentLevel = *cl.level;
+    DataSaver::GlobalLevels = *cl.level;
+    DataSaver::PPAccepted = 1;
+  }
+  if (!script) return true;
+  for (const auto& [key, value] : script->prefs.items()) {
+    if (cl.level && key == DataSaver::currentLevelString) continue;  // --level names the level
+    if (!WritePref(key, value, error)) return false;
+  }
+  return true;
 }
 
 }  // namespace
+
+// [SECTION] The run
 
 int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   const auto dataDir = cl.dataDir.empty() ? DataDirectory::Default() : cl.dataDir;
@@ -54,6 +107,22 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   CrashHandler::Install(versionLine.c_str());
   Log::Info(Cat(versionLine, " starting with data directory ", dataDir));
 
+  std::vector<std::string> contentErrors;
+  const auto contentDir = cl.contentDir.empty() ? ContentCatalogue::DefaultDirectory() : cl.contentDir;
+  if (!GameContent::Load(contentDir, contentErrors)) {
+    for (const auto& e : contentErrors) err << e << "\n";
+    err << "gunvale: the content in " << contentDir << " has errors (gunvale --validate-content lists them)\n";
+    return 1;
+  }
+  std::optional<Script> script;
+  if (!cl.scriptFile.empty()) {
+    script = Script::Load(cl.scriptFile, error);
+    if (!script) {
+      err << "gunvale: " << error << "\n";
+      return 2;
+    }
+  }
+
   PrefsStore::OpenResult opened = PrefsStore::Open(dataDir / PrefsStore::kFileName);
   if (!opened.store) {
     err << "gunvale: " << opened.error << "\n";
@@ -70,23 +139,49 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return 1;
   }
   Random::InitState(cl.seed);
+  ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
 
   if (!cl.headless) out << "gunvale: there is no window yet, so the game runs headless (as with --headless)\n";
-  if (!cl.seconds) out << "gunvale: running until interrupted (Ctrl-C); --seconds S ends the run\n";
+  if (!cl.seconds && !script) out << "gunvale: running until interrupted (Ctrl-C); --seconds S ends the run\n";
   CatchStopSignals();
+  int exitCode = 0;
   {
     World world;
-    Scenes::RegisterAll();
-    SceneManager::LoadScene(Scenes::First());
-    RunFrames(cl, world);
+    if (!ApplyStartPrefs(cl, script ? &*script : nullptr, error)) {
+      err << "gunvale: " << error << "\n";
+      exitCode = 2;
+    } else {
+      Scenes::RegisterAll();
+      Scenes::AddDumpSections();
+      SceneManager::LoadScene(cl.level ? MenuScenes::kLevelStart : Scenes::First());
+      ScriptRunner* runner = nullptr;
+      if (script) {
+        GameObject* o = GameObject::Create("ScriptRunner", nullptr, false);
+        GameObject::DontDestroyOnLoad(o);
+        runner = o->AddComponent<ScriptRunner>();
+        runner->script = std::move(*script);
+        runner->dump = [](const std::string& file) { Dump::Write(file); };
+        o->SetActive(true);
+      }
+      while (!RunEnded(cl, world, runner)) world.Step(World::kHeadlessFrame);
+      if (runner && runner->failed()) {
+        err << "gunvale: " << runner->failure() << "\n";
+        exitCode = 3;
+      }
+      if (!cl.dumpFile.empty() && !Dump::Write(cl.dumpFile)) {
+        err << "gunvale: the dump file " << cl.dumpFile << " cannot be written\n";
+        if (exitCode == 0) exitCode = 1;
+      }
+    }
     Log::Info(Cat("run ended after ", world.clock().frameCount(), " frames, ", world.clock().unscaledTime(),
                   " s unscaled"));
+    Dump::ClearSections();
   }
   Trace::Close();
   store.Save();
   Prefs::Install(nullptr);
   Log::Close();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace gv

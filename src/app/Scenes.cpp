@@ -1,13 +1,29 @@
 #include "app/Scenes.hpp"
 
+#include "app/Dump.hpp"
+#include "level/GameContent.hpp"
+#include "level/LevelDump.hpp"
+#include "level/LevelScenes.hpp"
+#include "menus/MenuScenes.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace gv {
 
 void Scenes::RegisterAll() {
-  SceneManager::Register(kBoot, [] {});
+  SceneManager::Register(MenuScenes::kSplash, [] { MenuScenes::BuildSplash(); });
+  SceneManager::Register(MenuScenes::kLevelStart, [] { MenuScenes::BuildLevelStart(); });
+  const GameplayDef& gameplay = GameContent::catalogue().gameplay;
+  SceneManager::Register(gameplay.MenuSceneName, [] { MenuScenes::BuildMenu(); });
+  for (size_t band = 0; band < gameplay.SceneNames.size(); ++band)
+    SceneManager::Register(gameplay.SceneNames[band], [band] { LevelScenes::BuildEnvironment(band); });
+  SceneManager::Register(LevelScenes::kController, [] { LevelScenes::BuildController(); });
 }
 
-const char* Scenes::First() { return kBoot; }
+// GameplayHandler and LevelsHandler at the top level of the dump, while a level is loaded.
+void Scenes::AddDumpSections() {
+  Dump::AddSection("", [] { return DumpLevelPlay(); });
+}
+
+const char* Scenes::First() { return MenuScenes::kSplash; }
 
 }  // namespace gv

@@ -2,11 +2,11 @@
 
 namespace gv {
 
-// The scene registry: every scene the game can load, registered by name with its builder.
-// Until the game's own scenes exist the boot scene is empty.
+// The scene registry: every scene the game can load, registered by name with its builder, and
+// the dump sections of the game's parts.
 struct Scenes {
-  static constexpr const char* kBoot = "Boot";
   static void RegisterAll();
+  static void AddDumpSections();
   // The scene a run starts from.
   static const char* First();
 };

@@ -5,6 +5,8 @@
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
 #include "app/PrefsCommand.hpp"
+#include "app/ValidateContent.hpp"
+#include "level/content/ContentCatalogue.hpp"
 #include "app/Version.hpp"
 #include "platform/core/DataDirectory.hpp"
 
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     case gv::CommandLine::Mode::Prefs: {
       const auto dir = commandLine->dataDir.empty() ? gv::DataDirectory::Default() : commandLine->dataDir;
       return gv::RunPrefsCommand(commandLine->prefsArgs, dir, std::cout, std::cerr);
+    }
+    case gv::CommandLine::Mode::ValidateContent: {
+      const auto dir = commandLine->contentDir.empty() ? gv::ContentCatalogue::DefaultDirectory() : commandLine->contentDir;
+      return gv::ValidateContent(dir, std::cout, std::cerr);
     }
     case gv::CommandLine::Mode::Play:
       return gv::RunGame(*commandLine, std::cout, std::cerr);

@@ -36,7 +36,7 @@ TEST(GameRun, BadCommandLinesAndDirectoriesStopWithAClearMessage) {
   }
 }
 
-TEST(GameRun, HeadlessRunEndsOnTheUnscaledClockAndTracesTheBootScene) {
+TEST(GameRun, HeadlessRunEndsOnTheUnscaledClockAndStartsFromTheSplash) {
   TempDir dir;
   const auto trace = dir.path() / "trace.jsonl";
   for (int run = 0; run < 2; ++run) {
@@ -45,7 +45,7 @@ TEST(GameRun, HeadlessRunEndsOnTheUnscaledClockAndTracesTheBootScene) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   const auto first = nlohmann::ordered_json::parse(ReadFile(trace).substr(0, ReadFile(trace).find('\n')));
-  EXPECT_EQ(first.dump(), R"({"t":0.016667,"rt":0.016667,"kind":"scene","name":"Boot","mode":"single"})");
+  EXPECT_EQ(first.dump(), R"({"t":0.016667,"rt":0.016667,"kind":"scene","name":"Splash","mode":"single"})");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "gunvale.log"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "gunvale.log.1")) << "the previous run's log is kept";
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite"));

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "level/content/CoverPointDef.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+
+namespace gv {
+
+class EnemyRandomizer;
+class GameplayHandler;
+
+// One stop of the player's route: how the soldier takes cover there, which enemies it lets in and
+// how many defeats clear it. Generated enemies wait in a queue and enter in authoring order, at most
+// `maxActiveEnemies` at a time; every defeat of one of them lets the next one in.
+//
+// The authored values are those of CoverPointDef, which also holds their defaults.
+class CoverPoint : public Behaviour {
+ public:
+  // [SECTION] Authored
+  int currentCoverNo = CoverPointDef().currentCoverNo;  // checkpoint number of the analytics event
+  Handle<Transform> CoverPosition;                      // where the soldier stands (the overlay)
+  bool ShouldRotate = CoverPointDef().ShouldRotate;
+  float YAngle = CoverPointDef().YAngle;  // degrees, absolute yaw of the camera on arrival
+  Cover currentcover = CoverPointDef().currentcover;
+  bool isIndoor = CoverPointDef().isIndoor;
+  bool hasRPG = CoverPointDef().hasRPG;
+  bool isFirstCheckpoint = CoverPointDef().isFirstCheckpoint;
+  Handle<GameObject> PlacedRPGReference;
+  bool isGrenadeActivationCover = CoverPointDef().isGrenadeActivationCover;
+  bool hasAIVehicle = CoverPointDef().hasAIVehicle;
+  bool DrawGizmos = true;
+  int MaxEnemiesToDefeat = CoverPointDef().MaxEnemiesToDefeat;
+  Handle<GameplayHandler> gameplayHandler;  // taken from GameplayHandler::instance when unset
+  std::vector<EnemyDetailsToBeAdded> enemyDetailsToBeAdded;
+  LastCutSceneType lastCutSceneType = CoverPointDef().lastCutSceneType;
+  Handle<GameObject> CutSceneTimeline;
+  Handle<GameObject> FakeTable;
+  int maxActiveEnemies = CoverPointDef().maxActiveEnemies;
+
+  // [SECTION] State
+  // The opponents of this stop that are active and not yet defeated (their root transforms).
+  // Authored opponents (tutorial targets, vehicles) are listed here from the start, inactive.
+  std::vector<Handle<Transform>> Enemies;
+  std::deque<Handle<EnemyRandomizer>> remainingEnemies;  // generated, not yet let in
+  int activeEnemyCount = 0;                              // generated, let in, not yet defeated
+
+  // [SECTION] Operations
+  // Generates this stop's enemies from the level's template and lets the first of them in; on the
+  // tutorial level and at vehicle stops it activates the authored opponents instead.
+  void MakeNewEnemies();
+  // Lets the next queued enemy in, unless the stop is full or the queue is empty.
+  void SpawnNextEnemy();
+  // One of this stop's generated enemies is down: its place goes to the next one in the queue.
+  void OnEnemyDefeated();
+
+  // Removes a defeated opponent from `Enemies`; false when it was not listed.
+  bool RemoveEnemy(const Transform* enemy);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void GenerateEnemies();
+  EnemyRandomizer* MakeEnemy(const EnemyDetailsToBeAdded& details);
+};
+
+}  // namespace gv

@@ -1,0 +1,91 @@
+#include "level/GameContent.hpp"
+
+#include <memory>
+
+#include "platform/content/Content.hpp"
+#include "platform/core/Assert.hpp"
+
+namespace gv {
+namespace {
+
+struct Loaded {
+  ContentCatalogue catalogue;
+  GameContent::Layouts layouts;
+};
+
+std::unique_ptr<Loaded>& State() {
+  static std::unique_ptr<Loaded> state;
+  return state;
+}
+
+bool LoadLayout(const std::filesystem::path& file, UiNode& out, std::vector<std::string>& errors) {
+  ContentResult<UiNode> r = UiLayout::Load(file);
+  if (!r) {
+    for (const auto& e : r.errors) errors.push_back(e.ToString());
+    return false;
+  }
+  out = std::move(*r.value);
+  return true;
+}
+
+bool LoadLoading(const std::filesystem::path& file, GameContent::Layouts& out, std::vector<std::string>& errors) {
+  struct Loading {
+    float loadingDelay = 3;
+    std::vector<std::string> loadingTips;
+  };
+  ContentResult<Loading> r = LoadContentFile<Loading>(
+      file, 1,
+      [](ObjectReader& root, Loading& l) {
+        root.Float("loadingDelay", l.loadingDelay, {0.1, 60});
+        root.Texts("loadingTips", l.loadingTips, {0, 100}, 500);
+      },
+      [](const Loading&, ContentContext&) {});
+  if (!r) {
+    for (const auto& e : r.errors) errors.push_back(e.ToString());
+    return false;
+  }
+  out.loadingDelay = r.value->loadingDelay;
+  out.loadingTips = std::move(r.value->loadingTips);
+  return true;
+}
+
+}  // namespace
+
+bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
+  auto loaded = std::make_unique<Loaded>();
+  ContentResult<ContentCatalogue> catalogue = ContentCatalogue::Load(contentDir);
+  if (!catalogue) {
+    for (const auto& e : catalogue.errors) errors.push_back(e.ToString());
+  } else {
+    loaded->catalogue = std::move(*catalogue.value);
+  }
+  const auto ui = contentDir / "ui";
+  LoadLayout(ui / "splash.json", loaded->layouts.splash, errors);
+  LoadLayout(ui / "menu.json", loaded->layouts.menu, errors);
+  LoadLayout(ui / "level_start.json", loaded->layouts.levelStart, errors);
+  LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors);
+  LoadLoading(ui / "loading.json", loaded->layouts, errors);
+  if (!errors.empty()) return false;
+  State() = std::move(loaded);
+  return true;
+}
+
+bool GameContent::loaded() { return State() != nullptr; }
+
+const ContentCatalogue& GameContent::catalogue() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const ContentCatalogue empty;
+  return loaded() ? State()->catalogue : empty;
+}
+
+const GameContent::Layouts& GameContent::layouts() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const Layouts empty;
+  return loaded() ? State()->layouts : empty;
+}
+
+void GameContent::Set(ContentCatalogue catalogue, Layouts layouts) {
+  State() = std::make_unique<Loaded>(Loaded{std::move(catalogue), std::move(layouts)});
+}
+
+}  // namespace gv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "level/content/ContentCatalogue.hpp"
+#include "platform/ui/UiLayout.hpp"
+
+namespace gv {
+
+// The content the scene builders read: the level catalogue and the authored UI layouts, loaded
+// and checked once when the game starts (so a bad file stops the start with its message, never
+// a level in the middle).
+class GameContent {
+ public:
+  struct Layouts {
+    UiNode splash, menu, levelStart, controller;
+    float loadingDelay = 3;  // seconds: the loading panels' progress animation
+    std::vector<std::string> loadingTips;
+  };
+
+  // Loads everything from `contentDir`; on failure fills `errors` (one line each) and keeps nothing.
+  static bool Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
+  static bool loaded();
+  static const ContentCatalogue& catalogue();
+  static const Layouts& layouts();
+  // For tests that build scenes from content they made themselves.
+  static void Set(ContentCatalogue catalogue, Layouts layouts);
+};
+
+}  // namespace gv

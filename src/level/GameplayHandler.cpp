@@ -1,0 +1,486 @@
+#include "level/GameplayHandler.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "level/AirstrikeManager.hpp"
+#include "level/LevelFlow.hpp"
+#include "level/LevelsHandler.hpp"
+#include "level/LootBoxOpen.hpp"
+#include "menus/LoadingScreen.hpp"
+#include "menus/SettingsManager.hpp"
+#include "menus/VibrationController.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/Trace.hpp"
+#include "platform/tween/Tweening.hpp"
+#include "platform/ui/UI.hpp"
+#include "player/CharacterActions.hpp"
+#include "player/MovableCrosshair.hpp"
+#include "progress/DataSaver.hpp"
+#include "services/AdsManager.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/Controller.hpp"
+
+// Sections of this file:
+//   [SECTION] Helpers
+//   [SECTION] Creation and first frame
+//   [SECTION] Level flow: victory, defeat, the level timer
+//   [SECTION] Level advance and scene changes
+//   [SECTION] Pause and resume
+//   [SECTION] Player actions
+//   [SECTION] HUD services
+//   [SECTION] Consumables
+
+namespace gv {
+namespace {
+
+// [SECTION] Helpers
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(const Handle<Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+// The frame an object sits in (the level number's, the airstrike count's badge).
+GameObject* ParentObject(const Component* component) {
+  if (!component) return nullptr;
+  Transform* parent = component->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The shortest text that reads back as the same float: "3", "2.75".
+std::string DecimalText(float value) {
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// An index read from the save or from content, checked against its list: out of range falls
+// back to 0 with a log line naming what was looked up.
+int CheckedIndex(int index, size_t size, const char* what) {
+  if (index >= 0 && static_cast<size_t>(index) < size) return index;
+  Log::Warning(Cat("GameplayHandler: ", what, " ", index, " is out of range (", size, " entries); using 0"));
+  return 0;
+}
+
+// The magazine size of entry `index` of one of the soldier's weapon lists, as HUD text.
+std::string MagazineText(const std::vector<Handle<Weapon>>& weapons, int index, const char* what) {
+  if (weapons.empty()) return "0";
+  const Handle<Weapon>& weapon = weapons[CheckedIndex(index, weapons.size(), what)];
+  return std::to_string(weapon ? weapon->maxAmmo : 0);
+}
+
+}  // namespace
+
+// [SECTION] Creation and first frame
+
+void GameplayHandler::Awake() {
+  instance = this;
+  currentLevelIndex = DataSaver::currentLevel;
+  GlobalcurrentLevelIndex = DataSaver::GlobalLevels;
+  SelectLevelObject();
+  WriteAmmunitionTexts();
+}
+
+void GameplayHandler::SelectLevelObject() {
+  const bool testing = testingPurpose && testingPurpose->isTesting;
+  const int wanted = testing ? testingPurpose->TestingLevelIndex : currentLevelIndex;
+  if (levels.empty()) {
+    Log::Error("GameplayHandler: no level objects are assigned; the level cannot start");
+    shownLevelIndex_ = 0;
+  } else {
+    shownLevelIndex_ = CheckedIndex(wanted, levels.size(), testing ? "TestingLevelIndex" : "stored currentLevel");
+    currentLevelObject = levels[shownLevelIndex_];
+  }
+  SetActive(NavMeshForFreightMap, NeedsFreightNavMesh(shownLevelIndex_));
+}
+
+void GameplayHandler::WriteAmmunitionTexts() {
+  if (!characterActions) return;
+  SetText(RifleAmmoText, MagazineText(characterActions->AllRifles, DataSaver::currentWeaponSlot1,
+                                      "stored currentWeaponSlot1"));
+  SetText(ShotgunAmmoText, MagazineText(characterActions->AllShotguns, DataSaver::currentWeaponSlot2,
+                                        "stored currentWeaponSlot2"));
+  SetText(RPGAmmoText, std::to_string(characterActions->RPG ? characterActions->RPG->maxAmmo : 0));
+  if (RPGAmmoText) RPGAmmoText->gameObject()->SetActive(false);
+}
+
+void GameplayHandler::Start() {
+  if (currentLevelObject) currentLevelObject->gameObject()->SetActive(true);
+  SetUpSensitivity();
+  SetText(AirstrikeCountText, std::to_string(DataSaver::AirstrikeCount));
+  UpdateCurrency();
+  UpdateGrenadeText();
+  UpdateMedkit();
+  SetUpTutorialHud();
+  AirstrikeInitialization();
+  SendLevelStartEvents();
+  if (AdsManager::Instance) {
+    AdsManager::ShowBanner();
+    AdsManager::HideMREC();
+  }
+  ShowSecondSlotFlare();
+  WarmUpLootBox();
+  isActionCamLevel = Contains(levelsToShowActionCamera, GlobalcurrentLevelIndex);
+  levelStartTime = Time::time();
+  isTimerRunning = true;
+}
+
+void GameplayHandler::SetUpSensitivity() {
+  // Without notifying: the slider's own change handler would store the value straight back.
+  if (SensitivitySlider) SensitivitySlider->SetValueWithoutNotify(DataSaver::TouchSensitivity);
+  const float value = SensitivitySlider ? SensitivitySlider->value() : DataSaver::TouchSensitivity;
+  if (movableCrosshair) movableCrosshair->sensitivity = value;
+  WriteSensitivityText(value);
+}
+
+void GameplayHandler::WriteSensitivityText(float value) { SetText(SensitivityText, "Sensitivity: " + DecimalText(value)); }
+
+void GameplayHandler::SetUpTutorialHud() {
+  const bool tutorial = currentLevelIndex == 0;
+  SetActive(HealthBarObject, !tutorial);
+  SetActive(HealthKitButton, !tutorial);
+  SetActive(AimToFireObj, tutorial);
+  if (tutorial) {
+    SetActive(PauseButton, false);
+    if (GameObject* frame = ParentObject(LevelNoText.get())) frame->SetActive(false);
+  } else {
+    SetText(LevelNoText, std::to_string(GlobalcurrentLevelIndex));
+  }
+}
+
+void GameplayHandler::SendLevelStartEvents() {
+  const int global = DataSaver::GlobalLevels;
+  AnalyticsManager::ProgressionEvent(1, global);
+  AdjustEventsData data;
+  data.levelNumber = std::to_string(global);
+  AnalyticsManager::AdjustProgressionEvent(ProgressionType::LevelStart, data);
+}
+
+void GameplayHandler::ShowSecondSlotFlare() {
+  if (!SecondSlotFlare) return;
+  const bool show = GlobalcurrentLevelIndex == kSecondSlotFlareLevel;
+  SecondSlotFlare->SetActive(show);
+  if (!show) return;
+  // A value tween used as a timer on game time: the flare waits out a pause with the game.
+  Handle<GameObject> flare = SecondSlotFlare;
+  secondSlotFlareTween_ = DOVirtual::Float(0, kSecondSlotFlareSeconds, kSecondSlotFlareSeconds, [](float) {})
+                              .SetEase(Ease::Linear)
+                              .SetTarget(this)
+                              .OnComplete([flare] { SetActive(flare, false); });
+}
+
+void GameplayHandler::WarmUpLootBox() {
+  const bool tutorial = currentLevelObject && currentLevelObject->isTutorialLevel;
+  if (lootBoxOpen) lootBoxOpen->canPlaySoundsNow = !tutorial;
+  if (tutorial) StartCoroutine(LootBoxWarmUp());
+}
+
+// Shows the briefcase panel and the loot box once for a second, silently, so that their first
+// real showing after the tutorial does not stall.
+Routine GameplayHandler::LootBoxWarmUp() {
+  GameObject* box = lootBoxOpen ? lootBoxOpen->gameObject() : nullptr;
+  SetActive(BriefcaseRewardsPanel, true);
+  if (box) box->SetActive(true);
+  co_await wait(1);
+  SetActive(BriefcaseRewardsPanel, false);
+  if (lootBoxOpen) lootBoxOpen->gameObject()->SetActive(false);
+}
+
+// [SECTION] Level flow: victory, defeat, the level timer
+
+void GameplayHandler::Victory() {
+  StopLevelTimer();
+  if (victoryTraced_) return;
+  victoryTraced_ = true;
+  Trace::Record({{"kind", "level"}, {"event", "victory"}});
+}
+
+void GameplayHandler::Defeat() {
+  StopLevelTimer();
+  if (defeatTraced_) return;
+  defeatTraced_ = true;
+  Trace::Record({{"kind", "level"}, {"event", "defeat"}});
+}
+
+void GameplayHandler::StopLevelTimer() {
+  if (!isTimerRunning) return;
+  isTimerRunning = false;
+  totalPlaytime = Time::time() - levelStartTime;
+}
+
+// [SECTION] Level advance and scene changes
+
+void GameplayHandler::Next() {
+  // Once per scene: a second call (a double tap on the result screen, two reward screens
+  // leaving at once) would advance the stored level twice.
+  if (nextRequested_) return;
+  nextRequested_ = true;
+  SendLevelEarnEvents();
+  PlayButtonClick();
+  DataSaver::GlobalLevels = DataSaver::GlobalLevels + 1;
+  DataSaver::currentLevel = NextLevelIndex(DataSaver::currentLevel);
+  if (Contains(levelsToReturnToMenu, DataSaver::GlobalLevels)) {
+    DataSaver::comingFromGameplayAfterMissionComplete = true;
+    DataSaver::isMissionCompleteScreenLevel = true;
+    Home();
+    return;
+  }
+  ChooseSceneOfLevel(DataSaver::currentLevel);
+}
+
+// The cash of the level and the balances, for attribution; the tutorial (global level 0) sends
+// neither.
+void GameplayHandler::SendLevelEarnEvents() {
+  const int global = DataSaver::GlobalLevels;
+  if (global == 0) return;
+  AdjustEventsData earn;
+  earn.levelNumber = std::to_string(global);
+  earn.asset = "Cash";
+  earn.asset_amount = std::to_string(TotalRewardPrivate);
+  earn.asset_source = "level_finished";
+  earn.asset_type = "Free";
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Earn, earn);
+  AdjustEventsData balance;
+  balance.levelNumber = std::to_string(global);
+  balance.totalgold = std::to_string(DataSaver::Gold);
+  balance.totalcash = std::to_string(DataSaver::Cash);
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance, balance);
+}
+
+void GameplayHandler::Restart() {
+  ShowInter("lvlFailRestart_");
+  AnalyticsManager::ProgressionEvent(5, DataSaver::GlobalLevels);
+  PlayButtonClick();
+  ChooseSceneOfLevel(DataSaver::currentLevel);
+}
+
+void GameplayHandler::Home() {
+  PlayButtonClick();
+  LoadScene(MenuSceneName);
+}
+
+void GameplayHandler::SkipLevel() {
+  Handle<GameplayHandler> self = this;
+  // The grant arrives on a later frame; the controller may be gone by then.
+  Controller::RewardedVideo(
+      [self](bool granted) {
+        if (!granted || !self) return;
+        AnalyticsManager::ProgressionEvent(4, DataSaver::GlobalLevels);
+        self->Next();
+      },
+      "LevelSkipped_" + std::to_string(DataSaver::currentLevel));
+}
+
+// The environment of the level's band; a level outside every band keeps the scene the loading
+// screen already holds.
+void GameplayHandler::ChooseSceneOfLevel(int levelIndex) {
+  const int band = EnvironmentBand(levelIndex);
+  if (band < 0) {
+    Log::Warning(Cat("GameplayHandler: level index ", levelIndex, " is in no environment band; loading ",
+                     "the scene the loading screen holds"));
+  } else if (static_cast<size_t>(band) >= SceneNames.size()) {
+    Log::Error(Cat("GameplayHandler: no scene name for environment band ", band, " (", SceneNames.size(),
+                   " SceneNames); loading the scene the loading screen holds"));
+  } else {
+    LoadScene(SceneNames[band]);
+    return;
+  }
+  LoadScene(LoadingScreen ? LoadingScreen->sceneToLoad : std::string());
+}
+
+void GameplayHandler::LoadScene(const std::string& sceneName) {
+  if (!LoadingScreen) {
+    Log::Error(Cat("GameplayHandler: no loading screen is assigned; cannot load '", sceneName, "'"));
+    return;
+  }
+  LoadingScreen->sceneToLoad = sceneName;
+  GameObject* object = LoadingScreenObject ? LoadingScreenObject.get() : LoadingScreen->gameObject();
+  object->SetActive(true);
+}
+
+void GameplayHandler::PlayButtonClick() {
+  if (settingsManager) settingsManager->PlayButtonClick();
+}
+
+// [SECTION] Pause and resume
+
+void GameplayHandler::PauseGame() {
+  // Once the last stop is cleared the victory flow runs, and it must not be paused.
+  if (characterActions && characterActions->lastPlayerEliminated) return;
+  PlayButtonClick();
+  Time::Pause();
+  SetActive(PausePanel, true);
+  SetActive(HUDCanvas, false);
+  ShowInter("pausescreen_");
+  AnalyticsManager::CustomScreenEvent("Screen_Pause");
+}
+
+void GameplayHandler::ResumeGame() {
+  PlayButtonClick();
+  Time::SetTimeScale(1);
+  SetActive(PausePanel, false);
+  SetActive(HUDCanvas, true);
+}
+
+// [SECTION] Player actions
+
+void GameplayHandler::SetSensitivity() {
+  if (!SensitivitySlider) return;
+  const float value = SensitivitySlider->value();
+  DataSaver::TouchSensitivity = value;
+  if (movableCrosshair) movableCrosshair->sensitivity = value;
+  WriteSensitivityText(value);
+}
+
+void GameplayHandler::SwitchWeapon(int index) {
+  isInAimState = false;
+  if (characterActions) characterActions->SwitchWeapon(index);
+}
+
+void GameplayHandler::ReloadWeapon() {
+  Weapon* weapon = characterActions ? characterActions->currentWeapon.get() : nullptr;
+  if (weapon && !weapon->isReloading) weapon->ReloadWeapon();
+}
+
+void GameplayHandler::AimInAimOut(bool aimin) {
+  if (aimin) {
+    isInAimState = true;
+    if (movableCrosshair) movableCrosshair->isZoomed = true;
+    if (characterActions) characterActions->AimIn();
+    return;
+  }
+  // The action camera holds the aim until its bullet speeds up: an aim out then changes nothing.
+  if (!characterActions || !characterActions->canAimOut) return;
+  if (movableCrosshair) movableCrosshair->isZoomed = false;
+  isInAimState = false;
+  characterActions->AimOut();
+}
+
+// [SECTION] HUD services
+
+void GameplayHandler::UpdateCurrency() {
+  SetText(CashCurrencyText, std::to_string(DataSaver::Cash));
+  SetText(GoldCurrencyText, std::to_string(DataSaver::Gold));
+}
+
+void GameplayHandler::UpdateGrenadeText() {
+  const int count = DataSaver::GrenadeCount;
+  SetText(GrenadeCountText, std::to_string(count));
+  SetActive(GrenadeCountObject, count > 0);
+  SetActive(adIconOnGrenadeBtn, count <= 0);
+}
+
+void GameplayHandler::UpdateMedkit() {
+  const int count = DataSaver::MedkitCount;
+  SetText(MedkitCountText, std::to_string(count));
+  SetActive(MedkitCountObject, count > 0);
+  SetActive(adIconOnMedkitBtn, count <= 0);
+}
+
+void GameplayHandler::ActivateOrDeactivateUI(bool activate) {
+  SetActive(GrenadeButton, activate);
+  if (currentLevelObject && currentLevelObject->isTutorialLevel) {
+    SetActive(ReloadBtn, false);
+    SetActive(AirstrikeBtn, false);
+  } else {
+    SetActive(AllOtherControls, activate);
+  }
+}
+
+void GameplayHandler::ApplyWeaponIconSize(bool isRifle, int index) {
+  Image* image = isRifle ? UIWeapon1.get() : UIWeapon2.get();
+  const std::vector<WeaponIconSettings>& settings = isRifle ? rifleIconSettings : shotgunIconSettings;
+  if (!image || settings.empty()) return;
+  const WeaponIconSettings& icon = settings[CheckedIndex(index, settings.size(), isRifle ? "rifle icon" : "shotgun icon")];
+  image->sprite = icon.iconSprite;
+  image->SetNativeSize();
+  RectTransform* rect = image->rectTransform();
+  rect->SetAnchoredPosition(icon.position);
+  rect->SetSizeDelta(icon.size);
+  rect->SetRotationZ(icon.rotation);
+  image->preserveAspect = true;
+}
+
+void GameplayHandler::UpdateHighlighter(int index) {
+  DeactivateAllHighlighter();
+  if (index >= 0 && static_cast<size_t>(index) < UIWeaponHighlighters.size()) SetActive(UIWeaponHighlighters[index], true);
+}
+
+void GameplayHandler::DeactivateAllHighlighter() {
+  for (const Handle<GameObject>& highlighter : UIWeaponHighlighters) SetActive(highlighter, false);
+}
+
+void GameplayHandler::FillReloadImage(float reloadTime) {
+  if (!ReloadImageFiller) return;
+  // A reload that starts again before the last one's ring finished must not be hidden by it.
+  reloadFillTween_.Kill();
+  ReloadImageFiller->SetFillAmount(0);
+  GameObject* ring = ReloadImageObject ? ReloadImageObject.get() : ReloadImageFiller->gameObject();
+  ring->SetActive(true);
+  Handle<GameObject> ringHandle = ring;
+  reloadFillTween_ = DOFillAmount(ReloadImageFiller.get(), 1, reloadTime)
+                         .SetEase(Ease::Linear)
+                         .OnComplete([ringHandle] { SetActive(ringHandle, false); });
+}
+
+void GameplayHandler::VibrateDevice(int) {
+  if (DataSaver::Heptic != 1) return;
+  const float now = Time::time();
+  if (now - lastVibrationTime < vibrationCooldown) return;
+  lastVibrationTime = now;
+  if (vibrationController) {
+    vibrationController->VibrateDevice(kVibrationPulse);
+  } else {
+    Log::Once("GameplayHandler.vibrationController", "GameplayHandler: no vibration controller is assigned");
+  }
+}
+
+void GameplayHandler::ShowInter(const std::string& str) {
+  if (!AdsManager::Instance) return;
+  ++totalInterstitialAdsWatched;  // requests, whether or not an ad is then shown
+  AdsManager::ShowInterstitial(str + std::to_string(DataSaver::GlobalLevels));
+}
+
+void GameplayHandler::IncreaseDefeatedEnemies() {
+  if (currentLevelObject) currentLevelObject->IncreaseDefeatedEnemies();
+}
+
+void GameplayHandler::UpdateLevelCompleteWeaponName(const std::string& _name) { missionCompleteWeaponName = _name; }
+
+void GameplayHandler::ActivateVoiceOver() {
+  if (isVoiceOverActivated) return;
+  isVoiceOverActivated = true;
+  SetActive(VoiceOvers, true);
+}
+
+void GameplayHandler::PlayAllRandomSoundForUI(const AudioClipRef& clip) {
+  if (!AllRandomSoundForUI || !clip || DataSaver::Sounds < 0.05f) return;
+  // Past the first cover point: the level's opening stays free of these sounds.
+  if (!currentLevelObject || currentLevelObject->currentCoverPointIndex <= 0) return;
+  AllRandomSoundForUI->PlayOneShot(clip);
+}
+
+// [SECTION] Consumables
+
+void GameplayHandler::AirstrikeInitialization() {
+  SetActive(AirstrikeBtn, false);
+  Log::Once("GameplayHandler.AirstrikeInitialization",
+            "GameplayHandler.AirstrikeInitialization: the airstrike is not built yet; its button is hidden");
+}
+
+void GameplayHandler::CheckForShowingAirstrikeTutorialPanel() {
+  Log::Once("GameplayHandler.CheckForShowingAirstrikeTutorialPanel",
+            "GameplayHandler.CheckForShowingAirstrikeTutorialPanel: the airstrike tutorial is not built yet");
+}
+
+}  // namespace gv

@@ -1,0 +1,272 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/TestingPurpose.hpp"
+#include "level/WeaponIconSettings.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace gv {
+
+class AirstrikeManager;
+class AudioSource;
+class CanvasGroup;
+class CharacterActions;
+class Image;
+class LevelsHandler;
+class LoadingScreen;
+class LootBoxOpen;
+class MovableCrosshair;
+class RateUsPopUp;
+class SettingsManager;
+class Slider;
+class Text;
+class VibrationController;
+
+// The controller of the level being played, reached through `instance` by nearly every component
+// of the level. It selects and activates the level object of the stored level index, prepares and
+// serves the HUD, offers the player's HUD actions (pause, resume, restart, home, skip, next, aim,
+// reload, weapon switch, sensitivity), advances the stored level and picks the scene of the next
+// one, asks for interstitials at the flow points and counts what the player used in the level.
+//
+// Every reference is a public field the scene builder assigns before Awake; a missing one is
+// skipped. Leaving the level always goes through the loading screen, so each level starts with a
+// fresh controller and fresh counters.
+//
+// Sections (here and in the .cpp):
+//   [SECTION] Level identity and flow settings
+//   [SECTION] Collaborators
+//   [SECTION] HUD references
+//   [SECTION] Per-level state and level-end counters
+//   [SECTION] Player actions
+//   [SECTION] Level flow: victory, defeat, the level timer
+//   [SECTION] HUD services
+//   [SECTION] Counters
+//   [SECTION] Consumables (inert until the consumables exist)
+class GameplayHandler : public Behaviour {
+ public:
+  static inline Handle<GameplayHandler> instance;
+
+  // [SECTION] Level identity and flow settings
+  int currentLevelIndex = 0;        // stored currentLevel at creation; 0 is the tutorial
+  int GlobalcurrentLevelIndex = 0;  // stored GlobalLevels at creation; the HUD's level number
+  std::vector<Handle<LevelsHandler>> levels;  // entry i belongs to level index i
+  Handle<LevelsHandler> currentLevelObject;
+  std::shared_ptr<const TestingPurpose> testingPurpose;  // null: no test override
+  std::vector<std::string> SceneNames;  // the four environment scenes, by level-index band
+  std::string MenuSceneName;
+  Handle<gv::LoadingScreen> LoadingScreen;
+  Handle<GameObject> LoadingScreenObject;  // activating it loads; the component's object if unset
+  std::vector<int> levelsToReturnToMenu;               // global level numbers
+  std::vector<int> levelsToShowVideoRewardOnCutscene;  // level numbers
+  std::vector<int> levelsToShowActionCamera;           // global level numbers
+  Handle<GameObject> NavMeshForFreightMap;
+
+  // [SECTION] Collaborators
+  Handle<CharacterActions> characterActions;
+  Handle<MovableCrosshair> movableCrosshair;
+  Handle<SettingsManager> settingsManager;
+  Handle<AirstrikeManager> airstrikeManager;
+  Handle<RateUsPopUp> rateUsPopUp;
+  Handle<VibrationController> vibrationController;
+  Handle<LootBoxOpen> lootBoxOpen;  // its object is the loot box shown by the warm-up
+  Handle<Transform> AimRefForEnemies;
+
+  // [SECTION] HUD references
+  // Currencies and counts
+  Handle<Text> CashCurrencyText, GoldCurrencyText;
+  Handle<Text> GrenadeCountText;
+  Handle<GameObject> GrenadeCountObject, adIconOnGrenadeBtn;
+  Handle<Text> MedkitCountText;
+  Handle<GameObject> MedkitCountObject, adIconOnMedkitBtn;
+  Handle<Text> LevelNoText;  // its parent object is the level number's frame
+  // Ammunition and reload
+  Handle<Text> RifleAmmoText, ShotgunAmmoText, RPGAmmoText, ReloadingText;
+  Handle<GameObject> ReloadImageObject;
+  Handle<Image> ReloadImageFiller;
+  Handle<GameObject> ReloadBtn;
+  // Health
+  Handle<Text> HealthPercentageText;
+  Handle<Image> HealthBar;
+  Handle<GameObject> HealthBarObject;
+  Handle<Image> HitEffectImage;
+  Handle<GameObject> HealEffect, HealthAlreadyFull, MedkitReloading, HealthLessThan20, HealthKitButton;
+  // Weapon slots; the parents of UIWeapon1 and UIWeapon2 are the slot frames
+  Handle<Image> UIWeapon1, UIWeapon2;
+  std::vector<Handle<GameObject>> UIWeaponHighlighters;  // one per slot
+  Handle<GameObject> SlotsObject, RewardedAdButton, SecondSlotFlare;
+  std::vector<WeaponIconSettings> rifleIconSettings;    // indexed like the soldier's rifle list
+  std::vector<WeaponIconSettings> shotgunIconSettings;  // indexed like the soldier's shotgun list
+  // Controls
+  Handle<GameObject> AllOtherControls, GrenadeButton, GrenadeOverall, AimAndFireBtn, AimToFireObj;
+  Handle<GameObject> PauseButton;
+  Handle<Slider> SensitivitySlider;
+  Handle<Text> SensitivityText;
+  Handle<GameObject> HUDCanvas, PausePanel;
+  // Airstrike; the parent of AirstrikeCountText is the count badge
+  Handle<GameObject> AirStrikeCountObject;
+  Handle<Text> AirstrikeCountText, AirStrikeUnlockAtLevelTxt;
+  Handle<GameObject> AirStrikeADIcon, AirStrikeLockIcon, AirstrikeComingPanel;
+  Handle<Image> AirstrikeReloading;  // the cool-down ring
+  Handle<GameObject> AirstrikeTutorialPanel, AirstrikeBtn;
+  // Result screen
+  Handle<GameObject> LevelCompletePanel, WinP, FailP, ResultsP, ExtraVictoryAnimation, MultiplierBarObj;
+  Handle<GameObject> ContinueButton;
+  Handle<Text> KillsCountText, HeadshotRewardText, LevelRewardText, TotalRewardText;
+  Handle<GameObject> ReviveButton;
+  Handle<Text> ReviveCounterText;
+  Handle<GameObject> Set2Buttons, Fader, DeadInObject, YouDiedObject;
+  // Cut scenes and briefcase
+  Handle<CanvasGroup> MainUICanvas, StartingCutsceneCanvas, LastCutsceneRewardPanelCutsceneCanvas;
+  Handle<GameObject> StartingCutScenePanel, EndingCutScenePanel, OpenLastCutscenePanel;
+  Handle<Text> OpenLastCutsceneText;
+  Handle<Image> OpenLastCutsceneBtnImage;
+  std::vector<std::string> OpenLastCutsceneBtnSprites;  // names of the sprite registry
+  Handle<Text> CutSceneButtonText, EndingCutSceneButtonText;
+  Handle<GameObject> LastCutsceneButton, LastCutsceneButtonMissOut, BriefcaseRewardsPanel;
+  Handle<Text> CurrentLvlLastCutSceneText, PreviousLvlLastCutSceneText;
+  Handle<GameObject> UICameraForLootBox, WeaponRewardPopUpFromCrate, ClaimAndEquipBtnOnWeaponReward;
+  Handle<GameObject> brainCamera;  // the object of the camera that blends the virtual cameras
+  Handle<GameObject> LastCutsceneVirtualCamera;
+  std::vector<Handle<GameObject>> CharacterMesh;
+  Handle<GameObject> VoiceOvers;
+  // Tutorial
+  Handle<GameObject> GrenadeTutorialPanel;
+  Handle<AudioSource> tutorialAudioSource;
+  AudioClipRef FirstAudioClip, SecondAudioClip, ThirdAudioClip;
+  // Sounds
+  Handle<AudioSource> VictorySound, DefeatSound, CountingSound, BriefcaseOpenSound, ClaimSound;
+  Handle<AudioSource> AllRandomSoundForUI;
+
+  // [SECTION] Per-level state and level-end counters
+  bool isInAimState = false;
+  bool AirStrikeRunning = false;
+  bool isActionCamLevel = false;
+  bool ActionCamActivated = false;
+  bool isVoiceOverActivated = false;
+  float vibrationCooldown = 0.12f;  // seconds of game time between two vibrations
+  // Game time of the last vibration. It starts far in the past, not at 0, so that a vibration in
+  // the first 0.12 s of a run is not refused.
+  float lastVibrationTime = -1e30f;
+  float levelStartTime = 0;  // seconds of game time
+  bool isTimerRunning = false;
+  float totalPlaytime = 0;  // seconds of game time
+  int TotalRewardPrivate = 0;  // cash
+  std::string missionCompleteWeaponName;
+  bool AlreadySeenRewarded = false;
+  bool AlreadySeenInter = false;
+  bool AlreadySentEvents = false;
+  bool comingFromBriefcaseReward = false;
+  std::string currentCutSceneTypeString;
+  Tween reviveTween;
+  RoutineId healthFullRoutine;
+  RoutineId airstrikeBannerRoutine;
+
+  int totalRewardedAdsWatched = 0;
+  int totalInterstitialAdsWatched = 0;
+  int totalHealthUsed = 0;
+  int totalAirstrikeUsed = 0;
+  int totalGrenadeUsed = 0;
+  int totalRWDWatechedForHealth = 0;
+  int totalRWDWatechedForAirstrike = 0;
+  int totalRWDWatechedForGrenade = 0;
+  int totalmultiplierBarUsed = 0;
+  int totalReviveCount = 0;
+
+  // [SECTION] Player actions
+  void PauseGame();
+  void ResumeGame();
+  void Restart();
+  void Home();
+  void SkipLevel();
+  // Stores the advanced level and loads its scene, or returns to the menu. Once per scene.
+  void Next();
+  void SetSensitivity();
+  void SwitchWeapon(int index);
+  void ReloadWeapon();
+  void AimInAimOut(bool aimin);
+
+  // [SECTION] Level flow: victory, defeat, the level timer
+  // Each is traced once per level ({"kind":"level","event":"victory"}); the flows behind them come
+  // with the victory and defeat screens.
+  void Victory();
+  void Defeat();
+  // Stops the timer once and keeps the game time played in totalPlaytime.
+  void StopLevelTimer();
+
+  // [SECTION] HUD services
+  void UpdateCurrency();
+  void UpdateGrenadeText();
+  void UpdateMedkit();
+  void ActivateOrDeactivateUI(bool activate);
+  void ApplyWeaponIconSize(bool isRifle, int index);
+  void UpdateHighlighter(int index);
+  void DeactivateAllHighlighter();
+  void FillReloadImage(float reloadTime);  // seconds
+  void VibrateDevice(int duration);        // milliseconds, unused: the pulse is always 20 ms
+  void ShowInter(const std::string& str);
+  void IncreaseDefeatedEnemies();
+  void UpdateLevelCompleteWeaponName(const std::string& _name);
+  void ActivateVoiceOver();
+  void PlayAllRandomSoundForUI(const AudioClipRef& clip);
+
+  // [SECTION] Counters
+  void IncreaseRwdAdsWatched() { ++totalRewardedAdsWatched; }
+  void IncreaseInterstitialAdsWatched() { ++totalInterstitialAdsWatched; }
+  void IncreaseHealthUsed() { ++totalHealthUsed; }
+  void IncreaseAirstrikeUsed() { ++totalAirstrikeUsed; }
+  void IncreaseGrenadeUsed() { ++totalGrenadeUsed; }
+  void IncreaseRwdAdsWatchedForHealth() { ++totalRWDWatechedForHealth; }
+  void IncreaseRwdAdsWatchedForAirstrike() { ++totalRWDWatechedForAirstrike; }
+  void IncreaseRwdAdsWatchedForGrenade() { ++totalRWDWatechedForGrenade; }
+  void IncreaseMultiplierBarUsed() { ++totalmultiplierBarUsed; }
+  void IncreaseReviveUsed() { ++totalReviveCount; }
+
+  // [SECTION] Consumables (inert until the consumables exist)
+  void AirstrikeInitialization();              // hides the airstrike button
+  void CheckForShowingAirstrikeTutorialPanel();  // nothing
+
+  // The level index whose level object is shown: the test override or the stored index, checked.
+  int shownLevelIndex() const { return shownLevelIndex_; }
+  bool nextRequested() const { return nextRequested_; }
+
+  // The pulse the vibration controller is asked for, whatever duration the caller passes.
+  static constexpr int kVibrationPulse = 20;  // milliseconds
+  // How long the second weapon slot's flare shows on the level that introduces the slot.
+  static constexpr float kSecondSlotFlareSeconds = 10;
+  static constexpr int kSecondSlotFlareLevel = 2;  // global level
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void SelectLevelObject();
+  void WriteAmmunitionTexts();
+  void SetUpSensitivity();
+  void SetUpTutorialHud();
+  void SendLevelStartEvents();
+  void ShowSecondSlotFlare();
+  void WarmUpLootBox();
+  Routine LootBoxWarmUp();
+  void WriteSensitivityText(float value);
+  void PlayButtonClick();
+  void LoadScene(const std::string& sceneName);
+  void ChooseSceneOfLevel(int levelIndex);
+  void SendLevelEarnEvents();
+
+  int shownLevelIndex_ = 0;
+  bool nextRequested_ = false;
+  bool victoryTraced_ = false;
+  bool defeatTraced_ = false;
+  Tween reloadFillTween_;
+  Tween secondSlotFlareTween_;
+};
+
+}  // namespace gv

@@ -1,0 +1,92 @@
+#include "level/LevelObjectBuilder.hpp"
+
+#include "level/CoverPoint.hpp"
+#include "level/GeometryBox.hpp"
+#include "level/LevelsHandler.hpp"
+#include "player/PathCreator.hpp"
+
+namespace gv {
+namespace {
+
+GameObject* Place(GameObject* object, const Vector3& position, const Vector3& rotationDegrees) {
+  object->transform()->SetLocalPosition(position);
+  object->transform()->SetLocalEulerAngles(rotationDegrees);
+  return object;
+}
+
+PathCreator* BuildRoute(const LevelDef& level, Transform* root) {
+  GameObject* routeObject = GameObject::Create("Route", root);
+  auto* route = routeObject->AddComponent<PathCreator>();
+  for (const WaypointDef& def : level.waypoints) {
+    const std::string name = "Waypoint " + std::to_string(route->waypoints.size() + 1);
+    GameObject* point = Place(GameObject::Create(name, routeObject->transform()), def.position, Vector3::zero);
+    route->waypoints.push_back({point->transform(), def.isStopPoint, def.isSlidePoint, def.isJumpOverPoint});
+  }
+  return route;
+}
+
+void CopyAuthoredValues(const CoverPointDef& def, CoverPoint& stop) {
+  stop.currentCoverNo = def.currentCoverNo;
+  stop.CoverPosition = stop.transform();
+  stop.ShouldRotate = def.ShouldRotate;
+  stop.YAngle = def.YAngle;
+  stop.currentcover = def.currentcover;
+  stop.isIndoor = def.isIndoor;
+  stop.hasRPG = def.hasRPG;
+  stop.isFirstCheckpoint = def.isFirstCheckpoint;
+  stop.isGrenadeActivationCover = def.isGrenadeActivationCover;
+  stop.hasAIVehicle = def.hasAIVehicle;
+  stop.MaxEnemiesToDefeat = def.MaxEnemiesToDefeat;
+  stop.enemyDetailsToBeAdded = def.enemyDetailsToBeAdded;
+  stop.lastCutSceneType = def.lastCutSceneType;
+  stop.maxActiveEnemies = def.maxActiveEnemies;
+}
+
+CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* root) {
+  GameObject* object = Place(GameObject::Create("CoverPoint " + std::to_string(number), root), def.position,
+                             def.rotation);
+  auto* stop = object->AddComponent<CoverPoint>();
+  CopyAuthoredValues(def, *stop);
+  // Authored opponents wait, inactive, until the stop lets them in.
+  for (const AuthoredOpponentDef& opponent : def.Enemies) {
+    GameObject* target = Place(GameObject::Create(opponent.name, root, false), opponent.position, opponent.rotation);
+    stop->Enemies.push_back(target->transform());
+  }
+  return stop;
+}
+
+void BuildGeometry(const LevelDef& level, Transform* root) {
+  GameObject* geometry = GameObject::Create("Geometry", root);
+  for (const auto* boxes : {&level.coverWalls, &level.crates}) {
+    for (const BoxDef& box : *boxes) {
+      GameObject* object = Place(GameObject::Create(box.name, geometry->transform()), box.position, box.rotation);
+      object->tag = box.surface;
+      object->AddComponent<GeometryBox>()->box = box;
+    }
+  }
+}
+
+}  // namespace
+
+LevelsHandler* BuildLevelObject(const LevelDef& level, const std::string& name, Transform* parent) {
+  GameObject* root = GameObject::Create(name, parent, false);
+  auto* handler = root->AddComponent<LevelsHandler>();
+  handler->LevelReward = level.LevelReward;
+  handler->isTutorialLevel = level.isTutorialLevel;
+  handler->hasBothGuns = level.hasBothGuns;
+  handler->ShouldDecreaseDamageToPlayer = level.ShouldDecreaseDamageToPlayer;
+  handler->hasStartingCutscene = level.hasStartingCutscene;
+  handler->pathCreator = BuildRoute(level, root->transform());
+  for (const CoverPointDef& def : level.coverPoints)
+    handler->coverPoints.push_back(BuildCoverPoint(def, static_cast<int>(handler->coverPoints.size()) + 1,
+                                                   root->transform()));
+  for (const PlacementDef& point : level.AirstrikePoints) {
+    const std::string pointName = "AirstrikePoint " + std::to_string(handler->AirstrikePoints.size() + 1);
+    handler->AirstrikePoints.push_back(
+        Place(GameObject::Create(pointName, root->transform()), point.position, point.rotation)->transform());
+  }
+  BuildGeometry(level, root->transform());
+  return handler;
+}
+
+}  // namespace gv

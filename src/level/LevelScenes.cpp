@@ -1,0 +1,188 @@
+#include "level/LevelScenes.hpp"
+
+#include "enemies/EnemyTemplate.hpp"
+#include "level/AirstrikeManager.hpp"
+#include "level/GameContent.hpp"
+#include "level/GameplayHandler.hpp"
+#include "level/GeometryBox.hpp"
+#include "level/LevelObjectBuilder.hpp"
+#include "level/LevelsHandler.hpp"
+#include "level/LootBoxOpen.hpp"
+#include "menus/AdditiveSceneLoader.hpp"
+#include "menus/LoadingScreen.hpp"
+#include "menus/MenuScenes.hpp"
+#include "menus/RateUsPopUp.hpp"
+#include "menus/SettingsManager.hpp"
+#include "menus/VibrationController.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/ObjectIndex.hpp"
+#include "platform/ui/HoldButton.hpp"
+#include "platform/ui/UI.hpp"
+#include "player/CharacterActions.hpp"
+#include "player/MovableCrosshair.hpp"
+
+namespace gv {
+namespace {
+
+// [SECTION] Environments
+
+void AddBox(const BoxDef& box, Transform* parent) {
+  GameObject* o = GameObject::Create(box.name.empty() ? "Box" : box.name, parent);
+  o->tag = box.surface;
+  o->transform()->SetPosition(box.position);
+  o->transform()->SetEulerAngles(box.rotation);
+  o->AddComponent<GeometryBox>()->box = box;
+}
+
+void AddEnvironmentGeometry(const EnvironmentDef& env) {
+  GameObject* root = GameObject::Create("Environment");
+  AddBox(env.ground, root->transform());
+  for (const auto* list : {&env.walls, &env.crates, &env.buildings, &env.props})
+    for (const BoxDef& box : *list) AddBox(box, root->transform());
+}
+
+// [SECTION] The controller scene
+
+// Assigns a handle field from the authored object of the same name: the object itself, or its
+// component of the handle's type.
+template <class T>
+void Wire(Handle<T>& field, const ObjectIndex& ui, const std::string& name) {
+  if constexpr (std::is_same_v<T, GameObject>) {
+    field = ui.Get(name);
+  } else {
+    field = ui.Component<T>(name);
+  }
+}
+
+#define GV_WIRE(field) Wire(h->field, ui, #field)
+
+void WireHud(GameplayHandler* h, const ObjectIndex& ui) {
+  GV_WIRE(CashCurrencyText); GV_WIRE(GoldCurrencyText); GV_WIRE(GrenadeCountText); GV_WIRE(GrenadeCountObject);
+  GV_WIRE(adIconOnGrenadeBtn); GV_WIRE(MedkitCountText); GV_WIRE(MedkitCountObject); GV_WIRE(adIconOnMedkitBtn);
+  GV_WIRE(LevelNoText);
+  GV_WIRE(RifleAmmoText); GV_WIRE(ShotgunAmmoText); GV_WIRE(RPGAmmoText); GV_WIRE(ReloadingText);
+  GV_WIRE(ReloadImageObject); GV_WIRE(ReloadImageFiller); GV_WIRE(ReloadBtn);
+  GV_WIRE(HealthPercentageText); GV_WIRE(HealthBar); GV_WIRE(HealthBarObject); GV_WIRE(HitEffectImage);
+  GV_WIRE(HealEffect); GV_WIRE(HealthAlreadyFull); GV_WIRE(MedkitReloading); GV_WIRE(HealthLessThan20);
+  GV_WIRE(HealthKitButton);
+  GV_WIRE(UIWeapon1); GV_WIRE(UIWeapon2); GV_WIRE(SlotsObject); GV_WIRE(RewardedAdButton); GV_WIRE(SecondSlotFlare);
+  h->UIWeaponHighlighters = {ui.Get("UIWeaponHighlighter1"), ui.Get("UIWeaponHighlighter2")};
+  GV_WIRE(AllOtherControls); GV_WIRE(GrenadeButton); GV_WIRE(GrenadeOverall); GV_WIRE(AimAndFireBtn);
+  GV_WIRE(AimToFireObj); GV_WIRE(PauseButton); GV_WIRE(SensitivitySlider); GV_WIRE(SensitivityText);
+  GV_WIRE(HUDCanvas); GV_WIRE(PausePanel);
+  GV_WIRE(AirStrikeCountObject); GV_WIRE(AirstrikeCountText); GV_WIRE(AirStrikeUnlockAtLevelTxt);
+  GV_WIRE(AirStrikeADIcon); GV_WIRE(AirStrikeLockIcon); GV_WIRE(AirstrikeComingPanel); GV_WIRE(AirstrikeReloading);
+  GV_WIRE(AirstrikeTutorialPanel); GV_WIRE(AirstrikeBtn);
+  GV_WIRE(LevelCompletePanel); GV_WIRE(WinP); GV_WIRE(FailP); GV_WIRE(ResultsP); GV_WIRE(ExtraVictoryAnimation);
+  GV_WIRE(MultiplierBarObj); GV_WIRE(ContinueButton); GV_WIRE(KillsCountText); GV_WIRE(HeadshotRewardText);
+  GV_WIRE(LevelRewardText); GV_WIRE(TotalRewardText); GV_WIRE(ReviveButton); GV_WIRE(ReviveCounterText);
+  GV_WIRE(Set2Buttons); GV_WIRE(Fader); GV_WIRE(DeadInObject); GV_WIRE(YouDiedObject);
+  GV_WIRE(MainUICanvas); GV_WIRE(StartingCutsceneCanvas); GV_WIRE(LastCutsceneRewardPanelCutsceneCanvas);
+  GV_WIRE(StartingCutScenePanel); GV_WIRE(EndingCutScenePanel); GV_WIRE(OpenLastCutscenePanel);
+  GV_WIRE(OpenLastCutsceneText); GV_WIRE(OpenLastCutsceneBtnImage); GV_WIRE(CutSceneButtonText);
+  GV_WIRE(EndingCutSceneButtonText); GV_WIRE(LastCutsceneButton); GV_WIRE(LastCutsceneButtonMissOut);
+  GV_WIRE(BriefcaseRewardsPanel); GV_WIRE(CurrentLvlLastCutSceneText); GV_WIRE(PreviousLvlLastCutSceneText);
+  GV_WIRE(WeaponRewardPopUpFromCrate); GV_WIRE(ClaimAndEquipBtnOnWeaponReward);
+  GV_WIRE(GrenadeTutorialPanel);
+}
+
+#undef GV_WIRE
+
+// Objects of the scene that are not UI: the player's stand-ins, cameras, sounds, markers.
+GameObject* Named(const char* name, bool active = true) { return GameObject::Create(name, nullptr, active); }
+
+AudioSource* Sound(const char* name, const char* clip) {
+  auto* s = Named(name)->AddComponent<AudioSource>();
+  s->playOnAwake = false;
+  if (clip) s->clip = AudioClips::Get(clip);
+  return s;
+}
+
+void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
+  h->characterActions = Named("Player")->AddComponent<CharacterActions>();
+  if (GameObject* crosshair = ui.Get("Crosshair")) h->movableCrosshair = crosshair->AddComponent<MovableCrosshair>();
+  h->settingsManager = Named("SettingsManager")->AddComponent<SettingsManager>();
+  h->airstrikeManager = Named("AirstrikeManager")->AddComponent<AirstrikeManager>();
+  h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
+  h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();
+  if (GameObject* box = ui.Get("LootBox")) h->lootBoxOpen = box->AddComponent<LootBoxOpen>();
+  h->AimRefForEnemies = Named("AimRefForEnemies")->transform();
+  h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
+  Named("EnemyToSpawn", false);  // the enemy template; the level objects copy it through EnemyToSpawn
+  h->brainCamera = Named("brainCamera");
+  h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
+  h->UICameraForLootBox = Named("UICameraForLootBox", false);
+  h->CharacterMesh = {Named("CharacterMesh")};
+  h->VoiceOvers = Named("VoiceOvers", false);
+  h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
+  h->VictorySound = Sound("VictorySound", BuiltinClips::kClick);
+  h->DefeatSound = Sound("DefeatSound", BuiltinClips::kClick);
+  h->CountingSound = Sound("CountingSound", BuiltinClips::kClick);
+  h->BriefcaseOpenSound = Sound("BriefcaseOpenSound", BuiltinClips::kClick);
+  h->ClaimSound = Sound("ClaimSound", BuiltinClips::kClick);
+  h->AllRandomSoundForUI = Sound("AllRandomSoundForUI", nullptr);
+}
+
+template <class Fn>
+void OnClick(const ObjectIndex& ui, const char* button, GameplayHandler* h, Fn action) {
+  if (auto* b = ui.Component<Button>(button))
+    b->onClick.AddListener([handle = Handle<GameplayHandler>(h), action] {
+      if (handle) action(*handle);
+    });
+}
+
+void BindButtons(GameplayHandler* h, const ObjectIndex& ui) {
+  OnClick(ui, "PauseButton", h, [](GameplayHandler& g) { g.PauseGame(); });
+  OnClick(ui, "ResumeButton", h, [](GameplayHandler& g) { g.ResumeGame(); });
+  OnClick(ui, "RestartButton", h, [](GameplayHandler& g) { g.Restart(); });
+  OnClick(ui, "HomeButton", h, [](GameplayHandler& g) { g.Home(); });
+  OnClick(ui, "SkipLevelButton", h, [](GameplayHandler& g) { g.SkipLevel(); });
+  OnClick(ui, "ContinueButton", h, [](GameplayHandler& g) { g.Next(); });
+  OnClick(ui, "FailRestartButton", h, [](GameplayHandler& g) { g.Restart(); });
+  OnClick(ui, "FailHomeButton", h, [](GameplayHandler& g) { g.Home(); });
+  OnClick(ui, "UIWeapon1", h, [](GameplayHandler& g) { g.SwitchWeapon(0); });
+  OnClick(ui, "UIWeapon2", h, [](GameplayHandler& g) { g.SwitchWeapon(1); });
+  OnClick(ui, "ReloadBtn", h, [](GameplayHandler& g) { g.ReloadWeapon(); });
+  if (auto* slider = ui.Component<Slider>("SensitivitySlider"))
+    slider->onValueChanged.AddListener([handle = Handle<GameplayHandler>(h)](float) {
+      if (handle) handle->SetSensitivity();
+    });
+  // The aim button aims while a finger holds it: down aims in, up aims out.
+  if (GameObject* aim = ui.Get("AimAndFireBtn")) {
+    auto* hold = aim->AddComponent<HoldButton>();
+    hold->onDown = [handle = Handle<GameplayHandler>(h)] { if (handle) handle->AimInAimOut(true); };
+    hold->onUp = [handle = Handle<GameplayHandler>(h)] { if (handle) handle->AimInAimOut(false); };
+  }
+}
+
+}  // namespace
+
+void LevelScenes::BuildEnvironment(size_t band) {
+  const ContentCatalogue& content = GameContent::catalogue();
+  if (band < content.environments.size()) AddEnvironmentGeometry(content.environments[band]);
+  GameObject* levelsRoot = GameObject::Create("Levels");
+  auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();
+  for (size_t i = 0; i < content.levels.size(); ++i)
+    loader->Levels.push_back(BuildLevelObject(content.levels[i], Cat("Level ", i), levelsRoot->transform()));
+}
+
+void LevelScenes::BuildController() {
+  const ContentCatalogue& content = GameContent::catalogue();
+  const ObjectIndex ui(UiLayout::Build(GameContent::layouts().controller));
+  GameObject* controller = GameObject::Create("GameplayHandler", nullptr, false);
+  auto* h = controller->AddComponent<GameplayHandler>();
+  h->SceneNames = content.gameplay.SceneNames;
+  h->MenuSceneName = content.gameplay.MenuSceneName;
+  h->levelsToReturnToMenu = content.gameplay.levelsToReturnToMenu;
+  h->levelsToShowVideoRewardOnCutscene = content.gameplay.levelsToShowVideoRewardOnCutscene;
+  h->levelsToShowActionCamera = content.gameplay.levelsToShowActionCamera;
+  if (AdditiveSceneLoader::Instance) h->levels = AdditiveSceneLoader::Instance->Levels;
+  h->LoadingScreen = MenuScenes::AddLoadingScreen(ui, "LoadingScreen", false);
+  h->LoadingScreenObject = ui.Get("LoadingScreen");
+  WireHud(h, ui);
+  WireWorld(h, ui);
+  BindButtons(h, ui);
+  controller->SetActive(true);
+}
+
+}  // namespace gv

@@ -1,0 +1,55 @@
+#include "platform/audio/AudioSource.hpp"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/core/Log.hpp"
+
+namespace gv {
+
+void AudioSource::Play() {
+  if (!isActiveAndEnabled()) {
+    Log::Once(Cat("AudioSource.Play.inactive.", name()),
+              Cat("AudioSource on '", name(), "': Play() on an inactive or disabled source is ignored"));
+    return;
+  }
+  AudioSystem& audio = AudioSystem::Get();
+  audio.Stop(voice_);
+  voice_ = audio.Play(clip, volume, loop);
+}
+
+void AudioSource::Stop() {
+  AudioSystem& audio = AudioSystem::Get();
+  audio.Stop(voice_);
+  voice_ = 0;
+  for (VoiceId v : oneShots_) audio.Stop(v);
+  oneShots_.clear();
+}
+
+void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
+  if (!oneShot || !isActiveAndEnabled()) return;
+  AudioSystem& audio = AudioSystem::Get();
+  std::erase_if(oneShots_, [&](VoiceId v) { return !audio.IsPlaying(v); });
+  if (VoiceId v = audio.Play(std::move(oneShot), volume * volumeScale, false)) oneShots_.push_back(v);
+}
+
+bool AudioSource::isPlaying() const {
+  const AudioSystem& audio = AudioSystem::Get();
+  if (voice_ && audio.IsPlaying(voice_)) return true;
+  return std::any_of(oneShots_.begin(), oneShots_.end(), [&](VoiceId v) { return audio.IsPlaying(v); });
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Update() {
+  if (!voice_) return;
+  AudioSystem& audio = AudioSystem::Get();
+  audio.SetVolume(voice_, volume);
+  audio.SetLoop(voice_, loop);
+}
+
+}  // namespace gv

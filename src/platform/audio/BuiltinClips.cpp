@@ -1,0 +1,96 @@
+#include "platform/audio/BuiltinClips.hpp"
+
+#include <array>
+
+#include "platform/audio/AudioSynth.hpp"
+
+namespace gv {
+namespace {
+
+using Wave = AudioSynth::Wave;
+using Envelope = AudioSynth::Envelope;
+
+AudioClipRef Finish(const char* name, AudioSynth& synth, float peak) {
+  synth.Normalise(peak);
+  return AudioClip::FromSamples(name, synth.Take(), AudioSynth::kFrequency);
+}
+
+AudioClipRef Click() {
+  AudioSynth s(0.06);
+  s.Tone(0, 0.06, 1600, 1200, Wave::Square, 0.5f, {0.001, 0.012, 0.005});
+  s.Tone(0, 0.03, 3200, 3200, Wave::Sine, 0.2f, {0.001, 0.006, 0.005});
+  return Finish(BuiltinClips::kClick, s, 0.6f);
+}
+
+// A gunshot: a bright crack, a duller body and a falling thump, each decaying at its own pace.
+AudioClipRef Shot(const char* name, double seconds, double crackDecay, double bodyCutoff, double bodyDecay,
+                  double thumpHz, double thumpDecay, uint32_t seed) {
+  AudioSynth s(seconds);
+  s.Noise(0, seconds, 6000, 1.0f, {0.0005, crackDecay, 0.01}, seed);
+  s.Noise(0, seconds, bodyCutoff, 0.7f, {0.001, bodyDecay, 0.02}, seed + 1);
+  s.Tone(0, seconds, thumpHz, thumpHz * 0.35, Wave::Sine, 0.8f, {0.001, thumpDecay, 0.02});
+  return Finish(name, s, 0.9f);
+}
+
+AudioClipRef Explosion() {
+  AudioSynth s(2.0);
+  s.Noise(0, 2.0, 900, 1.0f, {0.005, 0.45, 0.1}, 31);
+  s.Noise(0, 2.0, 200, 1.0f, {0.01, 0.8, 0.2}, 32);
+  s.Tone(0, 2.0, 60, 25, Wave::Sine, 0.8f, {0.005, 0.5, 0.2});
+  return Finish(BuiltinClips::kExplosion, s, 0.95f);
+}
+
+// A loop of four chords, `beatsPerChord` beats each: a bass note on every beat, an arpeggio of the
+// chord in eighth notes, and with `drums` a kick on the beat and a hat between beats.
+struct Song {
+  const char* name;
+  double bpm;
+  int beatsPerChord;
+  std::array<std::array<int, 3>, 4> chords;  // MIDI notes, lowest first
+  Wave lead;
+  bool drums;
+};
+
+AudioClipRef Music(const Song& song) {
+  const double beat = 60.0 / song.bpm;
+  const int beats = 4 * song.beatsPerChord;
+  AudioSynth s(beats * beat);
+  for (int b = 0; b < beats; ++b) {
+    const auto& chord = song.chords[b / song.beatsPerChord];
+    const double at = b * beat;
+    s.Tone(at, beat * 0.95, AudioSynth::NoteHz(chord[0] - 12), AudioSynth::NoteHz(chord[0] - 12),
+           Wave::Triangle, 0.5f, {0.005, beat, 0.03});
+    for (int half = 0; half < 2; ++half) {
+      const double hz = AudioSynth::NoteHz(chord[(2 * b + half) % 3] + 12);
+      s.Tone(at + half * beat / 2, beat * 0.45, hz, hz, song.lead, 0.12f, {0.005, beat / 3, 0.02});
+    }
+    if (song.drums) {
+      s.Tone(at, 0.15, 120, 45, Wave::Sine, 0.7f, {0.001, 0.06, 0.02});
+      s.Noise(at + beat / 2, 0.05, 8000, 0.15f, {0.0005, 0.012, 0.01}, 100 + static_cast<uint32_t>(b));
+    }
+  }
+  return Finish(song.name, s, 0.7f);
+}
+
+}  // namespace
+
+std::vector<AudioClipRef> BuiltinClips::Make() {
+  // A minor, F, C, G: calm. D minor, B flat, C, A: driving. E minor, C, D, B: tense.
+  const Song title{kTitleMusic, 90, 3, {{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}}, Wave::Sine,
+                   false};
+  const Song gameplay1{kGameplayMusic1, 120, 4, {{{50, 53, 57}, {46, 50, 53}, {48, 52, 55}, {45, 49, 52}}},
+                       Wave::Square, true};
+  const Song gameplay2{kGameplayMusic2, 150, 4, {{{52, 55, 59}, {48, 52, 55}, {50, 54, 57}, {47, 51, 54}}},
+                       Wave::Saw, true};
+  return {
+      Click(),
+      Shot(kRifleShot, 0.35, 0.03, 1200, 0.1, 140, 0.06, 11),
+      Shot(kShotgunShot, 0.6, 0.05, 700, 0.2, 110, 0.12, 21),
+      Explosion(),
+      Music(title),
+      Music(gameplay1),
+      Music(gameplay2),
+  };
+}
+
+}  // namespace gv

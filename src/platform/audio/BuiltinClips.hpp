@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/AudioClip.hpp"
+
+namespace gv {
+
+// The sounds the game makes for itself at start-up, short synthesised waveforms registered in the
+// clip library under these names. The music clips are loops: every note ends inside the clip, so
+// the end joins the start without a click.
+struct BuiltinClips {
+  static constexpr const char* kClick = "click";
+  static constexpr const char* kRifleShot = "rifle_shot";
+  static constexpr const char* kShotgunShot = "shotgun_shot";
+  static constexpr const char* kExplosion = "explosion";
+  static constexpr const char* kTitleMusic = "music_title";
+  static constexpr const char* kGameplayMusic1 = "music_gameplay1";
+  static constexpr const char* kGameplayMusic2 = "music_gameplay2";
+
+  // All of them, in the order above. Deterministic: the same samples on every call.
+  static std::vector<AudioClipRef> Make();
+};
+
+}  // namespace gv

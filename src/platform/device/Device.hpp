@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/device/SystemInfo.hpp"  // the module's public header: Device and SystemInfo
+
+namespace gv {
+
+// How the device reaches the internet, in the engine's terms.
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2,
+};
+
+// The device's own services: the vibrator, the web browser and the network state. Headless,
+// none of them reaches anything outside the process: vibrations and addresses are traced
+// ({"kind":"vibrate","ms":20}, {"kind":"openUrl","url":"..."}) and logged. Main thread only.
+class Device {
+ public:
+  // One pulse of `ms` milliseconds.
+  static void Vibrate(int ms);
+
+  // Opens a web address in the device's browser. Headless it is logged, not opened; the desktop
+  // front end installs an opener. The address is handed over as one value, never through a shell.
+  static void OpenURL(const std::string& url);
+  using UrlOpener = std::function<void(const std::string& url)>;
+  static void SetUrlOpener(UrlOpener opener);  // empty: log only
+
+  // Reachable through the local network unless a test or the front end says otherwise.
+  static NetworkReachability internetReachability();
+  static void SetInternetReachability(NetworkReachability reachability);
+};
+
+}  // namespace gv

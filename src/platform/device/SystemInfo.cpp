@@ -1,0 +1,67 @@
+#include "platform/device/SystemInfo.hpp"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace gv {
+namespace {
+
+std::optional<int>& MemoryOverride() {
+  static std::optional<int> megabytes;
+  return megabytes;
+}
+
+// A field of /proc/meminfo ("MemAvailable:  812340 kB") in MiB, or -1 where there is none.
+int MemInfoMegabytes(std::string_view field) {
+  std::ifstream in("/proc/meminfo");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, field.size(), field) != 0 || line.size() <= field.size() || line[field.size()] != ':')
+      continue;
+    std::istringstream values(line.substr(field.size() + 1));
+    long long kilobytes = -1;
+    values >> kilobytes;
+    return kilobytes < 0 ? -1 : static_cast<int>(kilobytes / 1024);
+  }
+  return -1;
+}
+
+int PhysicalPagesMegabytes(int pagesName) {
+  const long pages = ::sysconf(pagesName);
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+}  // namespace
+
+std::string SystemInfo::platformName() {
+#if defined(__linux__)
+  return "Linux";
+#elif defined(_WIN32)
+  return "Windows";
+#elif defined(__APPLE__)
+  return "macOS";
+#else
+  return "Unknown";
+#endif
+}
+
+int SystemInfo::systemMemorySize() {
+  if (MemoryOverride()) return *MemoryOverride();
+  const int total = MemInfoMegabytes("MemTotal");
+  return total >= 0 ? total : PhysicalPagesMegabytes(_SC_PHYS_PAGES);
+}
+
+int SystemInfo::availableMemorySize() {
+  if (MemoryOverride()) return *MemoryOverride();
+  const int available = MemInfoMegabytes("MemAvailable");
+  return available >= 0 ? available : PhysicalPagesMegabytes(_SC_AVPHYS_PAGES);
+}
+
+void SystemInfo::SetSystemMemorySizeForTesting(std::optional<int> megabytes) { MemoryOverride() = megabytes; }
+
+}  // namespace gv

@@ -1,0 +1,185 @@
+#include "platform/ui/UiLayout.hpp"
+
+#include <array>
+
+#include "platform/content/Content.hpp"
+#include "platform/core/Core.hpp"
+#include "platform/ui/UI.hpp"
+
+namespace gv {
+namespace {
+
+constexpr int kLayoutVersion = 1;
+constexpr FloatRange kCoordinates{-10000, 10000};  // reference units
+
+constexpr std::array<EnumName<UiNode::Kind>, 8> kKinds{{
+    {"canvas", UiNode::Kind::Canvas},
+    {"panel", UiNode::Kind::Panel},
+    {"image", UiNode::Kind::Image},
+    {"text", UiNode::Kind::Text},
+    {"button", UiNode::Kind::Button},
+    {"slider", UiNode::Kind::Slider},
+    {"toggle", UiNode::Kind::Toggle},
+    {"scroll", UiNode::Kind::Scroll},
+}};
+
+void ReadNode(ObjectReader& r, UiNode& node, int depth);
+
+void ReadNode(ObjectReader& r, UiNode& node, int depth) {
+  r.Text("name", node.name, 128, Need::Required);
+  r.Enum<UiNode::Kind>("kind", node.kind, kKinds);
+  r.Bool("active", node.active);
+  r.Bool("stretch", node.stretch);
+  r.Float("x", node.x, kCoordinates);
+  r.Float("y", node.y, kCoordinates);
+  r.Float("w", node.width, {0, 10000});
+  r.Float("h", node.height, {0, 10000});
+  r.Float("rotation", node.rotation, {-360, 360});
+  r.Colour("color", node.color);
+  r.Bool("raycastTarget", node.raycastTarget);
+  r.Text("sprite", node.sprite, 128);
+  r.Float("fillAmount", node.fillAmount, {0, 1});
+  r.Bool("filled", node.filled);
+  r.Text("text", node.text, 4096);
+  r.Int("fontSize", node.fontSize, {1, 400});
+  r.Bool("interactable", node.interactable);
+  r.Bool("canvasGroup", node.canvasGroup);
+  r.Float("alpha", node.alpha, {0, 1});
+  r.Int("sortingOrder", node.sortingOrder, {-1000, 1000});
+  r.Float("minValue", node.minValue, kCoordinates);
+  r.Float("maxValue", node.maxValue, kCoordinates);
+  r.Float("value", node.value, kCoordinates);
+  r.Bool("isOn", node.isOn);
+  if (depth < 32) {
+    r.Objects<UiNode>("children", node.children, {0, 500},
+                      [depth](ObjectReader& child, UiNode& out) { ReadNode(child, out, depth + 1); });
+  } else {
+    r.Error("children", "the layout nests deeper than 32 levels");
+  }
+  r.Finish();
+}
+
+void Place(GameObject* o, const UiNode& node) {
+  RectTransform* rt = RectTransform::Require(o);
+  if (node.stretch) {
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+  } else {
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({node.width, node.height});
+    rt->SetAnchoredPosition({node.x + node.width / 2, node.y + node.height / 2});
+  }
+  if (node.rotation != 0) rt->SetRotationZ(node.rotation);
+}
+
+void AddGraphic(GameObject* o, const UiNode& node) {
+  switch (node.kind) {
+    case UiNode::Kind::Image:
+    case UiNode::Kind::Button:
+    case UiNode::Kind::Toggle: {
+      auto* image = o->AddComponent<Image>();
+      image->sprite = node.sprite;
+      image->color = node.color;
+      image->raycastTarget = node.raycastTarget;
+      if (node.filled || node.fillAmount < 1) {
+        image->type = Image::Type::Filled;
+        image->SetFillAmount(node.fillAmount);
+      }
+      break;
+    }
+    case UiNode::Kind::Text: {
+      auto* text = o->AddComponent<Text>();
+      text->text = node.text;
+      text->fontSize = node.fontSize;
+      text->color = node.color;
+      text->alignment = TextAnchor::MiddleCenter;
+      text->raycastTarget = node.raycastTarget;
+      break;
+    }
+    case UiNode::Kind::Slider:
+    case UiNode::Kind::Scroll:
+    case UiNode::Kind::Panel: {
+      // A panel with a colour draws a backdrop that also catches touches; a transparent one
+      // (alpha 0) is only a container.
+      if (node.color.a > 0 && node.kind != UiNode::Kind::Panel) {
+        auto* image = o->AddComponent<Image>();
+        image->color = node.color;
+        image->raycastTarget = node.raycastTarget;
+      } else if (node.kind == UiNode::Kind::Panel && !node.sprite.empty()) {
+        auto* image = o->AddComponent<Image>();
+        image->sprite = node.sprite;
+        image->color = node.color;
+        image->raycastTarget = node.raycastTarget;
+      }
+      break;
+    }
+    case UiNode::Kind::Canvas: break;
+  }
+}
+
+void AddWidget(GameObject* o, const UiNode& node) {
+  switch (node.kind) {
+    case UiNode::Kind::Button: o->AddComponent<Button>()->interactable = node.interactable; break;
+    case UiNode::Kind::Slider: {
+      auto* slider = o->AddComponent<Slider>();
+      slider->interactable = node.interactable;
+      slider->SetMinValue(node.minValue);
+      slider->SetMaxValue(node.maxValue);
+      slider->SetValueWithoutNotify(node.value);
+      break;
+    }
+    case UiNode::Kind::Toggle: {
+      auto* toggle = o->AddComponent<Toggle>();
+      toggle->interactable = node.interactable;
+      toggle->SetIsOnWithoutNotify(node.isOn);
+      break;
+    }
+    case UiNode::Kind::Scroll: o->AddComponent<ScrollRect>(); break;
+    default: break;
+  }
+  if (node.canvasGroup || node.alpha < 1) {
+    auto* group = o->AddComponent<CanvasGroup>();
+    group->alpha = node.alpha;
+  }
+}
+
+}  // namespace
+
+ContentResult<UiNode> UiLayout::Parse(std::string_view text, std::string fileName) {
+  return LoadContentText<UiNode>(
+      text, std::move(fileName), kLayoutVersion,
+      [](ObjectReader& root, UiNode& node) {
+        root.Object<UiNode>("root", node, [](ObjectReader& r, UiNode& out) { ReadNode(r, out, 0); }, Need::Required);
+      },
+      [](const UiNode&, ContentContext&) {});
+}
+
+ContentResult<UiNode> UiLayout::Load(const std::filesystem::path& file) {
+  return LoadContentFile<UiNode>(
+      file, kLayoutVersion,
+      [](ObjectReader& root, UiNode& node) {
+        root.Object<UiNode>("root", node, [](ObjectReader& r, UiNode& out) { ReadNode(r, out, 0); }, Need::Required);
+      },
+      [](const UiNode&, ContentContext&) {});
+}
+
+GameObject* UiLayout::Build(const UiNode& node, Transform* parent) {
+  GameObject* o = node.kind == UiNode::Kind::Canvas ? GameObject::Create(node.name, parent, false)
+                                                    : UI::CreateObject(node.name, parent, false);
+  if (node.kind == UiNode::Kind::Canvas) {
+    RectTransform::Require(o);
+    o->AddComponent<Canvas>()->sortingOrder = node.sortingOrder;
+  } else {
+    Place(o, node);
+  }
+  AddGraphic(o, node);
+  AddWidget(o, node);
+  for (const UiNode& child : node.children) Build(child, o->transform());
+  o->SetActive(node.active);
+  return o;
+}
+
+}  // namespace gv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/content/ContentResult.hpp"
+#include "platform/math/Math.hpp"
+
+namespace gv {
+
+class GameObject;
+class Transform;
+
+// One object of an authored UI layout (content/ui/*.json). What a node is built from is this
+// struct, and it is exactly what the loader reads.
+struct UiNode {
+  enum class Kind { Canvas, Panel, Image, Text, Button, Slider, Toggle, Scroll };
+
+  std::string name;
+  Kind kind = Kind::Panel;
+  bool active = true;
+  // Placement in the parent's rect, in reference units: the lower-left corner at (x, y) from the
+  // parent's lower-left corner, width w and height h; `stretch` fills the parent instead.
+  bool stretch = false;
+  float x = 0, y = 0, width = 100, height = 100;
+  float rotation = 0;  // degrees about the screen axis
+  Color color = Color::white;
+  bool raycastTarget = true;
+  std::string sprite;
+  float fillAmount = 1;   // a Filled image when below 1 or when `filled`
+  bool filled = false;
+  std::string text;
+  int fontSize = 36;
+  bool interactable = true;
+  bool canvasGroup = false;  // adds a CanvasGroup (alpha 1, interactable, blocks raycasts)
+  float alpha = 1;
+  int sortingOrder = 0;      // canvases
+  float minValue = 0, maxValue = 1, value = 0;  // sliders
+  bool isOn = false;         // toggles
+  std::vector<UiNode> children;
+};
+
+class UiLayout {
+ public:
+  static ContentResult<UiNode> Load(const std::filesystem::path& file);
+  static ContentResult<UiNode> Parse(std::string_view text, std::string fileName);
+  // Creates the tree under `parent` (null: a root). Inactive nodes are created inactive.
+  static GameObject* Build(const UiNode& node, Transform* parent = nullptr);
+};
+
+}  // namespace gv

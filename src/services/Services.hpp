@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/sdk/AdFillMode.hpp"
+
+namespace gv {
+
+class AdsManager;
+class AnalyticsManager;
+class Controller;
+
+// Tells the SDK stand-ins where the data directory is (analytics.jsonl, remote-config.json) and
+// how the ad network fills (`--ads`). The app calls it once before the first frame.
+void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads);
+
+struct ServiceObjects {
+  AdsManager* adsManager = nullptr;
+  Controller* controller = nullptr;
+  AnalyticsManager* analytics = nullptr;
+};
+
+// The objects of the services: "AdsManager" (with AdMob), "Controller" and "AnalyticsManager"
+// (with firebasecall), each kept across scene loads. The splash scene and `--level` runs both
+// call it; a second call finds the objects of the first and makes nothing new.
+ServiceObjects CreateServiceObjects();
+
+}  // namespace gv

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Process.hpp"
+
+namespace gv::test {
+namespace {
+
+void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> records;
+  std::istringstream lines(ReadFile(file));
+  for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
+  return records;
+}
+
+// From the splash through the menu into level index 3, pause, restart, pause, home: all by
+// presses through the event system, read back from the trace.
+constexpr const char* kRoundTrip = R"({
+  "prefs": {"PPAcceptedString": 1, "currentLevelString": 3, "GlobalLevelString": 7},
+  "steps": [
+    {"waitFor": "OpenMainMenuButton", "timeout": 10}, {"press": "OpenMainMenuButton"},
+    {"waitFor": "PauseButton", "timeout": 10}, {"press": "PauseButton"},
+    {"waitFor": "PausePanel", "timeout": 2}, {"wait": 1}, {"press": "PausePanel/RestartButton"},
+    {"waitFor": "PauseButton", "timeout": 10}, {"press": "PauseButton"}, {"press": "HomeButton"},
+    {"waitFor": "OpenMainMenuButton", "timeout": 10}
+  ]})";
+
+TEST(ScriptedRun, SplashToALevelAndBackHome) {
+  TempDir dir;
+  WriteText(dir.path() / "script.json", kRoundTrip);
+  const ProcessResult r = RunGunvale("--headless --seconds 60 --data-dir " + dir.path().string() + " --script " +
+                                     (dir.path() / "script.json").string() + " --trace " +
+                                     (dir.path() / "trace.jsonl").string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> scenes, interstitials;
+  std::vector<double> scales;
+  for (const auto& rec : ReadTrace(dir.path() / "trace.jsonl")) {
+    if (rec["kind"] == "scene") scenes.push_back(rec["name"].get<std::string>() + ":" + rec["mode"].get<std::string>());
+    if (rec["kind"] == "timescale") scales.push_back(rec["value"]);
+    if (rec["kind"] == "service" && rec["op"] == "AdsManager.ShowInterstitial") interstitials.push_back(rec["args"][0]);
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Splash:single", "MainMenu:single", "DesertEnvironment:single",
+                                              "Gunvale Controller:additive", "DesertEnvironment:single",
+                                              "Gunvale Controller:additive", "MainMenu:single"}));
+  EXPECT_EQ(interstitials, (std::vector<std::string>{"pausescreen_7", "lvlFailRestart_7", "pausescreen_7"}));
+  EXPECT_EQ(scales, (std::vector<double>{0, 1, 0, 1})) << "paused twice, the loading screen resumed each time";
+}
+
+TEST(ScriptedRun, TheSameSeedAndScriptGiveTheSameTrace) {
+  std::string traces[2];
+  for (int run = 0; run < 2; ++run) {
+    TempDir dir;
+    WriteText(dir.path() / "script.json", kRoundTrip);
+    const auto trace = dir.path() / "trace.jsonl";
+    const ProcessResult r = RunGunvale("--headless --seed 42 --seconds 60 --data-dir " + dir.path().string() +
+                                       " --script " + (dir.path() / "script.json").string() + " --trace " +
+                                       trace.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    traces[run] = ReadFile(trace);
+  }
+  EXPECT_FALSE(traces[0].empty());
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(ScriptedRun, AStepOnAnUnusableObjectFailsTheRunWithExitThree) {
+  struct Case {
+    std::string steps, message;
+  };
+  const std::vector<Case> cases = {
+      {R"([{"press":"NoSuchButton"}])", R"(there is no object "NoSuchButton")"},
+      {R"([{"press":"PPScreen/AcceptButton"}])", R"("PPScreen/AcceptButton" is inactive)"},
+      {R"([{"waitFor":"PauseButton","timeout":0.5}])", "did not become active within 0.5 s"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    // The privacy notice is accepted, so its screen stays hidden.
+    WriteText(dir.path() / "script.json", R"({"prefs":{"PPAcceptedString":1},"steps":)" + c.steps + "}");
+    const ProcessResult r = RunGunvale("--headless --seconds 20 --data-dir " + dir.path().string() + " --script " +
+                                       (dir.path() / "script.json").string());
+    EXPECT_EQ(r.exitCode, 3) << c.steps;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.steps << " printed: " << r.err;
+  }
+}
+
+TEST(ScriptedRun, ABrokenScriptIsRefusedBeforeTheStart) {
+  TempDir dir;
+  WriteText(dir.path() / "script.json", R"({"steps":[{"press":""}]})");
+  const ProcessResult r =
+      RunGunvale("--headless --data-dir " + dir.path().string() + " --script " + (dir.path() / "script.json").string());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("/steps/0"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -1,0 +1,49 @@
+#include "platform/audio/BuiltinClips.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClips.hpp"
+#include "platform/audio/AudioSynth.hpp"
+
+namespace gv::test {
+namespace {
+
+TEST(BuiltinClipsTest, TheGamesClipsAreMadeDeterministicallyAndRegisteredByName) {
+  const auto clips = BuiltinClips::Make();
+  const auto again = BuiltinClips::Make();
+  ASSERT_EQ(clips.size(), 7u);
+  for (size_t i = 0; i < clips.size(); ++i) {
+    const AudioClip& clip = *clips[i];
+    SCOPED_TRACE(clip.name);
+    EXPECT_EQ(clip.samples, again[i]->samples);
+    EXPECT_EQ(clip.frequency, AudioSynth::kFrequency);
+    EXPECT_NEAR(clip.length, static_cast<double>(clip.samples.size()) / clip.frequency, 1e-12);
+    EXPECT_GT(clip.length, 0.04);
+    EXPECT_LT(clip.length, 10.0);
+    float peak = 0;
+    for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, 1.0f);
+    // Every clip ends in silence; the loops join their start without a click.
+    EXPECT_LT(std::abs(clip.samples.back()), 1e-3f);
+    EXPECT_EQ(AudioClips::Get(clip.name)->samples, clip.samples);
+  }
+  EXPECT_EQ(AudioClips::Get(BuiltinClips::kClick)->name, "click");
+  EXPECT_EQ(AudioClips::Get("no such clip"), nullptr);
+}
+
+TEST(BuiltinClipsTest, TheMusicLoopsAreWholeBars) {
+  const std::pair<const char*, double> loops[] = {
+      {BuiltinClips::kTitleMusic, 12 * 60.0 / 90},
+      {BuiltinClips::kGameplayMusic1, 16 * 60.0 / 120},
+      {BuiltinClips::kGameplayMusic2, 16 * 60.0 / 150},
+  };
+  for (const auto& [name, seconds] : loops)
+    EXPECT_NEAR(AudioClips::Get(name)->length, seconds, 1.0 / AudioSynth::kFrequency) << name;
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes the authored UI layouts of content/ui/ (run from the repository root).
+
+The layouts are data: this script only keeps their many named objects consistent (unique names,
+buttons that do not overlap). Coordinates are reference units of the 1920 x 1080 canvas, the
+lower-left corner of each object from the lower-left corner of its parent.
+"""
+import json
+import pathlib
+
+def node(name, kind="panel", x=0, y=0, w=100, h=100, children=(), **extra):
+    n = {"name": name, "kind": kind, "x": x, "y": y, "w": w, "h": h}
+    n.update(extra)
+    if children:
+        n["children"] = list(children)
+    return n
+
+def full(name, children=(), **extra):
+    n = {"name": name, "kind": extra.pop("kind", "panel"), "stretch": True}
+    n.update(extra)
+    if children:
+        n["children"] = list(children)
+    return n
+
+def text(name, x, y, w=300, h=60, value="", **extra):
+    return node(name, "text", x, y, w, h, text=value, raycastTarget=False, **extra)
+
+def button(name, x, y, w=160, h=160, children=(), **extra):
+    return node(name, "button", x, y, w, h, children, **extra)
+
+def image(name, x, y, w=100, h=100, **extra):
+    return node(name, "image", x, y, w, h, **extra)
+
+def notice(name, value):
+    return node(name, "panel", 660, 700, 600, 90, [text(name + "Text", 0, 0, 600, 90, value)], active=False)
+
+def counted(prefix_obj, count_text, ad_icon, x, y):
+    return [node(prefix_obj, "image", x + 110, y + 110, 60, 60, [text(count_text, 0, 0, 60, 60, "0")]),
+            image(ad_icon, x + 110, y + 110, 60, 60, active=False)]
+
+def gameplay_hud():
+    hud = full("HUDCanvas", [
+        text("CashCurrencyText", 40, 990, 240, 60, "0"),
+        text("GoldCurrencyText", 300, 990, 240, 60, "0"),
+        node("LevelNoFrame", "image", 860, 990, 200, 70, [text("LevelNoText", 0, 0, 200, 70, "1")]),
+        button("PauseButton", 1800, 960, 100, 100),
+        node("HealthBarObject", "panel", 660, 930, 600, 50, [
+            image("HealthBar", 0, 0, 600, 50, filled=True, fillAmount=1),
+            text("HealthPercentageText", 0, 0, 600, 50, "100"),
+        ]),
+        full("HitEffectImage", kind="image", active=False, raycastTarget=False, color=[1, 0, 0, 0.4]),
+        full("HealEffect", kind="image", active=False, raycastTarget=False, color=[0, 1, 0, 0.3]),
+        notice("HealthAlreadyFull", "Health is already full"),
+        notice("MedkitReloading", "Medkit is reloading"),
+        notice("HealthLessThan20", "Health is low"),
+        full("AllOtherControls", [
+            node("SlotsObject", "panel", 40, 40, 520, 200, [
+                node("UIWeapon1Frame", "image", 0, 0, 240, 160, [button("UIWeapon1", 0, 0, 240, 160)]),
+                node("UIWeapon2Frame", "image", 260, 0, 240, 160, [button("UIWeapon2", 0, 0, 240, 160)]),
+                image("UIWeaponHighlighter1", 0, 165, 240, 20, raycastTarget=False),
+                image("UIWeaponHighlighter2", 260, 165, 240, 20, raycastTarget=False, active=False),
+                button("RewardedAdButton", 300, 40, 160, 80),
+                image("SecondSlotFlare", 250, -10, 260, 180, raycastTarget=False, active=False),
+            ]),
+            text("RifleAmmoText", 40, 250, 240, 50, "0"),
+            text("ShotgunAmmoText", 300, 250, 240, 50, "0"),
+            text("RPGAmmoText", 560, 250, 240, 50, "0"),
+            button("ReloadBtn", 1480, 60, 140, 140),
+            node("ReloadImageObject", "panel", 1480, 60, 140, 140, [
+                image("ReloadImageFiller", 0, 0, 140, 140, filled=True, fillAmount=0, raycastTarget=False),
+            ], active=False),
+            text("ReloadingText", 1400, 210, 300, 50, "Reloading", active=False),
+            button("HealthKitButton", 1640, 420, 140, 140, counted("MedkitCountObject", "MedkitCountText",
+                                                                    "adIconOnMedkitBtn", -110, -110)),
+            button("AirstrikeBtn", 1460, 420, 140, 140, [
+                node("AirStrikeCountObject", "image", 110, 110, 60, 60, [text("AirstrikeCountText", 0, 0, 60, 60, "0")]),
+                text("AirStrikeUnlockAtLevelTxt", 0, -50, 140, 40, ""),
+                image("AirStrikeADIcon", 110, 110, 60, 60, active=False),
+                image("AirStrikeLockIcon", 40, 40, 60, 60, active=False),
+                node("AirstrikeReloading", "image", 0, 0, 140, 140, active=False, raycastTarget=False),
+            ]),
+        ]),
+        node("GrenadeOverall", "panel", 1640, 600, 140, 140, [
+            button("GrenadeButton", 0, 0, 140, 140, counted("GrenadeCountObject", "GrenadeCountText",
+                                                            "adIconOnGrenadeBtn", -110, -110)),
+        ]),
+        image("AimAndFireBtn", 1640, 60, 240, 240),
+        node("AimToFireObj", "image", 1560, 310, 360, 80, [text("AimToFireText", 0, 0, 360, 80, "Hold to aim and fire")],
+             active=False, raycastTarget=False),
+        image("Crosshair", 910, 490, 100, 100, raycastTarget=False),
+    ])
+    panels = [
+        node("AirstrikeComingPanel", "image", 560, 800, 800, 100, [text("AirstrikeComingText", 0, 0, 800, 100, "Airstrike incoming")],
+             active=False, raycastTarget=False),
+        full("AirstrikeTutorialPanel", active=False, color=[0, 0, 0, 0.5]),
+        full("GrenadeTutorialPanel", active=False, color=[0, 0, 0, 0.5]),
+    ]
+    main = full("MainUICanvas", [hud] + panels, canvasGroup=True)
+    pause = full("PausePanel", [
+        text("PauseTitle", 660, 820, 600, 100, "Paused"),
+        button("ResumeButton", 760, 640, 400, 120, [text("ResumeText", 0, 0, 400, 120, "Resume")]),
+        button("RestartButton", 760, 500, 400, 120, [text("RestartText", 0, 0, 400, 120, "Restart")]),
+        button("HomeButton", 760, 360, 400, 120, [text("HomeText", 0, 0, 400, 120, "Home")]),
+        button("SkipLevelButton", 760, 220, 400, 120, [text("SkipLevelText", 0, 0, 400, 120, "Skip level")]),
+        node("SensitivitySlider", "slider", 660, 100, 600, 60, minValue=1, maxValue=10, value=3),
+        text("SensitivityText", 660, 160, 600, 50, "Sensitivity: 3"),
+    ], active=False, color=[0, 0, 0, 0.7], kind="image")
+    result = full("LevelCompletePanel", [
+        node("WinP", "panel", 560, 760, 800, 200, [text("WinText", 0, 0, 800, 200, "Victory")], active=False),
+        node("FailP", "panel", 560, 760, 800, 200, [text("FailText", 0, 0, 800, 200, "Defeat")], active=False),
+        node("ResultsP", "panel", 560, 300, 800, 440, [
+            text("KillsCountText", 0, 360, 800, 60, "0"),
+            text("HeadshotRewardText", 0, 290, 800, 60, "0"),
+            text("LevelRewardText", 0, 220, 800, 60, "0"),
+            text("TotalRewardText", 0, 150, 800, 60, "0"),
+        ], active=False),
+        node("ExtraVictoryAnimation", "panel", 0, 0, 10, 10, active=False),
+        node("MultiplierBarObj", "panel", 560, 200, 800, 90, active=False),
+        button("ContinueButton", 760, 60, 400, 120, [text("ContinueText", 0, 0, 400, 120, "Continue")], active=False),
+        button("ReviveButton", 760, 400, 400, 120, [text("ReviveCounterText", 0, 0, 400, 120, "5")], active=False),
+        node("Set2Buttons", "panel", 560, 60, 800, 140, [
+            button("FailRestartButton", 0, 0, 380, 140, [text("FailRestartText", 0, 0, 380, 140, "Restart")]),
+            button("FailHomeButton", 420, 0, 380, 140, [text("FailHomeText", 0, 0, 380, 140, "Home")]),
+        ], active=False),
+        full("Fader", kind="image", active=False, raycastTarget=False, color=[0, 0, 0, 1]),
+        node("DeadInObject", "panel", 560, 500, 800, 100, active=False),
+        node("YouDiedObject", "panel", 560, 600, 800, 100, [text("YouDiedText", 0, 0, 800, 100, "You died")], active=False),
+    ], active=False)
+    starting = full("StartingCutsceneCanvas", [
+        full("StartingCutScenePanel", [text("CutSceneButtonText", 760, 60, 400, 100, "Skip")], active=False),
+    ], canvasGroup=True, alpha=0)
+    ending = full("LastCutsceneRewardPanelCutsceneCanvas", [
+        full("EndingCutScenePanel", [text("EndingCutSceneButtonText", 760, 60, 400, 100, "")], active=False),
+        node("OpenLastCutscenePanel", "panel", 560, 100, 800, 300, [
+            text("OpenLastCutsceneText", 0, 200, 800, 100, ""),
+            image("OpenLastCutsceneBtnImage", 200, 0, 400, 120, raycastTarget=False),
+            button("LastCutsceneButton", 200, 0, 400, 120),
+            button("LastCutsceneButtonMissOut", 620, 0, 180, 80),
+        ], active=False),
+        full("BriefcaseRewardsPanel", [
+            text("CurrentLvlLastCutSceneText", 560, 800, 800, 80, ""),
+            text("PreviousLvlLastCutSceneText", 560, 720, 800, 80, ""),
+            node("LootBox", "panel", 760, 340, 400, 300),
+            node("WeaponRewardPopUpFromCrate", "panel", 560, 200, 800, 500, [
+                button("ClaimAndEquipBtnOnWeaponReward", 200, 20, 400, 120),
+            ], active=False),
+        ], active=False),
+    ], canvasGroup=True, alpha=0)
+    loading = full("LoadingScreen", [
+        full("loadingUI", [
+            image("LoadingBarBack", 360, 120, 1200, 40, raycastTarget=False, color=[0.2, 0.2, 0.2, 1]),
+            image("LoadingBarFiller", 360, 120, 1200, 40, filled=True, fillAmount=0, raycastTarget=False),
+            text("LoadingTextPercentage", 860, 170, 200, 60, "0%"),
+            text("tipText", 360, 240, 1200, 60, ""),
+        ], active=False, kind="image", color=[0, 0, 0, 1]),
+    ], active=False)
+    return {"version": 1, "root": {"name": "GameplayCanvas", "kind": "canvas", "children": [
+        main, pause, result, starting, ending, loading]}}
+
+def loading_panel(name):
+    return full(name, [
+        full("loadingUI", [
+            image("LoadingBarBack", 360, 120, 1200, 40, raycastTarget=False, color=[0.2, 0.2, 0.2, 1]),
+            image("LoadingBarFiller", 360, 120, 1200, 40, filled=True, fillAmount=0, raycastTarget=False),
+            text("LoadingTextPercentage", 860, 170, 200, 60, "0%"),
+            text("tipText", 360, 240, 1200, 60, ""),
+        ], active=False, kind="image", color=[0, 0, 0, 1]),
+    ], active=False)
+
+def splash():
+    return {"version": 1, "root": {"name": "SplashCanvas", "kind": "canvas", "children": [
+        full("SplashBackground", [text("Title", 460, 600, 1000, 200, "GUNVALE", fontSize=120)],
+             kind="image", color=[0.1, 0.1, 0.12, 1]),
+        full("PPScreen", [
+            text("PPText", 360, 560, 1200, 200, "Please read and accept our privacy policy to play."),
+            button("AcceptButton", 760, 360, 400, 120, [text("AcceptText", 0, 0, 400, 120, "Accept")]),
+            button("PrivacyPolicyButton", 760, 220, 400, 100, [text("PrivacyPolicyText", 0, 0, 400, 100, "Privacy policy")]),
+        ], active=False, kind="image", color=[0, 0, 0, 0.8]),
+        loading_panel("LoadingScreen"),
+    ]}}
+
+def menu():
+    return {"version": 1, "root": {"name": "MenuCanvas", "kind": "canvas", "children": [
+        full("MenuBackground", kind="image", color=[0.12, 0.14, 0.12, 1]),
+        node("Header", "panel", 0, 980, 1920, 100, [
+            text("cashDisplaytxt", 1300, 0, 280, 100, "0"),
+            text("goldDisplaytxt", 1600, 0, 280, 100, "0"),
+        ]),
+        full("mainMenuPanel", [
+            text("MenuTitle", 460, 700, 1000, 160, "GUNVALE", fontSize=100),
+            button("OpenMainMenuButton", 760, 200, 400, 140, [text("PlayText", 0, 0, 400, 140, "Play")]),
+        ], active=False),
+        loading_panel("LoadingPanel"),
+    ]}}
+
+def level_start():
+    return {"version": 1, "root": {"name": "LevelStartCanvas", "kind": "canvas", "children": [
+        loading_panel("LoadingScreen"),
+    ]}}
+
+def main():
+    out = pathlib.Path("content/ui")
+    out.mkdir(parents=True, exist_ok=True)
+    for name, layout in (("gunvale_controller.json", gameplay_hud()), ("splash.json", splash()), ("menu.json", menu()),
+                         ("level_start.json", level_start())):
+        (out / name).write_text(json.dumps(layout, indent=1) + "\n")
+
+if __name__ == "__main__":
+    main()
