@@ -27,11 +27,13 @@ int BuildHud(int& clicks) {
   Canvas* canvas = UI::CreateObject("HUDCanvas")->AddComponent<Canvas>();
   int objects = 1;
   for (int p = 0; p < kPanels; ++p) {
-    GameObject* panel = Place(Cat("Panel", p), canvas->transform(), {0, 180.0f * static_cast<float>(p)}, {1920, 180});
+    GameObject* panel =
+        Place(Cat("Panel", p), canvas->transform(), {0, 180.0f * static_cast<float>(p)}, {1920, 180});
     panel->AddComponent<CanvasGroup>();
     ++objects;
     for (int b = 0; b < kButtonsPerPanel; ++b) {
-      GameObject* button = Place(Cat("Button", b), panel->transform(), {160.0f * static_cast<float>(b), 10}, {150, 160});
+      GameObject* button =
+          Place(Cat("Button", b), panel->transform(), {160.0f * static_cast<float>(b), 10}, {150, 160});
       button->AddComponent<Image>();
       button->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
       Text* label = Place("Label", button->transform(), {10, 10}, {130, 40})->AddComponent<Text>();

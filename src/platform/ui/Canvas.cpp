@@ -27,7 +27,8 @@ float Canvas::scaleFactor() const {
     case ScreenMatchMode::MatchWidthOrHeight:
       break;
   }
-  const float blend = Mathf::Lerp(std::log2(byWidth), std::log2(byHeight), Mathf::Clamp01(matchWidthOrHeight));
+  const float blend =
+      Mathf::Lerp(std::log2(byWidth), std::log2(byHeight), Mathf::Clamp01(matchWidthOrHeight));
   return std::exp2(blend);
 }
 
@@ -44,7 +45,8 @@ Rect Canvas::rect() const {
 
 Matrix4x4 Canvas::localToScreenMatrix() const {
   const float s = scaleFactor();
-  const Vector3 centre{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0};
+  const Vector3 centre{static_cast<float>(Screen::width()) * 0.5f,
+                       static_cast<float>(Screen::height()) * 0.5f, 0};
   return Matrix4x4::TRS(centre, Quaternion::identity, {s, s, s});
 }
 
@@ -52,7 +54,8 @@ void Canvas::ApplyToTransform() {
   if (!isRootCanvas()) return;
   const float s = scaleFactor();
   Transform* t = gameObject()->transform();
-  t->SetLocalPosition({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0});
+  t->SetLocalPosition(
+      {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0});
   t->SetLocalRotation(Quaternion::identity);
   t->SetLocalScale({s, s, s});
 }

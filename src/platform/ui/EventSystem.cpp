@@ -92,7 +92,8 @@ std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
     if (c && !c->destroyPending() && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
   }
   std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->sequence() < b->sequence();
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                              : a->sequence() < b->sequence();
   });
   return roots;
 }
@@ -146,13 +147,17 @@ void EventSystem::OnFrameStart() {
   // A copy: the touches do not change within a frame, but handlers may inject the next ones.
   const std::vector<Touch> touches = World::current().module<TouchInput>().touches();
   for (const Touch& t : touches) {
-    if (t.phase == TouchPhase::Began) Press(t);
-    else if (Lifted(t.phase)) Release(t, t.phase == TouchPhase::Canceled);
-    else Move(t);
+    if (t.phase == TouchPhase::Began)
+      Press(t);
+    else if (Lifted(t.phase))
+      Release(t, t.phase == TouchPhase::Canceled);
+    else
+      Move(t);
   }
   // A finger the input no longer knows (its world's input was replaced) lets go without a click.
   std::erase_if(pointers_, [&](const PointerEventData& p) {
-    return std::none_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == p.pointerId; });
+    return std::none_of(touches.begin(), touches.end(),
+                        [&](const Touch& t) { return t.fingerId == p.pointerId; });
   });
 }
 
@@ -171,8 +176,8 @@ void EventSystem::Press(const Touch& touch) {
   // An object that only clicks takes the press as well.
   p.pointerPress = pressed ? pressed : p.pointerClick.get();
   p.pointerDrag = HandlerOf<IDragHandler>(target);
-  Execute<IInitializePotentialDragHandler>(p.pointerDrag.get(),
-                                           [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+  Execute<IInitializePotentialDragHandler>(
+      p.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
 void EventSystem::Move(const Touch& touch) {
@@ -212,8 +217,7 @@ void EventSystem::Release(const Touch& touch, bool canceled) {
   GameObject* clickHandler = HandlerOf<IPointerClickHandler>(p.pointerCurrentRaycast.gameObject.get());
   if (!canceled && p.eligibleForClick && clicked && clickHandler == clicked)
     Execute<IPointerClickHandler>(clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
-  if (p.dragging)
-    Execute<IEndDragHandler>(p.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+  if (p.dragging) Execute<IEndDragHandler>(p.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p); });
   p.dragging = false;
   const int finger = touch.fingerId;
   std::erase_if(pointers_, [finger](const PointerEventData& e) { return e.pointerId == finger; });

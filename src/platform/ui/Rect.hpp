@@ -14,7 +14,9 @@ struct Rect {
   constexpr Rect() = default;
   constexpr Rect(float xIn, float yIn, float widthIn, float heightIn)
       : x(xIn), y(yIn), width(widthIn), height(heightIn) {}
-  static constexpr Rect MinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  static constexpr Rect MinMax(Vector2 min, Vector2 max) {
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+  }
 
   constexpr Vector2 min() const { return {x, y}; }
   constexpr Vector2 max() const { return {x + width, y + height}; }
@@ -23,7 +25,9 @@ struct Rect {
   constexpr float xMax() const { return x + width; }
   constexpr float yMax() const { return y + height; }
   // Edges included, as a finger on a button's border presses it.
-  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool Contains(Vector2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
 };
 
 constexpr bool operator==(const Rect& a, const Rect& b) {

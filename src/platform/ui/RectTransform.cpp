@@ -65,9 +65,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   SyncIn(parentRect());
 }
 
-Vector2 RectTransform::offsetMin() const {
-  return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
-}
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
 
 Vector2 RectTransform::offsetMax() const {
   return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one - pivot_);
@@ -152,10 +150,12 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 Matrix4x4 RectTransform::SyncIn(const Rect& parent) const {
   Transform* t = gameObject()->transform();
   // A root canvas places itself on the screen; its layout values are not used.
-  if (RootCanvasOn(gameObject())) return Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+  if (RootCanvasOn(gameObject()))
+    return Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
   const Vector2 reference = AnchorReference(parent);
   const Vector3 local = t->localPosition();
-  if (local.x != written_.x || local.y != written_.y) anchoredPosition_ = Vector2{local.x, local.y} - reference;
+  if (local.x != written_.x || local.y != written_.y)
+    anchoredPosition_ = Vector2{local.x, local.y} - reference;
   const Vector2 placed = reference + anchoredPosition_;
   const Vector3 position{placed.x, placed.y, local.z};
   t->SetLocalPosition(position);

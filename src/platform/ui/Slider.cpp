@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.hpp"
 
+#include <cmath>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerEventData.hpp"
@@ -33,7 +35,7 @@ float Slider::ClampValue(float v) const {
 }
 
 void Slider::Set(float v, bool notify) {
-  if (v != v) return;  // NaN: no value to take
+  if (std::isnan(v)) return;  // no value to take
   const float clamped = ClampValue(v);
   if (clamped == value_) return;
   value_ = clamped;
@@ -46,9 +48,7 @@ float Slider::normalizedValue() const {
   return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float normalized) {
-  SetValue(Mathf::Lerp(minValue_, maxValue_, normalized));
-}
+void Slider::SetNormalizedValue(float normalized) { SetValue(Mathf::Lerp(minValue_, maxValue_, normalized)); }
 
 void Slider::SetMinValue(float v) {
   minValue_ = v;
@@ -113,7 +113,8 @@ void Slider::OnPointerDown(const PointerEventData& eventData) {
   grabOffset_ = Vector2::zero;
   RectTransform* handle = handleRect.get();
   Vector2 onHandle;
-  if (handle && handle->ContainsScreenPoint(eventData.position) && handle->ScreenToLocal(eventData.position, onHandle))
+  if (handle && handle->ContainsScreenPoint(eventData.position) &&
+      handle->ScreenToLocal(eventData.position, onHandle))
     grabOffset_ = onHandle;  // a press on the handle does not make it jump
   else
     UpdateDrag(eventData.position);

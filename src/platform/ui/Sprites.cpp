@@ -28,8 +28,9 @@ bool Sprites::IsRegistered(const std::string& name) { return registry().contains
 Vector2 Sprites::NativeSize(const std::string& name) {
   auto it = registry().find(name);
   if (it != registry().end()) return it->second;
-  Log::Once(Cat("sprite-unknown:", name), Cat("sprite \"", name, "\" is not registered: its native size is taken as ",
-                                              kDefaultSize.x, " x ", kDefaultSize.y));
+  Log::Once(Cat("sprite-unknown:", name),
+            Cat("sprite \"", name, "\" is not registered: its native size is taken as ", kDefaultSize.x,
+                " x ", kDefaultSize.y));
   return kDefaultSize;
 }
 

@@ -14,7 +14,8 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
 void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(toggles_, Handle<Toggle>(toggle)); }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](const Handle<Toggle>& t) { return t && t->isOn(); });
+  return std::any_of(toggles_.begin(), toggles_.end(),
+                     [](const Handle<Toggle>& t) { return t && t->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {

@@ -2,10 +2,9 @@
 
 // The public header of the UI: canvases, rect transforms, canvas groups, texts, images, buttons,
 // sliders, toggles, scroll views, the event system that sends them touches, and their tweens.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Handle.hpp"
 #include "platform/ui/Button.hpp"

@@ -13,7 +13,8 @@ namespace gv {
 namespace {
 
 template <class Getter, class Setter>
-Tween On(const Object* target, Getter getter, Setter setter, const TweenValueOf<Getter>& end, float duration) {
+Tween On(const Object* target, Getter getter, Setter setter, const TweenValueOf<Getter>& end,
+         float duration) {
   if (!target) return {};
   return Tween::To(std::move(getter), std::move(setter), end, duration).SetTarget(target);
 }
@@ -49,13 +50,19 @@ Tween DOAnchorPos(RectTransform* r, Vector2 end, float duration) {
 Tween DOAnchorPosX(RectTransform* r, float end, float duration) {
   return On(
       r, [r] { return r->anchoredPosition().x; },
-      [r](float x) { r->SetAnchoredPosition({x, r->anchoredPosition().y}); }, end, duration);
+      [r](float x) {
+        r->SetAnchoredPosition({x, r->anchoredPosition().y});
+      },
+      end, duration);
 }
 
 Tween DOAnchorPosY(RectTransform* r, float end, float duration) {
   return On(
       r, [r] { return r->anchoredPosition().y; },
-      [r](float y) { r->SetAnchoredPosition({r->anchoredPosition().x, y}); }, end, duration);
+      [r](float y) {
+        r->SetAnchoredPosition({r->anchoredPosition().x, y});
+      },
+      end, duration);
 }
 
 Tween DOSizeDelta(RectTransform* r, Vector2 end, float duration) {
@@ -67,7 +74,9 @@ Tween DOScale(RectTransform* r, const Vector3& end, float duration) {
   return r ? DOScale(r->gameObject()->transform(), end, duration) : Tween{};
 }
 
-Tween DOScale(RectTransform* r, float end, float duration) { return DOScale(r, Vector3{end, end, end}, duration); }
+Tween DOScale(RectTransform* r, float end, float duration) {
+  return DOScale(r, Vector3{end, end, end}, duration);
+}
 
 Tween DOValue(Slider* s, float end, float duration) {
   return On(
@@ -76,7 +85,8 @@ Tween DOValue(Slider* s, float end, float duration) {
 
 Tween DONormalizedPos(ScrollRect* s, Vector2 end, float duration) {
   return On(
-      s, [s] { return s->normalizedPosition(); }, [s](Vector2 p) { s->SetNormalizedPosition(p); }, end, duration);
+      s, [s] { return s->normalizedPosition(); }, [s](Vector2 p) { s->SetNormalizedPosition(p); }, end,
+      duration);
 }
 
 Tween DOHorizontalNormalizedPos(ScrollRect* s, float end, float duration) {
@@ -87,8 +97,8 @@ Tween DOHorizontalNormalizedPos(ScrollRect* s, float end, float duration) {
 
 Tween DOVerticalNormalizedPos(ScrollRect* s, float end, float duration) {
   return On(
-      s, [s] { return s->verticalNormalizedPosition(); }, [s](float p) { s->SetVerticalNormalizedPosition(p); },
-      end, duration);
+      s, [s] { return s->verticalNormalizedPosition(); },
+      [s](float p) { s->SetVerticalNormalizedPosition(p); }, end, duration);
 }
 
 }  // namespace gv

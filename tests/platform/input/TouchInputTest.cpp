@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,30 +25,45 @@ std::string PhasesOverFrames(TestWorld& tw, int frames) {
   return seen;
 }
 
-struct Sequence {
-  const char* name;
-  std::function<void()> inject;  // everything between two frames
-  const char* phases;
+// Finger 0's events between two frames: d(own) at x, m(ove) to x, u(p) where it is, U(p) at x,
+// c(ancel); y is always 10.
+struct Event {
+  char kind;
+  float x = 0;
 };
 
+void InjectAll(const std::vector<Event>& events) {
+  for (const Event& e : events) {
+    const Vector2 p{e.x, 10};
+    switch (e.kind) {
+      case 'd': Input::InjectDown(0, p); break;
+      case 'm': Input::InjectMove(0, p); break;
+      case 'u': Input::InjectUp(0); break;
+      case 'U': Input::InjectUp(0, p); break;
+      case 'c': Input::InjectCancel(0); break;
+    }
+  }
+}
+
 TEST(TouchInput, EventsBetweenTwoFramesAreNeverLost) {
-  const Sequence rows[] = {
-      {"down", [] { Input::InjectDown(0, {10, 10}); }, "BSS"},
-      {"down and up", [] { Input::InjectDown(0, {10, 10}), Input::InjectUp(0); }, "BE-"},
-      {"down, move, up", [] { Input::InjectDown(0, {10, 10}), Input::InjectMove(0, {20, 10}), Input::InjectUp(0); },
-       "BME-"},
-      {"down, up at another point",
-       [] { Input::InjectDown(0, {10, 10}), Input::InjectUp(0, {30, 10}); }, "BME-"},
-      {"down, cancel", [] { Input::InjectDown(0, {10, 10}), Input::InjectCancel(0); }, "BC-"},
-      {"two taps", [] { Input::InjectDown(0, {1, 1}), Input::InjectUp(0), Input::InjectDown(0, {2, 2}), Input::InjectUp(0); },
-       "BEBE-"},
-      {"move to the same point stays still",
-       [] { Input::InjectDown(0, {10, 10}), Input::InjectMove(0, {10, 10}); }, "BSS"},
-      {"lifting a finger that is not down", [] { Input::InjectUp(0); }, "--"},
+  struct Row {
+    const char* name;
+    std::vector<Event> events;
+    const char* phases;
   };
-  for (const Sequence& row : rows) {
+  const Row rows[] = {
+      {"down", {{'d', 10}}, "BSS"},
+      {"down and up", {{'d', 10}, {'u'}}, "BE-"},
+      {"down, move, up", {{'d', 10}, {'m', 20}, {'u'}}, "BME-"},
+      {"down, up at another point", {{'d', 10}, {'U', 30}}, "BME-"},
+      {"down, cancel", {{'d', 10}, {'c'}}, "BC-"},
+      {"two taps", {{'d', 1}, {'u'}, {'d', 2}, {'u'}}, "BEBE-"},
+      {"a move to the same point stays still", {{'d', 10}, {'m', 10}}, "BSS"},
+      {"lifting a finger that is not down", {{'u'}}, "--"},
+  };
+  for (const Row& row : rows) {
     TestWorld tw;
-    row.inject();
+    InjectAll(row.events);
     const std::string expected = row.phases;
     EXPECT_EQ(PhasesOverFrames(tw, static_cast<int>(expected.size())), expected) << row.name;
   }

@@ -57,23 +57,34 @@ TEST(EventSystem, TheTopmostTargetTakesTheTouch) {
   const Choice rows[] = {
       {"the button drawn over the backdrop", [](ButtonScene&) {}, "Button", 1},
       {"a later sibling is drawn over it",
-       [](ButtonScene& s) { UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60}); }, "Cover", 0},
-      {"a canvas of higher sorting order wins though made first",
        [](ButtonScene& s) {
-         // Made before the scene's canvas would be, sorted above it.
-         Canvas* top = UiScene::MakeCanvas("Popup", 5);
-         UiScene::ImageBox("Dialog", top, {0, 0}, {500, 500});
-         s.canvas->sortingOrder = 1;
+         UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60});
+       },
+       "Cover", 0},
+      {"a canvas made later is drawn over one of equal sorting order",
+       [](ButtonScene&) {
+         UiScene::ImageBox("Dialog", UiScene::MakeCanvas("Popup"), {0, 0}, {500, 500});
        },
        "Dialog", 0},
+      {"a canvas of lower sorting order is beneath, though made later",
+       [](ButtonScene&) {
+         UiScene::ImageBox("Dialog", UiScene::MakeCanvas("Popup", -1), {0, 0}, {500, 500});
+       },
+       "Button", 1},
       {"an inactive cover is skipped",
-       [](ButtonScene& s) { UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60})->gameObject()->SetActive(false); },
+       [](ButtonScene& s) {
+         UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60})->gameObject()->SetActive(false);
+       },
        "Button", 1},
       {"a cover that is no raycast target is skipped",
-       [](ButtonScene& s) { UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60})->raycastTarget = false; },
+       [](ButtonScene& s) {
+         UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60})->raycastTarget = false;
+       },
        "Button", 1},
       {"a disabled cover graphic is skipped",
-       [](ButtonScene& s) { UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60})->SetEnabled(false); },
+       [](ButtonScene& s) {
+         UiScene::ImageBox("Cover", s.canvas, {120, 120}, {60, 60})->SetEnabled(false);
+       },
        "Button", 1},
       {"a cover under a group that lets touches through",
        [](ButtonScene& s) {
@@ -92,7 +103,8 @@ TEST(EventSystem, TheTopmostTargetTakesTheTouch) {
       {"a button that is not interactable blocks but does not click",
        [](ButtonScene& s) { s.button->interactable = false; }, "Button", 0},
       {"a button in a group that is not interactable blocks but does not click",
-       [](ButtonScene& s) { s.canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }, "Button", 0},
+       [](ButtonScene& s) { s.canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false; },
+       "Button", 0},
       {"a group that ignores its parents makes it interactable again",
        [](ButtonScene& s) {
          s.canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
@@ -106,7 +118,8 @@ TEST(EventSystem, TheTopmostTargetTakesTheTouch) {
     EXPECT_EQ(UiScene::TopAt({150, 150}), row.top) << row.name;
     s.Tap({150, 150});
     EXPECT_EQ(*s.clicks, row.clicks) << row.name;
-    for (const std::string& entry : s.log) EXPECT_NE(entry, "Back:down") << row.name << ": nothing reaches beneath";
+    for (const std::string& entry : s.log)
+      EXPECT_NE(entry, "Back:down") << row.name << ": nothing reaches beneath";
   }
 }
 
@@ -124,7 +137,8 @@ TEST(EventSystem, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
   };
   for (const Path& row : rows) {
     ButtonScene s;
-    Button* other = UiScene::ImageBox("Other", s.canvas, {300, 100}, {100, 100})->gameObject()->AddComponent<Button>();
+    Button* other =
+        UiScene::ImageBox("Other", s.canvas, {300, 100}, {100, 100})->gameObject()->AddComponent<Button>();
     std::shared_ptr<int> otherClicks = CountClicks(other);
     s.Drag(row.down, row.up);
     EXPECT_EQ(*s.clicks, row.clicks) << row.name;
@@ -161,8 +175,9 @@ TEST(EventSystem, ADragBeginsPastTheThresholdAndEndsWithTheRelease) {
   s.tw.Step();
   Input::InjectUp(0);
   s.tw.Step();
-  const std::vector<std::string> expected = {"Back:down",      "Back:initDrag", "Back:beginDrag@530", "Back:drag+25",
-                                             "Back:drag+30",   "Back:up",       "Back:click",         "Back:endDrag"};
+  const std::vector<std::string> expected = {"Back:down",    "Back:initDrag", "Back:beginDrag@530",
+                                             "Back:drag+25", "Back:drag+30",  "Back:up",
+                                             "Back:click",   "Back:endDrag"};
   EXPECT_EQ(s.log, expected);
 }
 
@@ -185,9 +200,9 @@ TEST(EventSystem, OneFingerHoldsAButtonWhileAnotherDrags) {
   s.tw.Step();
   Input::InjectUp(1);
   s.tw.Step();
-  const std::vector<std::string> expected = {"Back:down", "Back:initDrag", "Back:beginDrag@1040", "Back:drag+40",
-                                             "Back:drag+40", "Back:drag+40", "Back:drag+80", "Back:up",
-                                             "Back:click", "Back:endDrag"};
+  const std::vector<std::string> expected = {
+      "Back:down",    "Back:initDrag", "Back:beginDrag@1040", "Back:drag+40", "Back:drag+40", "Back:drag+40",
+      "Back:drag+80", "Back:up",       "Back:click",          "Back:endDrag"};
   EXPECT_EQ(s.log, expected);
 }
 

@@ -30,11 +30,17 @@ TEST(UITweens, ShortcutsMoveTheirValueToTheEnd) {
        [](UiScene& s) { return HudImage(s)->color.g; }, 0.5f, 0},
       {"fill amount", [](UiScene& s) { return DOFillAmount(HudImage(s), 0, 1); },
        [](UiScene& s) { return HudImage(s)->fillAmount(); }, 0.5f, 0},
-      {"anchored position", [](UiScene& s) { return DOAnchorPos(HudRect(s), {200, 100}, 1); },
+      {"anchored position",
+       [](UiScene& s) {
+         return DOAnchorPos(HudRect(s), {200, 100}, 1);
+       },
        [](UiScene& s) { return HudRect(s)->ScreenRect().x; }, 100, 200},
       {"anchored y", [](UiScene& s) { return DOAnchorPosY(HudRect(s), 100, 1); },
        [](UiScene& s) { return HudRect(s)->anchoredPosition().y; }, 50, 100},
-      {"size", [](UiScene& s) { return DOSizeDelta(HudRect(s), {300, 100}, 1); },
+      {"size",
+       [](UiScene& s) {
+         return DOSizeDelta(HudRect(s), {300, 100}, 1);
+       },
        [](UiScene& s) { return HudRect(s)->rect().width; }, 200, 300},
       {"scale", [](UiScene& s) { return DOScale(HudRect(s), 3, 1); },
        [](UiScene& s) { return HudRect(s)->ScreenRect().width; }, 200, 300},
@@ -57,9 +63,11 @@ TEST(UITweens, AWidgetTweenDiesWithItsObjectAndSnapsAScrollView) {
   DOFillAmount(image, 0, 1);
   GameObject::Destroy(image->gameObject());
   s.tw.Step(10);  // the tween would step a destroyed image
-  EXPECT_EQ(DOFade(static_cast<CanvasGroup*>(nullptr), 0, 1).IsActive(), false) << "a null target gives a dead tween";
+  EXPECT_EQ(DOFade(static_cast<CanvasGroup*>(nullptr), 0, 1).IsActive(), false)
+      << "a null target gives a dead tween";
 
-  ScrollRect* scroll = UiScene::ImageBox("Strip", s.canvas, {0, 0}, {500, 100})->gameObject()->AddComponent<ScrollRect>();
+  ScrollRect* scroll =
+      UiScene::ImageBox("Strip", s.canvas, {0, 0}, {500, 100})->gameObject()->AddComponent<ScrollRect>();
   scroll->content = UiScene::Box("Content", scroll, {0, 0}, {1500, 100})->GetComponent<RectTransform>();
   DOHorizontalNormalizedPos(scroll, 0.75f, 0.4f).SetEase(Ease::OutCubic);
   s.tw.StepSeconds(0.5);

@@ -47,7 +47,8 @@ TEST(Slider, TheFingerSetsTheValueAlongTheTrack) {
   s.Tap({190, 110});
   EXPECT_FLOAT_EQ(s.slider->value(), 8) << "reversed: 7.75 from the right end, rounded";
 
-  for (size_t i = 1; i < s.changes.size(); ++i) EXPECT_NE(s.changes[i], s.changes[i - 1]) << "only changes are told";
+  for (size_t i = 1; i < s.changes.size(); ++i)
+    EXPECT_NE(s.changes[i], s.changes[i - 1]) << "only changes are told";
   EXPECT_EQ(s.changes.back(), 8);
   const size_t told = s.changes.size();
   s.slider->SetValue(8);
@@ -62,7 +63,8 @@ TEST(Toggle, AClickFlipsItAndAGroupKeepsOneOn) {
   std::vector<Toggle*> tabs;
   std::vector<std::string> calls;
   for (int i = 0; i < 3; ++i) {
-    Image* image = UiScene::ImageBox(Cat("Tab", i), ui.canvas, {100.0f + 100 * static_cast<float>(i), 100}, {80, 80});
+    Image* image =
+        UiScene::ImageBox(Cat("Tab", i), ui.canvas, {100.0f + 100 * static_cast<float>(i), 100}, {80, 80});
     Toggle* t = image->gameObject()->AddComponent<Toggle>();
     t->graphic = UiScene::ImageBox("Check", t, {0, 0}, {10, 10});
     t->onValueChanged.AddListener([&calls, i](bool on) { calls.push_back(Cat(i, on ? "on" : "off")); });
@@ -86,7 +88,8 @@ TEST(Toggle, AClickFlipsItAndAGroupKeepsOneOn) {
 
 // A horizontal strip 2000 wide in a 500 x 200 viewport at (100, 100).
 struct ScrollScene : UiScene {
-  ScrollRect* scroll = ImageBox("Missions", canvas, {100, 100}, {500, 200})->gameObject()->AddComponent<ScrollRect>();
+  ScrollRect* scroll =
+      ImageBox("Missions", canvas, {100, 100}, {500, 200})->gameObject()->AddComponent<ScrollRect>();
   RectTransform* content = Box("Content", scroll, {0, 0}, {2000, 200})->GetComponent<RectTransform>();
   Button* card = ImageBox("Card", content, {50, 50}, {100, 100})->gameObject()->AddComponent<Button>();
   std::shared_ptr<int> clicks = CountClicks(card);
@@ -169,7 +172,9 @@ TEST(UI, ActiveObjectsListsWhatIsShownWithPathsAndRects) {
   panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
   Text* title = UiScene::Box("Title", panel->transform(), {10, 250}, {380, 40})->AddComponent<Text>();
   title->text = "PAUSED";
-  UiScene::ImageBox("ResumeButton", panel->transform(), {10, 10}, {100, 50})->gameObject()->AddComponent<Button>();
+  UiScene::ImageBox("ResumeButton", panel->transform(), {10, 10}, {100, 50})
+      ->gameObject()
+      ->AddComponent<Button>();
   UiScene::Box("Hidden", panel->transform(), {0, 0}, {1, 1})->SetActive(false);
 
   const std::vector<UIObjectInfo> all = UI::ActiveObjects();
