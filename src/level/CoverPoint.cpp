@@ -85,7 +85,8 @@ void CoverPoint::OnEnemyDefeated() {
 }
 
 bool CoverPoint::RemoveEnemy(const Transform* enemy) {
-  auto it = std::find_if(Enemies.begin(), Enemies.end(), [&](const Handle<Transform>& e) { return e == enemy; });
+  auto it =
+      std::find_if(Enemies.begin(), Enemies.end(), [&](const Handle<Transform>& e) { return e == enemy; });
   if (it == Enemies.end()) return false;
   Enemies.erase(it);
   return true;

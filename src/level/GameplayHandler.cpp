@@ -98,7 +98,8 @@ void GameplayHandler::SelectLevelObject() {
     Log::Error("GameplayHandler: no level objects are assigned; the level cannot start");
     shownLevelIndex_ = 0;
   } else {
-    shownLevelIndex_ = CheckedIndex(wanted, levels.size(), testing ? "TestingLevelIndex" : "stored currentLevel");
+    shownLevelIndex_ =
+        CheckedIndex(wanted, levels.size(), testing ? "TestingLevelIndex" : "stored currentLevel");
     currentLevelObject = levels[shownLevelIndex_];
   }
   SetActive(NavMeshForFreightMap, NeedsFreightNavMesh(shownLevelIndex_));
@@ -143,7 +144,9 @@ void GameplayHandler::SetUpSensitivity() {
   WriteSensitivityText(value);
 }
 
-void GameplayHandler::WriteSensitivityText(float value) { SetText(SensitivityText, "Sensitivity: " + DecimalText(value)); }
+void GameplayHandler::WriteSensitivityText(float value) {
+  SetText(SensitivityText, "Sensitivity: " + DecimalText(value));
+}
 
 void GameplayHandler::SetUpTutorialHud() {
   const bool tutorial = currentLevelIndex == 0;
@@ -401,7 +404,8 @@ void GameplayHandler::ApplyWeaponIconSize(bool isRifle, int index) {
   Image* image = isRifle ? UIWeapon1.get() : UIWeapon2.get();
   const std::vector<WeaponIconSettings>& settings = isRifle ? rifleIconSettings : shotgunIconSettings;
   if (!image || settings.empty()) return;
-  const WeaponIconSettings& icon = settings[CheckedIndex(index, settings.size(), isRifle ? "rifle icon" : "shotgun icon")];
+  const WeaponIconSettings& icon =
+      settings[CheckedIndex(index, settings.size(), isRifle ? "rifle icon" : "shotgun icon")];
   image->sprite = icon.iconSprite;
   image->SetNativeSize();
   RectTransform* rect = image->rectTransform();
@@ -413,7 +417,8 @@ void GameplayHandler::ApplyWeaponIconSize(bool isRifle, int index) {
 
 void GameplayHandler::UpdateHighlighter(int index) {
   DeactivateAllHighlighter();
-  if (index >= 0 && static_cast<size_t>(index) < UIWeaponHighlighters.size()) SetActive(UIWeaponHighlighters[index], true);
+  if (index >= 0 && static_cast<size_t>(index) < UIWeaponHighlighters.size())
+    SetActive(UIWeaponHighlighters[index], true);
 }
 
 void GameplayHandler::DeactivateAllHighlighter() {
@@ -428,9 +433,10 @@ void GameplayHandler::FillReloadImage(float reloadTime) {
   GameObject* ring = ReloadImageObject ? ReloadImageObject.get() : ReloadImageFiller->gameObject();
   ring->SetActive(true);
   Handle<GameObject> ringHandle = ring;
-  reloadFillTween_ = DOFillAmount(ReloadImageFiller.get(), 1, reloadTime)
-                         .SetEase(Ease::Linear)
-                         .OnComplete([ringHandle] { SetActive(ringHandle, false); });
+  reloadFillTween_ =
+      DOFillAmount(ReloadImageFiller.get(), 1, reloadTime).SetEase(Ease::Linear).OnComplete([ringHandle] {
+        SetActive(ringHandle, false);
+      });
 }
 
 void GameplayHandler::VibrateDevice(int) {
@@ -455,7 +461,9 @@ void GameplayHandler::IncreaseDefeatedEnemies() {
   if (currentLevelObject) currentLevelObject->IncreaseDefeatedEnemies();
 }
 
-void GameplayHandler::UpdateLevelCompleteWeaponName(const std::string& _name) { missionCompleteWeaponName = _name; }
+void GameplayHandler::UpdateLevelCompleteWeaponName(const std::string& _name) {
+  missionCompleteWeaponName = _name;
+}
 
 void GameplayHandler::ActivateVoiceOver() {
   if (isVoiceOverActivated) return;

@@ -54,15 +54,15 @@ class GameplayHandler : public Behaviour {
   static inline Handle<GameplayHandler> instance;
 
   // [SECTION] Level identity and flow settings
-  int currentLevelIndex = 0;        // stored currentLevel at creation; 0 is the tutorial
-  int GlobalcurrentLevelIndex = 0;  // stored GlobalLevels at creation; the HUD's level number
+  int currentLevelIndex = 0;                  // stored currentLevel at creation; 0 is the tutorial
+  int GlobalcurrentLevelIndex = 0;            // stored GlobalLevels at creation; the HUD's level number
   std::vector<Handle<LevelsHandler>> levels;  // entry i belongs to level index i
   Handle<LevelsHandler> currentLevelObject;
   std::shared_ptr<const TestingPurpose> testingPurpose;  // null: no test override
-  std::vector<std::string> SceneNames;  // the four environment scenes, by level-index band
+  std::vector<std::string> SceneNames;                   // the four environment scenes, by level-index band
   std::string MenuSceneName;
   Handle<gv::LoadingScreen> LoadingScreen;
-  Handle<GameObject> LoadingScreenObject;  // activating it loads; the component's object if unset
+  Handle<GameObject> LoadingScreenObject;              // activating it loads; the component's object if unset
   std::vector<int> levelsToReturnToMenu;               // global level numbers
   std::vector<int> levelsToShowVideoRewardOnCutscene;  // level numbers
   std::vector<int> levelsToShowActionCamera;           // global level numbers
@@ -156,7 +156,7 @@ class GameplayHandler : public Behaviour {
   float lastVibrationTime = -1e30f;
   float levelStartTime = 0;  // seconds of game time
   bool isTimerRunning = false;
-  float totalPlaytime = 0;  // seconds of game time
+  float totalPlaytime = 0;     // seconds of game time
   int TotalRewardPrivate = 0;  // cash
   std::string missionCompleteWeaponName;
   bool AlreadySeenRewarded = false;
@@ -229,7 +229,7 @@ class GameplayHandler : public Behaviour {
   void IncreaseReviveUsed() { ++totalReviveCount; }
 
   // [SECTION] Consumables (inert until the consumables exist)
-  void AirstrikeInitialization();              // hides the airstrike button
+  void AirstrikeInitialization();                // hides the airstrike button
   void CheckForShowingAirstrikeTutorialPanel();  // nothing
 
   // The level index whose level object is shown: the test override or the stored index, checked.

@@ -19,7 +19,8 @@ PathCreator* BuildRoute(const LevelDef& level, Transform* root) {
   auto* route = routeObject->AddComponent<PathCreator>();
   for (const WaypointDef& def : level.waypoints) {
     const std::string name = "Waypoint " + std::to_string(route->waypoints.size() + 1);
-    GameObject* point = Place(GameObject::Create(name, routeObject->transform()), def.position, Vector3::zero);
+    GameObject* point =
+        Place(GameObject::Create(name, routeObject->transform()), def.position, Vector3::zero);
     route->waypoints.push_back({point->transform(), def.isStopPoint, def.isSlidePoint, def.isJumpOverPoint});
   }
   return route;
@@ -43,13 +44,14 @@ void CopyAuthoredValues(const CoverPointDef& def, CoverPoint& stop) {
 }
 
 CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* root) {
-  GameObject* object = Place(GameObject::Create("CoverPoint " + std::to_string(number), root), def.position,
-                             def.rotation);
+  GameObject* object =
+      Place(GameObject::Create("CoverPoint " + std::to_string(number), root), def.position, def.rotation);
   auto* stop = object->AddComponent<CoverPoint>();
   CopyAuthoredValues(def, *stop);
   // Authored opponents wait, inactive, until the stop lets them in.
   for (const AuthoredOpponentDef& opponent : def.Enemies) {
-    GameObject* target = Place(GameObject::Create(opponent.name, root, false), opponent.position, opponent.rotation);
+    GameObject* target =
+        Place(GameObject::Create(opponent.name, root, false), opponent.position, opponent.rotation);
     stop->Enemies.push_back(target->transform());
   }
   return stop;
@@ -59,7 +61,8 @@ void BuildGeometry(const LevelDef& level, Transform* root) {
   GameObject* geometry = GameObject::Create("Geometry", root);
   for (const auto* boxes : {&level.coverWalls, &level.crates}) {
     for (const BoxDef& box : *boxes) {
-      GameObject* object = Place(GameObject::Create(box.name, geometry->transform()), box.position, box.rotation);
+      GameObject* object =
+          Place(GameObject::Create(box.name, geometry->transform()), box.position, box.rotation);
       object->tag = box.surface;
       object->AddComponent<GeometryBox>()->box = box;
     }
@@ -78,8 +81,8 @@ LevelsHandler* BuildLevelObject(const LevelDef& level, const std::string& name, 
   handler->hasStartingCutscene = level.hasStartingCutscene;
   handler->pathCreator = BuildRoute(level, root->transform());
   for (const CoverPointDef& def : level.coverPoints)
-    handler->coverPoints.push_back(BuildCoverPoint(def, static_cast<int>(handler->coverPoints.size()) + 1,
-                                                   root->transform()));
+    handler->coverPoints.push_back(
+        BuildCoverPoint(def, static_cast<int>(handler->coverPoints.size()) + 1, root->transform()));
   for (const PlacementDef& point : level.AirstrikePoints) {
     const std::string pointName = "AirstrikePoint " + std::to_string(handler->AirstrikePoints.size() + 1);
     handler->AirstrikePoints.push_back(

@@ -191,8 +191,9 @@ bool LevelsHandler::IsFinalEnemyAndCoverReached() const {
   if (!stop) return false;
   const CoverPoint* lastStop = coverPoints.empty() ? nullptr : coverPoints.back().get();
   const bool lastIsCutscene = lastStop && lastStop->currentcover == Cover::hasLastCutscene;
-  return IsFinalEnemyAtLastFightingStop(stop->MaxEnemiesToDefeat, currentDefeatedEnemies, currentCoverPointIndex,
-                                        static_cast<int>(coverPoints.size()), lastIsCutscene);
+  return IsFinalEnemyAtLastFightingStop(stop->MaxEnemiesToDefeat, currentDefeatedEnemies,
+                                        currentCoverPointIndex, static_cast<int>(coverPoints.size()),
+                                        lastIsCutscene);
 }
 
 int LevelsHandler::GetRemainingEnemyCount() const {

@@ -5,7 +5,8 @@
 namespace gv {
 
 void RateUsPopUp::CallFromGameplay() {
-  Log::Once("RateUsPopUp.CallFromGameplay", "RateUsPopUp.CallFromGameplay: the review prompt is not built yet");
+  Log::Once("RateUsPopUp.CallFromGameplay",
+            "RateUsPopUp.CallFromGameplay: the review prompt is not built yet");
 }
 
 }  // namespace gv

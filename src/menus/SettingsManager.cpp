@@ -5,7 +5,8 @@
 namespace gv {
 
 void SettingsManager::PlayButtonClick() {
-  Log::Once("SettingsManager.PlayButtonClick", "SettingsManager.PlayButtonClick: the click sound is not built yet");
+  Log::Once("SettingsManager.PlayButtonClick",
+            "SettingsManager.PlayButtonClick: the click sound is not built yet");
 }
 
 void SettingsManager::DisablebackgroundMusic() {

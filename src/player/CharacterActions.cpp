@@ -8,7 +8,9 @@ void CharacterActions::MoveToNextCover(CoverPoint*, float) {
   Log::Once("CharacterActions.MoveToNextCover", "CharacterActions.MoveToNextCover: running is not built yet");
 }
 
-void CharacterActions::AimIn() { Log::Once("CharacterActions.AimIn", "CharacterActions.AimIn: aiming is not built yet"); }
+void CharacterActions::AimIn() {
+  Log::Once("CharacterActions.AimIn", "CharacterActions.AimIn: aiming is not built yet");
+}
 
 void CharacterActions::AimOut() {
   Log::Once("CharacterActions.AimOut", "CharacterActions.AimOut: aiming is not built yet");

@@ -26,8 +26,8 @@ class CharacterActions : public Behaviour {
   Handle<Weapon> currentWeapon;
 
   // [SECTION] State written by the level object
-  Handle<CoverPoint> Coverpoint;       // the stop the soldier is at or running to
-  Handle<Transform> rotationTarget;    // the current stop's transform
+  Handle<CoverPoint> Coverpoint;                     // the stop the soldier is at or running to
+  Handle<Transform> rotationTarget;                  // the current stop's transform
   bool lastPlayerAtAnyCoverPointEliminated = false;  // the current stop is won
   bool lastPlayerEliminated = false;                 // the route's last stop is won
   // False while the action camera holds the aim; the soldier's own default is true.

@@ -4,6 +4,8 @@
 
 namespace gv {
 
-void Weapon::ReloadWeapon() { Log::Once("Weapon.ReloadWeapon", "Weapon.ReloadWeapon: reloading is not built yet"); }
+void Weapon::ReloadWeapon() {
+  Log::Once("Weapon.ReloadWeapon", "Weapon.ReloadWeapon: reloading is not built yet");
+}
 
 }  // namespace gv

@@ -91,7 +91,10 @@ class ControllerScene {
 
   // Builds the scene and runs the frames up to the level object's start (the soldier sent to
   // the first stop, the first stop's enemies let in).
-  void Build(const LevelDef& level) {
+  void Build(const LevelDef& level) { Build(std::vector<LevelDef>(ContentCatalogue::kLevelCount, level)); }
+
+  // The same with level object i built from levels[i].
+  void Build(const std::vector<LevelDef>& levels) {
     if (withServices) CreateServiceObjects();
     {
       World::Batch batch(tw.world());
@@ -99,8 +102,8 @@ class ControllerScene {
       gh = root->AddComponent<GameplayHandler>();
       BuildCollaborators();
       BuildHud();
-      for (int i = 0; i < ContentCatalogue::kLevelCount; ++i)
-        gh->levels.push_back(BuildLevelObject(level, "Level " + std::to_string(i)));
+      for (size_t i = 0; i < levels.size(); ++i)
+        gh->levels.push_back(BuildLevelObject(levels[i], "Level " + std::to_string(i)));
       gh->testingPurpose = testing;
       gh->SceneNames = sceneNames;
       gh->MenuSceneName = "MainMenu";
@@ -142,10 +145,12 @@ class ControllerScene {
   void BuildCollaborators() {
     GameObject* playerObject = GameObject::Create("Player");
     player = playerObject->AddComponent<CharacterActions>();
-    player->pathFollower = GameObject::Create("PathFollower", playerObject->transform())->AddComponent<PathFollower>();
+    player->pathFollower =
+        GameObject::Create("PathFollower", playerObject->transform())->AddComponent<PathFollower>();
     gh->characterActions = player;
     gh->movableCrosshair = crosshair = GameObject::Create("Crosshair")->AddComponent<MovableCrosshair>();
-    gh->airstrikeManager = airstrike = GameObject::Create("AirstrikeManager")->AddComponent<AirstrikeManager>();
+    gh->airstrikeManager = airstrike =
+        GameObject::Create("AirstrikeManager")->AddComponent<AirstrikeManager>();
     gh->vibrationController = GameObject::Create("Vibration")->AddComponent<VibrationController>();
     gh->settingsManager = GameObject::Create("Settings")->AddComponent<SettingsManager>();
     gh->lootBoxOpen = GameObject::Create("LootBox", nullptr, false)->AddComponent<LootBoxOpen>();
@@ -194,7 +199,8 @@ class ControllerScene {
     gh->StartingCutScenePanel = object("StartingCutScenePanel", nullptr, false);
     gh->MainUICanvas = object("MainUICanvas")->AddComponent<CanvasGroup>();
     gh->StartingCutsceneCanvas = object("StartingCutsceneCanvas")->AddComponent<CanvasGroup>();
-    gh->LastCutsceneRewardPanelCutsceneCanvas = object("LastCutsceneRewardCanvas")->AddComponent<CanvasGroup>();
+    gh->LastCutsceneRewardPanelCutsceneCanvas =
+        object("LastCutsceneRewardCanvas")->AddComponent<CanvasGroup>();
     Slider* slider = object("SensitivitySlider")->AddComponent<Slider>();
     slider->SetMinValue(0.5f);
     slider->SetMaxValue(10);

@@ -31,7 +31,8 @@ TEST(CoverRules, TheFinalEnemyIsTheLastMissingDefeatAtTheLastFightingStop) {
       {2, 2, 3, 4, false, false},  // already cleared
   };
   for (const Row& r : rows)
-    EXPECT_EQ(IsFinalEnemyAtLastFightingStop(r.max, r.defeated, r.index, r.count, r.lastIsCutscene), r.expected)
+    EXPECT_EQ(IsFinalEnemyAtLastFightingStop(r.max, r.defeated, r.index, r.count, r.lastIsCutscene),
+              r.expected)
         << r.max << " " << r.defeated << " " << r.index << " " << r.count << " " << r.lastIsCutscene;
 }
 

@@ -116,7 +116,8 @@ TEST(GameplayHandlerPause, PauseStopsTimeAndAsksForTheInterstitialOfTheGlobalLev
   EXPECT_EQ(Time::timeScale(), 0);
   EXPECT_TRUE(scene.gh->PausePanel->activeSelf());
   EXPECT_FALSE(scene.gh->HUDCanvas->activeSelf());
-  EXPECT_EQ(scene.ServiceCalls("AdsManager.ShowInterstitial"), std::vector<nlohmann::ordered_json>{{"pausescreen_7"}});
+  EXPECT_EQ(scene.ServiceCalls("AdsManager.ShowInterstitial"),
+            std::vector<nlohmann::ordered_json>{{"pausescreen_7"}});
   EXPECT_EQ(scene.ServiceCalls("AnalyticsManager.CustomScreenEvent").at(0)[0], "Screen_Pause");
   EXPECT_EQ(scene.gh->totalInterstitialAdsWatched, 1);
   scene.gh->ResumeGame();

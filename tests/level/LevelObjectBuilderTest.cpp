@@ -17,7 +17,8 @@ TEST(LevelObjectBuilder, BuildsTheInactiveLevelWithRouteStopsTargetsAndGeometry)
   def.coverPoints[1].Enemies = {{"Dummy target 2-1", Vector3(1, 0, 58), Vector3(0, 180, 0)}};
   def.waypoints.insert(def.waypoints.begin() + 1, {Vector3(1, 0, 19), false, false, true});
   def.AirstrikePoints = {{Vector3(0, 35, -45), Vector3::zero}};
-  def.coverWalls = {{"Cover wall 1", Vector3(0, 0.55f, 0.9f), Vector3(2.6f, 1.1f, 0.5f), Vector3::zero, "Metal"}};
+  def.coverWalls = {
+      {"Cover wall 1", Vector3(0, 0.55f, 0.9f), Vector3(2.6f, 1.1f, 0.5f), Vector3::zero, "Metal"}};
 
   LevelsHandler* level = BuildLevelObject(def, "Level 07");
   GameObject* root = level->gameObject();

@@ -55,7 +55,8 @@ TEST(LevelsHandlerStart, TheWeaponSlotsFollowBothGunsAndTheStoredSecondSlot) {
     int secondWeaponSlot;
     bool frames, adButton;
   };
-  const Row rows[] = {{true, 0, true, true}, {true, 1, true, false}, {true, 7, false, false}, {false, 1, false, false}};
+  const Row rows[] = {
+      {true, 0, true, true}, {true, 1, true, false}, {true, 7, false, false}, {false, 1, false, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.hasBothGuns << " " << r.secondWeaponSlot);
     LevelDef def = Level({Stop(2, 2)});
