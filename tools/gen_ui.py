@@ -146,14 +146,7 @@ def gameplay_hud():
             ], active=False),
         ], active=False),
     ], canvasGroup=True, alpha=0)
-    loading = full("LoadingScreen", [
-        full("loadingUI", [
-            image("LoadingBarBack", 360, 120, 1200, 40, raycastTarget=False, color=[0.2, 0.2, 0.2, 1]),
-            image("LoadingBarFiller", 360, 120, 1200, 40, filled=True, fillAmount=0, raycastTarget=False),
-            text("LoadingTextPercentage", 860, 170, 200, 60, "0%"),
-            text("tipText", 360, 240, 1200, 60, ""),
-        ], active=False, kind="image", color=[0, 0, 0, 1]),
-    ], active=False)
+    loading = loading_panel("LoadingScreen")
     return {"version": 1, "root": {"name": "GameplayCanvas", "kind": "canvas", "children": [
         main, pause, result, starting, ending, loading]}}
 
