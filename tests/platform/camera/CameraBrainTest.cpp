@@ -85,6 +85,23 @@ TEST_F(CameraBrainTest, ASwitchBlendsOverTheBlendTimeEasedSymmetrically) {
   EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
 }
 
+TEST_F(CameraBrainTest, ASwitchInTheMiddleOfABlendLeavesFromTheBlendedViewWithoutAJump) {
+  brain->defaultBlendTime = 1;  // second
+  MakeCamera("Cover", 10, 0);
+  world.Step();
+  MakeCamera("Aim", 20, 10);
+  world.Step(31);  // half way: shown at 5
+  const float halfWay = shownX();
+  ASSERT_NEAR(halfWay, 5, 1e-3f);
+
+  MakeCamera("Action", 30, -10);
+  world.Step();
+  EXPECT_FLOAT_EQ(shownX(), halfWay);  // the new blend starts where the view was
+  EXPECT_TRUE(brain->IsBlending());
+  world.StepSeconds(1);
+  EXPECT_FLOAT_EQ(shownX(), -10);
+}
+
 TEST_F(CameraBrainTest, ABlendTimeOfZeroCuts) {
   brain->defaultBlendTime = 0;
   MakeCamera("Cover", 10, 0, 40);
