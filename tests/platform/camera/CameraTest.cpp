@@ -68,7 +68,8 @@ TEST_F(CameraTest, TheViewEdgesFollowTheVerticalFieldOfViewAndTheScreenAspect) {
     EXPECT_NEAR(Vector3::Distance(camera->ViewportToWorldPoint(r.viewport), r.world), 0.0f, 1e-4f);
   }
   // The projection matrix agrees with the point functions: clip x / w = 1 at the right edge.
-  const Vector3 ndc = (camera->projectionMatrix() * camera->worldToCameraMatrix()).MultiplyPoint({right, 0, depth});
+  const Matrix4x4 worldToClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+  const Vector3 ndc = worldToClip.MultiplyPoint({right, 0, depth});
   EXPECT_NEAR(ndc.x, 1.0f, 1e-5f);
 }
 
