@@ -1,6 +1,7 @@
 #include "platform/camera/VirtualCamera.hpp"
 
 #include "platform/camera/CameraSystem.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 
 namespace gv {
@@ -31,6 +32,11 @@ void VirtualCamera::UpdateCameraState(float deltaSeconds) {
   if (const Transform* target = follow.get(); target && body_) {
     position = body_->Place(*target, deltaSeconds, snapNext_);
     snapNext_ = false;
+  } else if (target) {
+    // A set-up mistake, not a state of play: the camera stays put, once said in the log.
+    Log::Once(Cat("VirtualCamera.nobody.", name()),
+              Cat("VirtualCamera.cpp UpdateCameraState: '", name(), "' follows '", target->name(),
+                  "' but has no body (SetBody<ThirdPersonFollow> or <OffsetFollow>); it stays put"));
   }
   state_.position = position;
   state_.rotation = Aim(position);
