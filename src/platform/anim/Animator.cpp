@@ -116,13 +116,15 @@ float Animator::GetFloat(const std::string& name) const {
 
 const Animator::LayerRun* Animator::LayerAt(int layer, const char* call) const {
   if (layer >= 0 && layer < layerCount()) return &layers_[static_cast<size_t>(layer)];
-  Log::Once(Cat("Animator.", call, ".layer.", layer),
-            Cat("Animator::", call, ": no layer ", layer, " (the controller has ", layerCount(), "); ignored"));
+  Log::Once(
+      Cat("Animator.", call, ".layer.", layer),
+      Cat("Animator::", call, ": no layer ", layer, " (the controller has ", layerCount(), "); ignored"));
   return nullptr;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-  if (LayerAt(layer, "SetLayerWeight")) layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+  if (LayerAt(layer, "SetLayerWeight"))
+    layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 float Animator::GetLayerWeight(int layer) const {
@@ -191,7 +193,8 @@ bool Animator::FireEvents(const AnimatorStateDef& state, float from, float to) {
   const uint32_t generation = generation_;
   // Events are sorted by time at load, so passes go in order and each pass in clip order.
   const int first = static_cast<int>(std::max(0.0f, std::floor(from)));
-  const int last = state.loop ? std::min(static_cast<int>(std::floor(to)), first + kMaxPassesPerFrame - 1) : 0;
+  const int last =
+      state.loop ? std::min(static_cast<int>(std::floor(to)), first + kMaxPassesPerFrame - 1) : 0;
   for (int pass = first; pass <= last; ++pass) {
     for (const AnimationEventDef& event : state.events) {
       const float at = static_cast<float>(pass) + event.time / state.length;
@@ -205,7 +208,8 @@ bool Animator::FireEvents(const AnimatorStateDef& state, float from, float to) {
 bool Animator::CallEvent(const AnimationEventDef& event) {
   bool received = false;
   for (Behaviour* b : gameObject()->GetComponents<Behaviour>())
-    received |= event.hasInt ? b->CallMethod(event.function, event.intParameter) : b->CallMethod(event.function);
+    received |=
+        event.hasInt ? b->CallMethod(event.function, event.intParameter) : b->CallMethod(event.function);
   if (!received)
     Log::Once(Cat("Animator.event.", controller_->name, ".", event.function),
               Cat("Animator: the event \"", event.function, "\" of \"", controller_->name, "\" on \"", name(),
@@ -224,8 +228,9 @@ void Animator::TryTransitions(size_t layer, float previousTime) {
       const bool fromAny = t.fromIndex < 0;
       if (pass == 0 ? (!fromAny || t.toIndex == current.state) : t.fromIndex != current.state) continue;
       if (t.hasExitTime) {
-        const bool reached = state.loop && t.exitTime < 1 ? FirstPassIn(t.exitTime, previousTime, current.time) >= 0
-                                                           : current.time >= t.exitTime;
+        const bool reached = state.loop && t.exitTime < 1
+                                 ? FirstPassIn(t.exitTime, previousTime, current.time) >= 0
+                                 : current.time >= t.exitTime;
         if (!reached) continue;
       }
       if (!ConditionsHold(t)) continue;
@@ -238,8 +243,8 @@ void Animator::TryTransitions(size_t layer, float previousTime) {
 bool Animator::ConditionsHold(const AnimatorTransitionDef& transition) const {
   for (const AnimatorConditionDef& c : transition.conditions) {
     const Value& v = values_[static_cast<size_t>(c.parameterIndex)];
-    const bool isInt = controller_->parameters[static_cast<size_t>(c.parameterIndex)].type ==
-                       AnimatorParameterType::Int;
+    const bool isInt =
+        controller_->parameters[static_cast<size_t>(c.parameterIndex)].type == AnimatorParameterType::Int;
     const float number = isInt ? static_cast<float>(v.i) : v.f;
     bool holds = false;
     switch (c.mode) {

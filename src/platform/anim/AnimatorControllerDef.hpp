@@ -26,7 +26,7 @@ enum class AnimatorConditionMode { True, False, Greater, Less, Equals, Trigger }
 struct AnimatorConditionDef {
   std::string parameter;
   AnimatorConditionMode mode = AnimatorConditionMode::True;
-  float threshold = 0;  // for greater, less and equals
+  float threshold = 0;      // for greater, less and equals
   int parameterIndex = -1;  // resolved at load
 };
 
@@ -62,7 +62,7 @@ struct AnimatorStateDef {
 
 struct AnimatorLayerDef {
   std::string name;
-  float weight = 1;  // 0..1, the starting weight; SetLayerWeight changes it at run time
+  float weight = 1;          // 0..1, the starting weight; SetLayerWeight changes it at run time
   std::string defaultState;  // the first state when empty
   std::vector<AnimatorStateDef> states;
   std::vector<AnimatorTransitionDef> transitions;

@@ -121,7 +121,8 @@ void CheckTransition(AnimatorControllerDef& def, AnimatorLayerDef& layer, Animat
   if (t.from != kAnyState && t.fromIndex < 0)
     context.Report(PointerToKey(at, "from"), Cat("no state named \"", t.from, "\" in this layer"));
   t.toIndex = FindState(layer, t.to);
-  if (t.toIndex < 0) context.Report(PointerToKey(at, "to"), Cat("no state named \"", t.to, "\" in this layer"));
+  if (t.toIndex < 0)
+    context.Report(PointerToKey(at, "to"), Cat("no state named \"", t.to, "\" in this layer"));
   // Without either it would be taken on every frame, forever.
   if (t.conditions.empty() && !t.hasExitTime)
     context.Report(at, "a transition needs a condition or an exit time");

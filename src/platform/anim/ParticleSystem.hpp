@@ -39,8 +39,8 @@ class ParticleSystem final : public Behaviour {
   void Age(float deltaSeconds);
 
   std::vector<float> ages_;
-  float cycleTime_ = 0;     // seconds
-  float emitCarry_ = 0;     // fraction of a particle owed by the rate
+  float cycleTime_ = 0;  // seconds
+  float emitCarry_ = 0;  // fraction of a particle owed by the rate
   bool playing_ = false;
 };
 

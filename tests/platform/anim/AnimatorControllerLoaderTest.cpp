@@ -1,8 +1,7 @@
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "AnimTestSupport.hpp"
 
@@ -25,7 +24,8 @@ struct BrokenCase {
 
 const BrokenCase kBroken[] = {
     {"wrong version", R"({"version": 2})", "/version", ""},
-    {"unknown key", R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1, "lenght": 2}]}]})",
+    {"unknown key",
+     R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1, "lenght": 2}]}]})",
      "/layers/0/states/0/lenght", ""},
     {"zero length", R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 0}]}]})",
      "/layers/0/states/0/length", ""},
@@ -40,12 +40,15 @@ const BrokenCase kBroken[] = {
        "transitions": [{"from": "Anystate", "to": "Idle", "hasExitTime": true}]}]})",
      "/layers/0/transitions/0/from", "no state named \"Anystate\""},
     {"unknown parameter", R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1}],
-       "transitions": [{"from": "any state", "to": "Idle", "conditions": [{"parameter": "Fire", "mode": "true"}]}]}]})",
+       "transitions": [{"from": "any state", "to": "Idle", "conditions":
+         [{"parameter": "Fire", "mode": "true"}]}]}]})",
      "/layers/0/transitions/0/conditions/0/parameter", "no parameter named \"Fire\""},
     {"mode of another type", R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1}],
-       "transitions": [{"from": "Idle", "to": "Idle", "conditions": [{"parameter": "Blend", "mode": "equals"}]}]}]})",
+       "transitions": [{"from": "Idle", "to": "Idle", "conditions":
+         [{"parameter": "Blend", "mode": "equals"}]}]}]})",
      "/layers/0/transitions/0/conditions/0/mode", "cannot test \"Blend\""},
-    {"a transition taken every frame", R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1}],
+    {"a transition taken every frame",
+     R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1}],
        "transitions": [{"from": "Idle", "to": "Idle"}]}]})",
      "/layers/0/transitions/0", "needs a condition or an exit time"},
     {"event past the clip", R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1,
@@ -56,7 +59,8 @@ const BrokenCase kBroken[] = {
      "/layers/0/states/1/name", "is taken"},
     {"default of the wrong type", R"({"parameters": [{"name": "Aim", "type": "int", "default": true}]})",
      "/parameters/0/default", ""},
-    {"unknown parameter type", R"({"parameters": [{"name": "Aim", "type": "double"}]})", "/parameters/0/type", ""},
+    {"unknown parameter type", R"({"parameters": [{"name": "Aim", "type": "double"}]})", "/parameters/0/type",
+     ""},
 };
 
 TEST(AnimatorControllerLoader, ASoundFileLoadsWithItsNamesResolved) {

@@ -29,7 +29,8 @@ struct ConditionCase {
 };
 
 const ConditionCase kConditions[] = {
-    {"bool true", R"({"parameter": "Running", "mode": "true"})", [](Animator& a) { a.SetBool("Running", true); }},
+    {"bool true", R"({"parameter": "Running", "mode": "true"})",
+     [](Animator& a) { a.SetBool("Running", true); }},
     {"bool false", R"({"parameter": "Running", "mode": "false"})",
      [](Animator& a) { a.SetBool("Running", false); }},
     {"int greater", R"({"parameter": "Stance", "mode": "greater", "threshold": 2})",
@@ -181,8 +182,8 @@ TEST_F(AnimatorEvents, FireOncePerPassInClipOrderWithTheirIntArgument) {
   Load(kEventController);
   auto* receiver = object->AddComponent<Receiver>();
   world.StepSeconds(2.5);
-  const std::vector<std::string> expected = {"OpenGun",    "Footstep 1", "Footstep 2", "Footstep 1",
-                                             "Footstep 2", "Footstep 1"};
+  const std::vector<std::string> expected = {"OpenGun",    "Footstep 1", "Footstep 2",
+                                             "Footstep 1", "Footstep 2", "Footstep 1"};
   EXPECT_EQ(receiver->calls, expected);
   EXPECT_EQ(log.Count("\"Nobody\""), 1);  // no receiver: said once, the clip plays on
 }

@@ -45,8 +45,8 @@ TEST_F(ParticleSystemTest, ALoopPlaysUntilStopWithABurstEachCycle) {
 }
 
 TEST_F(ParticleSystemTest, WaitsForPlayWhenNotPlayingOnAwakeAndRunsOnGameTime) {
-  auto* ps = Make({.rateOverTime = 60, .duration = 10, .startLifetime = 10, .playOnAwake = false,
-                   .maxParticles = 30});
+  auto* ps = Make(
+      {.rateOverTime = 60, .duration = 10, .startLifetime = 10, .playOnAwake = false, .maxParticles = 30});
   world.StepSeconds(0.5);
   EXPECT_FALSE(ps->isPlaying());
   ps->Play();
