@@ -208,8 +208,7 @@ bool Animator::FireEvents(const AnimatorStateDef& state, float from, float to) {
 bool Animator::CallEvent(const AnimationEventDef& event) {
   bool received = false;
   for (Behaviour* b : gameObject()->GetComponents<Behaviour>())
-    received |=
-        event.hasInt ? b->CallMethod(event.function, event.intParameter) : b->CallMethod(event.function);
+    received |= b->CallMethod(event.function, event.intParameter);
   if (!received)
     Log::Once(Cat("Animator.event.", controller_->name, ".", event.function),
               Cat("Animator: the event \"", event.function, "\" of \"", controller_->name, "\" on \"", name(),

@@ -44,11 +44,11 @@ struct AnimatorTransitionDef {
   int toIndex = -1;
 };
 
-// A method called by name on the behaviours of the animator's object when the clip passes `time`.
+// A method called by name on the behaviours of the animator's object when the clip passes `time`:
+// the method taking an int gets `intParameter`, else the plain method of that name is called.
 struct AnimationEventDef {
   float time = 0;  // seconds into the clip
   std::string function;
-  bool hasInt = false;  // whether `intParameter` is passed
   int intParameter = 0;
 };
 

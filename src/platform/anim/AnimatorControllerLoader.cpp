@@ -61,7 +61,7 @@ void ReadTransition(ObjectReader& r, AnimatorTransitionDef& t) {
 void ReadEvent(ObjectReader& r, AnimationEventDef& e) {
   r.Float("time", e.time, kSeconds, Need::Required);
   r.Text("function", e.function, kMaxName, Need::Required);
-  e.hasInt = r.Int("intParameter", e.intParameter, {-1000000, 1000000});
+  r.Int("intParameter", e.intParameter, {-1000000, 1000000});
 }
 
 void ReadState(ObjectReader& r, AnimatorStateDef& s) {

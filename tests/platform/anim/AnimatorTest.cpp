@@ -162,6 +162,7 @@ class Receiver : public Behaviour {
 
  protected:
   void Awake() override {
+    // Only a plain method: an event's int argument falls back to it.
     RegisterMethod("OpenGun", [this] { calls.push_back("OpenGun"); });
     RegisterMethod("Footstep", [this](int foot) { calls.push_back("Footstep " + std::to_string(foot)); });
   }
@@ -173,7 +174,7 @@ const char* kEventController = R"({"version": 1,
       {"time": 0.75, "function": "Footstep", "intParameter": 2},
       {"time": 0.25, "function": "Footstep", "intParameter": 1}]}]},
     {"name": "Arms", "weight": 0, "states": [{"name": "Open", "length": 0.5, "events": [
-      {"time": 0.1, "function": "OpenGun"}, {"time": 0.2, "function": "Nobody"}]}]}]})";
+      {"time": 0.1, "function": "OpenGun", "intParameter": 3}, {"time": 0.2, "function": "Nobody"}]}]}]})";
 
 class AnimatorEvents : public AnimatorFixture {};
 
