@@ -34,6 +34,10 @@ class Behaviour : public Component {
   // deactivation and die with the object; a delay of 0 waits one frame.
   void RegisterMethod(const std::string& name, std::function<void()> method);
   bool CallMethod(const std::string& name);
+  // Methods that take one int (animation events carry one); defined in BehaviourIntMethods.cpp.
+  // CallMethod(name, value) falls back to the plain method of that name when no int one exists.
+  void RegisterMethod(const std::string& name, std::function<void(int)> method);
+  bool CallMethod(const std::string& name, int value);
   void Invoke(const std::string& name, double delaySeconds);
   void InvokeRepeating(const std::string& name, double delaySeconds, double repeatSeconds);
   void CancelInvoke(const std::string& name);
@@ -59,6 +63,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
   std::unordered_map<std::string, std::function<void()>> methods_;
+  std::unordered_map<std::string, std::function<void(int)>> intMethods_;
 };
 
 }  // namespace gv
