@@ -268,7 +268,7 @@ void PhysicsWorld::ApplyBodySettings(Collider* c) {
   if (rb->useGravity) body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   else body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setGravity(rb->useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
-  if (body->getMass() != rb->mass && rb->mass > 0) {
+  if (rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass) {
     btVector3 inertia(0, 0, 0);
     body->getCollisionShape()->calculateLocalInertia(rb->mass, inertia);
     body->setMassProps(rb->mass, inertia);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "platform/core/GameObject.hpp"
@@ -16,6 +17,20 @@ btRigidBody* Rigidbody::body() const {
   Collider* c = ownCollider();
   if (!c || !attached_) return nullptr;
   return btRigidBody::upcast(c->bulletObject());
+}
+
+btRigidBody* Rigidbody::ReadyBody() {
+  btRigidBody* b = body();
+  if (!b || isKinematic) return nullptr;
+  // The mass may have changed since the last step: a push now must see the new one.
+  if (mass > 0 && b->getInvMass() != 1.0f / mass) {
+    btVector3 inertia(0, 0, 0);
+    b->getCollisionShape()->calculateLocalInertia(mass, inertia);
+    b->setMassProps(mass, inertia);
+    b->updateInertiaTensor();
+  }
+  b->activate(true);
+  return b;
 }
 
 void Rigidbody::RebuildColliders() {
@@ -68,29 +83,27 @@ Vector3 Rigidbody::ToImpulse(const Vector3& v, ForceMode mode, bool& instant) co
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  btRigidBody* b = body();
-  if (!b || isKinematic) return;
+  btRigidBody* b = ReadyBody();
+  if (!b) return;
   bool instant = false;
   btVector3 f = ToBt(ToImpulse(force, mode, instant));
   if (instant) b->applyCentralImpulse(f);
   else b->applyCentralForce(f);
-  b->activate(true);
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-  btRigidBody* b = body();
-  if (!b || isKinematic) return;
+  btRigidBody* b = ReadyBody();
+  if (!b) return;
   bool instant = false;
   btVector3 f = ToBt(ToImpulse(force, mode, instant));
   btVector3 arm = ToBt(position) - b->getCenterOfMassPosition();
   if (instant) b->applyImpulse(f, arm);
   else b->applyForce(f, arm);
-  b->activate(true);
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-  btRigidBody* b = body();
-  if (!b || isKinematic) return;
+  btRigidBody* b = ReadyBody();
+  if (!b) return;
   bool instant = false;
   btVector3 t = ToBt(torque);
   bool massless = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
@@ -99,13 +112,12 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   if (massless) t = b->getInvInertiaTensorWorld().inverse() * t;
   if (instant) b->applyTorqueImpulse(t);
   else b->applyTorque(t);
-  b->activate(true);
 }
 
 void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& position, float explosionRadius,
                                   float upwardsModifier, ForceMode mode) {
-  btRigidBody* b = body();
-  if (!b || isKinematic) return;
+  btRigidBody* b = ReadyBody();
+  if (!b) return;
   Vector3 centre = FromBt(b->getCenterOfMassPosition());
   float distance = Vector3::Distance(centre, position);
   if (explosionRadius > 0 && distance > explosionRadius) return;

@@ -45,6 +45,8 @@ class Rigidbody : public Behaviour {
 
  private:
   Collider* ownCollider() const;
+  // The body, awake and with the current mass, or null when it takes no forces.
+  btRigidBody* ReadyBody();
   void RebuildColliders();
   // Force and impulse for `mode`, as Bullet takes them.
   Vector3 ToImpulse(const Vector3& v, ForceMode mode, bool& instant) const;
