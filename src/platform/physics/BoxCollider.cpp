@@ -1,8 +1,8 @@
 #include "platform/physics/BoxCollider.hpp"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include <algorithm>
 
 #include "platform/physics/BulletMath.hpp"
 

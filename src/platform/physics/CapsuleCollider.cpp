@@ -1,8 +1,8 @@
 #include "platform/physics/CapsuleCollider.hpp"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+#include <algorithm>
 
 namespace gv {
 
@@ -25,9 +25,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
   float r = 0, half = 0;
   ScaledSizes(scale, r, half);
   switch (std::clamp(direction, 0, 2)) {
-    case 0: return std::make_unique<btCapsuleShapeX>(r, 2 * half);
-    case 2: return std::make_unique<btCapsuleShapeZ>(r, 2 * half);
-    default: return std::make_unique<btCapsuleShape>(r, 2 * half);
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(r, 2 * half);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(r, 2 * half);
+    default:
+      return std::make_unique<btCapsuleShape>(r, 2 * half);
   }
 }
 

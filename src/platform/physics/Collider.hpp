@@ -23,8 +23,8 @@ class Collider : public Behaviour {
   Collider();
   ~Collider() override;
 
-  bool isTrigger = false;     // reports overlaps, never pushes
-  uint32_t excludeLayers = 0;  // layers this collider neither touches nor answers queries for
+  bool isTrigger = false;          // reports overlaps, never pushes
+  uint32_t excludeLayers = 0;      // layers this collider neither touches nor answers queries for
   Vector3 center = Vector3::zero;  // metres, in the object's local space
 
   // The enabled Rigidbody on this object, or null for a static collider.

@@ -1,11 +1,11 @@
 #include "platform/physics/MeshCollider.hpp"
 
-#include <algorithm>
-#include <limits>
-
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "platform/core/Log.hpp"
 #include "platform/physics/BulletMath.hpp"

@@ -19,7 +19,9 @@ class MeshCollider : public Collider {
   std::vector<int> triangles;
 
  protected:
-  ShapeParams shapeParams() const override { return {static_cast<float>(vertices.size()), static_cast<float>(triangles.size()), 0, 0}; }
+  ShapeParams shapeParams() const override {
+    return {static_cast<float>(vertices.size()), static_cast<float>(triangles.size()), 0, 0};
+  }
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
   Vector3 ClosestPointLocal(const Vector3& local, const Vector3& scale) const override;
 

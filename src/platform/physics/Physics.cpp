@@ -26,8 +26,9 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
   return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            uint32_t layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, uint32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
   return Module().RaycastAll(origin, direction, maxDistance, FilterOf(layerMask, triggers));
 }
 
@@ -41,7 +42,9 @@ void Physics::SetGravity(const Vector3& g) { Module().SetGravity(g); }
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   Module().IgnoreLayerCollision(layerA, layerB, ignore);
 }
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return Module().GetIgnoreLayerCollision(layerA, layerB); }
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+  return Module().GetIgnoreLayerCollision(layerA, layerB);
+}
 void Physics::SyncTransforms() { Module().SyncTransforms(); }
 
 }  // namespace gv

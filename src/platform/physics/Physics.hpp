@@ -28,13 +28,13 @@ class Physics {
                       uint32_t layerMask = kAllLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Every collider the ray meets, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
-                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static std::vector<RaycastHit> RaycastAll(
+      const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+      uint32_t layerMask = kAllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The colliders touching or inside the sphere, in the order they were created.
-  static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
-                                              uint32_t layerMask = kAllLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static std::vector<Collider*> OverlapSphere(
+      const Vector3& position, float radius, uint32_t layerMask = kAllLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   static Vector3 gravity();
   static void SetGravity(const Vector3& g);

@@ -1,9 +1,9 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Assert.hpp"
 #include "platform/core/GameObject.hpp"
@@ -17,7 +17,9 @@ namespace gv {
 
 namespace {
 
-Collider* ColliderOf(const btCollisionObject* o) { return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr; }
+Collider* ColliderOf(const btCollisionObject* o) {
+  return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
 
 bool IsMoving(const btCollisionObject* o) { return !o->isStaticOrKinematicObject(); }
 
@@ -53,8 +55,9 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 normal = normalInWorldSpace
+                           ? r.m_hitNormalLocal
+                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (all_) {
       hits.push_back({r.m_hitFraction, r.m_collisionObject, normal});
       return m_closestHitFraction;
@@ -158,15 +161,20 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-  GV_ASSERT(layerA >= 0 && layerA < 32 && layerB >= 0 && layerB < 32, "IgnoreLayerCollision: layers are 0..31");
+  GV_ASSERT(layerA >= 0 && layerA < 32 && layerB >= 0 && layerB < 32,
+            "IgnoreLayerCollision: layers are 0..31");
   for (auto [row, bit] : {std::pair{layerA, layerB}, std::pair{layerB, layerA}}) {
-    if (ignore) collides_[row] &= ~(1u << bit);
-    else collides_[row] |= 1u << bit;
+    if (ignore)
+      collides_[row] &= ~(1u << bit);
+    else
+      collides_[row] |= 1u << bit;
   }
   layersChanged_ = true;
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  return !LayersCollide(layerA, layerB);
+}
 
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
@@ -190,7 +198,8 @@ void PhysicsWorld::Remove(Collider* c) {
   c->physics_ = nullptr;
   colliders_.erase(std::find(colliders_.begin(), colliders_.end(), c));
   for (auto it = touching_.begin(); it != touching_.end();)
-    it = (it->first.first == c->serial() || it->first.second == c->serial()) ? touching_.erase(it) : std::next(it);
+    it = (it->first.first == c->serial() || it->first.second == c->serial()) ? touching_.erase(it)
+                                                                             : std::next(it);
 }
 
 void PhysicsWorld::Rebuild(Collider* c) {
@@ -208,8 +217,8 @@ void PhysicsWorld::Build(Collider* c) {
   btCollisionShape* shape = c->shape_.get();
   if (c->center.sqrMagnitude() > 0) {
     auto compound = std::make_unique<btCompoundShape>(false, 1);
-    compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(c->center, c->builtScale_))),
-                            shape);
+    compound->addChildShape(
+        btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(c->center, c->builtScale_))), shape);
     c->wrapper_ = std::move(compound);
     shape = c->wrapper_.get();
   }
@@ -218,7 +227,8 @@ void PhysicsWorld::Build(Collider* c) {
     float mass = rb->isKinematic ? 0.0f : std::max(rb->mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-    auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+    auto body = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
     if (rb->isKinematic) {
       body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body->setActivationState(DISABLE_DEACTIVATION);
@@ -251,8 +261,10 @@ void PhysicsWorld::Build(Collider* c) {
 
 void PhysicsWorld::Unbuild(Collider* c) {
   if (!c->object_) return;
-  if (auto* body = btRigidBody::upcast(c->object_.get())) world_->removeRigidBody(body);
-  else world_->removeCollisionObject(c->object_.get());
+  if (auto* body = btRigidBody::upcast(c->object_.get()))
+    world_->removeRigidBody(body);
+  else
+    world_->removeCollisionObject(c->object_.get());
   c->object_.reset();
   c->wrapper_.reset();
   c->shape_.reset();
@@ -265,8 +277,10 @@ void PhysicsWorld::ApplyBodySettings(Collider* c) {
   Rigidbody* rb = c->attachedRigidbody();
   if (!body || !rb || rb->isKinematic) return;
   body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
-  if (rb->useGravity) body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-  else body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (rb->useGravity)
+    body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+  else
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setGravity(rb->useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
   if (rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass) {
     btVector3 inertia(0, 0, 0);
@@ -281,8 +295,8 @@ bool PhysicsWorld::PlacedMoved(const Collider* c) const {
   Vector3 p = t->position();
   Quaternion q = t->rotation();
   const Quaternion& r = c->placedRotation_;
-  return p.x != c->placedPosition_.x || p.y != c->placedPosition_.y || p.z != c->placedPosition_.z || q.x != r.x ||
-         q.y != r.y || q.z != r.z || q.w != r.w;
+  return p.x != c->placedPosition_.x || p.y != c->placedPosition_.y || p.z != c->placedPosition_.z ||
+         q.x != r.x || q.y != r.y || q.z != r.z || q.w != r.w;
 }
 
 void PhysicsWorld::Place(Collider* c) {
@@ -401,7 +415,8 @@ void PhysicsWorld::Deliver(const Contact& contact, bool enter) {
     Collider* other = side == 0 ? contact.b.get() : contact.a.get();
     if (!self || !other) return;
     if (self->isTrigger || other->isTrigger) {
-      ForListeners(self, [&](ICollisionListener& l) { enter ? l.OnTriggerEnter(other) : l.OnTriggerExit(other); });
+      ForListeners(self,
+                   [&](ICollisionListener& l) { enter ? l.OnTriggerEnter(other) : l.OnTriggerExit(other); });
       continue;
     }
     Collision collision;
@@ -412,14 +427,16 @@ void PhysicsWorld::Deliver(const Contact& contact, bool enter) {
     // The normal points from b to a: towards side 0.
     collision.normal = side == 0 ? contact.normalOnB : contact.normalOnB * -1.0f;
     collision.relativeVelocity = VelocityOf(self) - VelocityOf(other);
-    ForListeners(self, [&](ICollisionListener& l) { enter ? l.OnCollisionEnter(collision) : l.OnCollisionExit(collision); });
+    ForListeners(self, [&](ICollisionListener& l) {
+      enter ? l.OnCollisionEnter(collision) : l.OnCollisionExit(collision);
+    });
   }
 }
 
 // [SECTION] Queries
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                           const QueryFilter& filter) {
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, const QueryFilter& filter) {
   float length = std::min(maxDistance, kMaxRayDistance);
   if (direction.sqrMagnitude() == 0 || !(length >= 0)) return false;
   btVector3 from = ToBt(origin), to = ToBt(origin + direction.normalized() * length);
@@ -430,8 +447,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 const QueryFilter& filter) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, const QueryFilter& filter) {
   std::vector<RaycastHit> hits;
   float length = std::min(maxDistance, kMaxRayDistance);
   if (direction.sqrMagnitude() == 0 || !(length >= 0)) return hits;
@@ -447,7 +464,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   return hits;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, const QueryFilter& filter) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius,
+                                                   const QueryFilter& filter) {
   if (!(radius >= 0)) return {};
   btSphereShape sphere(radius);
   btCollisionObject probe;

@@ -96,7 +96,7 @@ class PhysicsWorld final : public WorldModule {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
-  std::vector<Collider*> colliders_;  // registration order
+  std::vector<Collider*> colliders_;   // registration order
   std::array<uint32_t, 32> collides_;  // bit b of row a: layers a and b touch
   bool layersChanged_ = false;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};

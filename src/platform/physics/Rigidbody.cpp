@@ -1,9 +1,9 @@
 #include "platform/physics/Rigidbody.hpp"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BulletMath.hpp"
@@ -87,8 +87,10 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (!b) return;
   bool instant = false;
   btVector3 f = ToBt(ToImpulse(force, mode, instant));
-  if (instant) b->applyCentralImpulse(f);
-  else b->applyCentralForce(f);
+  if (instant)
+    b->applyCentralImpulse(f);
+  else
+    b->applyCentralForce(f);
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
@@ -97,8 +99,10 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
   bool instant = false;
   btVector3 f = ToBt(ToImpulse(force, mode, instant));
   btVector3 arm = ToBt(position) - b->getCenterOfMassPosition();
-  if (instant) b->applyImpulse(f, arm);
-  else b->applyForce(f, arm);
+  if (instant)
+    b->applyImpulse(f, arm);
+  else
+    b->applyForce(f, arm);
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
@@ -110,8 +114,10 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   instant = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
   // Massless modes mean an angular acceleration: scale by the inertia to get a torque.
   if (massless) t = b->getInvInertiaTensorWorld().inverse() * t;
-  if (instant) b->applyTorqueImpulse(t);
-  else b->applyTorque(t);
+  if (instant)
+    b->applyTorqueImpulse(t);
+  else
+    b->applyTorque(t);
 }
 
 void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& position, float explosionRadius,

@@ -21,7 +21,7 @@ class Rigidbody : public Behaviour {
   bool useGravity = true;
   bool isKinematic = false;
 
-  Vector3 velocity() const;         // metres per second
+  Vector3 velocity() const;  // metres per second
   void SetVelocity(const Vector3& v);
   Vector3 angularVelocity() const;  // radians per second about each axis
   void SetAngularVelocity(const Vector3& w);

@@ -1,8 +1,8 @@
 #include "platform/physics/SphereCollider.hpp"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
 
 namespace gv {
 

@@ -45,6 +45,7 @@ class PhysicsScene : public ::testing::Test {
 
 TEST_F(PhysicsScene, RaycastTable) {
   const uint32_t all = Physics::kAllLayers;
+  const auto useGlobal = QueryTriggerInteraction::UseGlobal;
   struct Case {
     const char* what;
     Vector3 origin, direction;
@@ -55,19 +56,19 @@ TEST_F(PhysicsScene, RaycastTable) {
     float distance;
   };
   const Case cases[] = {
-      {"down onto the ground", {0, 5, 0}, {0, -1, 0}, 100, all, QueryTriggerInteraction::UseGlobal, "Ground", 5},
+      {"down onto the ground", {0, 5, 0}, {0, -1, 0}, 100, all, useGlobal, "Ground", 5},
       {"forward passes the trigger, hits the wall", {0, 2, 0}, {0, 0, 1}, 100, all,
-       QueryTriggerInteraction::UseGlobal, "Wall", 9.5f},
+       useGlobal, "Wall", 9.5f},
       {"forward with triggers asked", {0, 2, 0}, {0, 0, 1}, 100, all, QueryTriggerInteraction::Collide,
        "Trigger", 7.5f},
       {"wall layer masked out", {0, 2, 0}, {0, 0, 1}, 100, all & ~(1u << kWallLayer),
-       QueryTriggerInteraction::UseGlobal, "", 0},
-      {"too short to reach the wall", {0, 2, 0}, {0, 0, 1}, 9, all, QueryTriggerInteraction::UseGlobal, "", 0},
+       useGlobal, "", 0},
+      {"too short to reach the wall", {0, 2, 0}, {0, 0, 1}, 9, all, useGlobal, "", 0},
       {"sideways onto the ball, direction not unit", {0, 1, 0}, {3, 0, 0}, 100, all,
-       QueryTriggerInteraction::UseGlobal, "Ball", 4.5f},
+       useGlobal, "Ball", 4.5f},
       {"only the prop layer: ball, not ground", {5, 5, 0}, {0, -1, 0}, 100, 1u << kPropLayer,
-       QueryTriggerInteraction::UseGlobal, "Ball", 3.5f},
-      {"zero direction", {0, 5, 0}, {0, 0, 0}, 100, all, QueryTriggerInteraction::UseGlobal, "", 0},
+       useGlobal, "Ball", 3.5f},
+      {"zero direction", {0, 5, 0}, {0, 0, 0}, 100, all, useGlobal, "", 0},
       {"endless ray", {0, 2, -1000}, {0, 0, 1}, Physics::kInfinity, all, QueryTriggerInteraction::UseGlobal,
        "Wall", 1009.5f},
   };
@@ -119,7 +120,8 @@ TEST_F(PhysicsScene, OverlapSphereInCreationOrder) {
     return out;
   };
   EXPECT_EQ(names(Physics::OverlapSphere({5, 0.5f, 0}, 1.0f)), (std::vector<std::string>{"Ground", "Ball"}));
-  EXPECT_EQ(names(Physics::OverlapSphere({0, 2, 9}, 1.0f, Physics::kAllLayers, QueryTriggerInteraction::Collide)),
+  const auto collide = QueryTriggerInteraction::Collide;
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 2, 9}, 1.0f, Physics::kAllLayers, collide)),
             (std::vector<std::string>{"Wall", "Trigger"}));
   EXPECT_EQ(names(Physics::OverlapSphere({0, 2, 9}, 1.0f)), (std::vector<std::string>{"Wall"}));
   EXPECT_TRUE(Physics::OverlapSphere({0, 50, 0}, 1.0f).empty());
