@@ -23,6 +23,11 @@ Collider* ColliderOf(const btCollisionObject* o) {
 
 bool IsMoving(const btCollisionObject* o) { return !o->isStaticOrKinematicObject(); }
 
+bool KinematicInTrigger(const btCollisionObject* o0, const Collider* c0, const btCollisionObject* o1,
+                        const Collider* c1) {
+  return (c0->isTrigger || c1->isTrigger) && (o0->isKinematicObject() || o1->isKinematicObject());
+}
+
 // Decides which pairs of colliders Bullet looks at: at least one moving body, layers that touch,
 // no excluded layer on either side. Query objects have no collider and pass.
 class LayerFilter final : public btOverlapFilterCallback {
@@ -34,7 +39,9 @@ class LayerFilter final : public btOverlapFilterCallback {
     Collider* c0 = ColliderOf(o0);
     Collider* c1 = ColliderOf(o1);
     if (!c0 || !c1) return true;
-    if (!IsMoving(o0) && !IsMoving(o1)) return false;
+    // Two bodies that never move need no contact, unless one is a trigger a kinematic body (a
+    // character the game moves) walks into.
+    if (!IsMoving(o0) && !IsMoving(o1) && !KinematicInTrigger(o0, c0, o1, c1)) return false;
     int l0 = c0->gameObject()->layer, l1 = c1->gameObject()->layer;
     if ((c0->excludeLayers >> l1) & 1u || (c1->excludeLayers >> l0) & 1u) return false;
     return physics_.LayersCollide(l0, l1);

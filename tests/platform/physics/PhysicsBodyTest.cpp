@@ -111,6 +111,22 @@ TEST_F(PhysicsBodies, TriggerReportsEnterAndExit) {
   EXPECT_GT(rb->transform()->position().x, 5.0f);  // passed through
 }
 
+TEST_F(PhysicsBodies, KinematicBodyMovedByTheGameEntersATrigger) {
+  GameObject* zone = GameObject::Create("Zone");
+  zone->transform()->SetPosition({0, 5, 0});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->size = {2, 2, 2};
+  box->isTrigger = true;
+  zone->AddComponent<ContactLog>()->log = &log;
+  Rigidbody* player = AddBody("Player", {-5, 5, 0});
+  player->isKinematic = true;
+  FixedStep();
+  player->transform()->SetPosition({0, 5, 0});
+  FixedStep();
+  FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"Zone:TriggerEnter:Player"}));
+}
+
 TEST_F(PhysicsBodies, IgnoredLayersFallThrough) {
   Physics::IgnoreLayerCollision(0, 5);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(5, 0));
