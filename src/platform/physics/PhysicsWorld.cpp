@@ -408,8 +408,9 @@ void ForListeners(Collider* receiver, Fn fn) {
     if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && dynamic_cast<ICollisionListener*>(b))
       listeners.push_back(b);
   for (Behaviour* b : listeners) {
-    Handle<Behaviour> alive(b);
-    if (alive && !b->destroyPending() && b->isActiveAndEnabled()) fn(*dynamic_cast<ICollisionListener*>(b));
+    // Destruction waits for the frame's end, so `b` is still there; a destroyed one hears no more.
+    bool listening = !b->destroyPending() && !go->destroyPending() && b->isActiveAndEnabled();
+    if (listening) fn(*dynamic_cast<ICollisionListener*>(b));
   }
 }
 
