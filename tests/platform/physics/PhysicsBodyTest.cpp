@@ -97,6 +97,21 @@ TEST_F(PhysicsBodies, TorqueSpinsAndKinematicFollowsItsTransform) {
   EXPECT_EQ(hit.rigidbody.get(), carried);
 }
 
+TEST_F(PhysicsBodies, OffCentrePushSpinsAndDragSlows) {
+  Rigidbody* pushed = AddBody("Pushed", {0, 5, 0});
+  pushed->AddForceAtPosition({1, 0, 0}, {0, 5.5f, 0}, ForceMode::Impulse);  // at the top face
+  EXPECT_GT(pushed->velocity().x, 0.0f);
+  EXPECT_LT(pushed->angularVelocity().z, 0.0f);  // (0, 0.5, 0) x (1, 0, 0) points along -Z
+  Rigidbody* free = AddBody("Free", {10, 5, 0});
+  Rigidbody* dragged = AddBody("Dragged", {20, 5, 0});
+  dragged->drag = 2;
+  for (Rigidbody* rb : {free, dragged}) rb->SetVelocity({0, 0, 4});
+  tw.StepSeconds(1.0);
+  EXPECT_NEAR(free->velocity().z, 4.0f, 1e-3f);
+  EXPECT_LT(dragged->velocity().z, 2.0f);
+  EXPECT_GT(dragged->velocity().z, 0.3f);  // kept 1 / (1 + 2 * 0.02) a step: about 0.56
+}
+
 TEST_F(PhysicsBodies, TriggerReportsEnterAndExit) {
   GameObject* zone = GameObject::Create("Zone");
   zone->transform()->SetPosition({0, 5, 0});
