@@ -16,7 +16,7 @@ namespace {
 constexpr int kBoxes = 400;
 constexpr int kRays = 10000;
 
-struct BoxSpec {
+struct LevelBox {
   Vector3 position, size;
 };
 
@@ -27,7 +27,7 @@ struct Ray {
 // A 200 m square floor with crates, walls and pillars on it; the rays start at head height and
 // point anywhere, some down onto the floor, some over the walls into nothing.
 struct Level {
-  std::vector<BoxSpec> boxes;
+  std::vector<LevelBox> boxes;
   std::vector<Ray> rays;
 
   Level() {
@@ -53,7 +53,7 @@ const Level& TheLevel() {
 
 void BM_Raycast_Wrapper(benchmark::State& state) {
   World world;
-  for (const BoxSpec& b : TheLevel().boxes) {
+  for (const LevelBox& b : TheLevel().boxes) {
     GameObject* go = GameObject::Create("Box");
     go->transform()->SetPosition(b.position);
     go->AddComponent<BoxCollider>()->size = b.size;
@@ -77,7 +77,7 @@ void BM_Raycast_BareBullet(benchmark::State& state) {
   btCollisionWorld world(&dispatcher, &broadphase, &config);
   std::vector<std::unique_ptr<btBoxShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
-  for (const BoxSpec& b : TheLevel().boxes) {
+  for (const LevelBox& b : TheLevel().boxes) {
     shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
     auto o = std::make_unique<btCollisionObject>();
     o->setCollisionShape(shapes.back().get());
