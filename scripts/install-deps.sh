@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config git
   libsqlite3-dev
+  libbullet-dev
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev

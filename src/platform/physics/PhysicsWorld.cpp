@@ -1,0 +1,490 @@
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Assert.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/BulletMath.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/ICollisionListener.hpp"
+#include "platform/physics/MeshCollider.hpp"
+#include "platform/physics/Rigidbody.hpp"
+
+namespace gv {
+
+namespace {
+
+Collider* ColliderOf(const btCollisionObject* o) {
+  return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
+
+bool IsMoving(const btCollisionObject* o) { return !o->isStaticOrKinematicObject(); }
+
+bool KinematicInTrigger(const btCollisionObject* o0, const Collider* c0, const btCollisionObject* o1,
+                        const Collider* c1) {
+  return (c0->isTrigger || c1->isTrigger) && (o0->isKinematicObject() || o1->isKinematicObject());
+}
+
+// Decides which pairs of colliders Bullet looks at: at least one moving body, layers that touch,
+// no excluded layer on either side. Query objects have no collider and pass.
+class LayerFilter final : public btOverlapFilterCallback {
+ public:
+  explicit LayerFilter(const PhysicsWorld& physics) : physics_(physics) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    Collider* c0 = ColliderOf(o0);
+    Collider* c1 = ColliderOf(o1);
+    if (!c0 || !c1) return true;
+    // Two bodies that never move need no contact, unless one is a trigger a kinematic body (a
+    // character the game moves) walks into.
+    if (!IsMoving(o0) && !IsMoving(o1) && !KinematicInTrigger(o0, c0, o1, c1)) return false;
+    int l0 = c0->gameObject()->layer, l1 = c1->gameObject()->layer;
+    if ((c0->excludeLayers >> l1) & 1u || (c1->excludeLayers >> l0) & 1u) return false;
+    return physics_.LayersCollide(l0, l1);
+  }
+
+ private:
+  const PhysicsWorld& physics_;
+};
+
+// Collects what a ray meets that the filter accepts: the nearest, or all of them.
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+ public:
+  RayCollector(const QueryFilter& filter, bool all) : filter_(filter), all_(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    Collider* c = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return c && filter_.Accepts(*c);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btVector3 normal = normalInWorldSpace
+                           ? r.m_hitNormalLocal
+                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (all_) {
+      hits.push_back({r.m_hitFraction, r.m_collisionObject, normal});
+      return m_closestHitFraction;
+    }
+    // Bullet only reports hits nearer than the nearest so far.
+    nearest = {r.m_hitFraction, r.m_collisionObject, normal};
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    return r.m_hitFraction;
+  }
+
+  struct Hit {
+    btScalar fraction;
+    const btCollisionObject* object;
+    btVector3 normal;
+  };
+  std::vector<Hit> hits;  // every hit, when collecting all
+  Hit nearest{};
+
+ private:
+  const QueryFilter& filter_;
+  bool all_;
+};
+
+// Gathers the colliders a query shape touches.
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+ public:
+  explicit OverlapCollector(const QueryFilter& filter) : filter_(filter) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    Collider* c = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return c && filter_.Accepts(*c);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    if (cp.getDistance() > 0) return 0;
+    for (const btCollisionObjectWrapper* w : {w0, w1})
+      if (Collider* c = ColliderOf(w->getCollisionObject())) found.push_back(c);
+    return 0;
+  }
+
+  std::vector<Collider*> found;
+
+ private:
+  const QueryFilter& filter_;
+};
+
+// Bullet's damping keeps (1 - d)^dt of the speed per step; drag keeps 1 / (1 + drag * dt).
+btScalar DampingFor(float drag) {
+  if (drag <= 0) return 0;
+  double dt = Clock::kFixedStep;
+  double kept = 1.0 / (1.0 + drag * dt);
+  return static_cast<btScalar>(1.0 - std::pow(kept, 1.0 / dt));
+}
+
+RaycastHit MakeHit(const RayCollector::Hit& h, const btVector3& from, const btVector3& to, float length) {
+  RaycastHit hit;
+  Collider* c = ColliderOf(h.object);
+  hit.point = FromBt(from.lerp(to, h.fraction));
+  hit.normal = FromBt(h.normal.normalized());
+  hit.distance = h.fraction * length;
+  hit.collider = c;
+  hit.gameObject = c->gameObject();
+  hit.rigidbody = c->attachedRigidbody();
+  hit.tag = c->gameObject()->tag;
+  return hit;
+}
+
+}  // namespace
+
+bool QueryFilter::Accepts(const Collider& collider) const {
+  if (collider.isTrigger && !hitTriggers) return false;
+  if (!((layerMask >> collider.gameObject()->layer) & 1u)) return false;
+  // A collider that excludes a layer the query looks for lets it pass: bullets through a corpse.
+  return (collider.excludeLayers & layerMask) == 0;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())),
+      filter_(std::make_unique<LayerFilter>(*this)) {
+  collides_.fill(~0u);
+  world_->setGravity(ToBt(gravity_));
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Colliders normally leave in OnDisable; any still here lose their Bullet objects with the world.
+  while (!colliders_.empty()) Remove(colliders_.back());
+}
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+  gravity_ = g;
+  world_->setGravity(ToBt(g));
+  for (Collider* c : colliders_) ApplyBodySettings(c);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  GV_ASSERT(layerA >= 0 && layerA < 32 && layerB >= 0 && layerB < 32,
+            "IgnoreLayerCollision: layers are 0..31");
+  for (auto [row, bit] : {std::pair{layerA, layerB}, std::pair{layerB, layerA}}) {
+    if (ignore)
+      collides_[row] &= ~(1u << bit);
+    else
+      collides_[row] |= 1u << bit;
+  }
+  layersChanged_ = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  return !LayersCollide(layerA, layerB);
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+  return (collides_[layerA] >> layerB) & 1u;
+}
+
+int PhysicsWorld::bulletObjectCount() const { return world_->getNumCollisionObjects(); }
+
+// [SECTION] Registration
+
+void PhysicsWorld::Add(Collider* c) {
+  if (c->physics_) return;
+  c->physics_ = this;
+  colliders_.push_back(c);
+  Build(c);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+  if (c->physics_ != this) return;
+  Unbuild(c);
+  c->physics_ = nullptr;
+  colliders_.erase(std::find(colliders_.begin(), colliders_.end(), c));
+  for (auto it = touching_.begin(); it != touching_.end();)
+    it = (it->first.first == c->serial() || it->first.second == c->serial()) ? touching_.erase(it)
+                                                                             : std::next(it);
+}
+
+void PhysicsWorld::Rebuild(Collider* c) {
+  if (c->physics_ != this) return;
+  Unbuild(c);
+  Build(c);
+}
+
+void PhysicsWorld::Build(Collider* c) {
+  const Transform* t = c->transform();
+  c->builtScale_ = t->lossyScale();
+  c->builtCenter_ = c->center;
+  c->builtParams_ = c->shapeParams();
+  c->shape_ = c->CreateShape(c->builtScale_);
+  btCollisionShape* shape = c->shape_.get();
+  if (c->center.sqrMagnitude() > 0) {
+    auto compound = std::make_unique<btCompoundShape>(false, 1);
+    compound->addChildShape(
+        btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(c->center, c->builtScale_))), shape);
+    c->wrapper_ = std::move(compound);
+    shape = c->wrapper_.get();
+  }
+  Rigidbody* rb = dynamic_cast<MeshCollider*>(c) ? nullptr : c->attachedRigidbody();
+  if (rb) {
+    float mass = rb->isKinematic ? 0.0f : std::max(rb->mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    auto body = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+    if (rb->isKinematic) {
+      body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body->setActivationState(DISABLE_DEACTIVATION);
+    }
+    c->object_ = std::move(body);
+  } else {
+    c->object_ = std::make_unique<btCollisionObject>();
+    c->object_->setCollisionShape(shape);
+    c->object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  }
+  btCollisionObject* o = c->object_.get();
+  o->setUserPointer(c);
+  if (c->isTrigger) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  c->builtTrigger_ = c->isTrigger;
+  c->builtLayer_ = c->gameObject()->layer;
+  c->builtExclude_ = c->excludeLayers;
+  c->placedPosition_ = t->position();
+  c->placedRotation_ = t->rotation();
+  o->setWorldTransform(ToBt(c->placedPosition_, c->placedRotation_));
+  if (auto* body = btRigidBody::upcast(o)) {
+    body->setInterpolationWorldTransform(o->getWorldTransform());
+    world_->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ApplyBodySettings(c);
+    body->setLinearVelocity(ToBt(rb->velocity()));
+    body->setAngularVelocity(ToBt(rb->angularVelocity()));
+  } else {
+    world_->addCollisionObject(o, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  }
+}
+
+void PhysicsWorld::Unbuild(Collider* c) {
+  if (!c->object_) return;
+  if (auto* body = btRigidBody::upcast(c->object_.get()))
+    world_->removeRigidBody(body);
+  else
+    world_->removeCollisionObject(c->object_.get());
+  c->object_.reset();
+  c->wrapper_.reset();
+  c->shape_.reset();
+}
+
+// [SECTION] The step
+
+void PhysicsWorld::ApplyBodySettings(Collider* c) {
+  auto* body = btRigidBody::upcast(c->object_.get());
+  Rigidbody* rb = c->attachedRigidbody();
+  if (!body || !rb || rb->isKinematic) return;
+  body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
+  if (rb->useGravity)
+    body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+  else
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body->setGravity(rb->useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
+  if (rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass) {
+    btVector3 inertia(0, 0, 0);
+    body->getCollisionShape()->calculateLocalInertia(rb->mass, inertia);
+    body->setMassProps(rb->mass, inertia);
+    body->updateInertiaTensor();
+  }
+}
+
+bool PhysicsWorld::PlacedMoved(const Collider* c) const {
+  const Transform* t = c->transform();
+  Vector3 p = t->position();
+  Quaternion q = t->rotation();
+  const Quaternion& r = c->placedRotation_;
+  return p.x != c->placedPosition_.x || p.y != c->placedPosition_.y || p.z != c->placedPosition_.z ||
+         q.x != r.x || q.y != r.y || q.z != r.z || q.w != r.w;
+}
+
+void PhysicsWorld::Place(Collider* c) {
+  const Transform* t = c->transform();
+  c->placedPosition_ = t->position();
+  c->placedRotation_ = t->rotation();
+  btCollisionObject* o = c->object_.get();
+  o->setWorldTransform(ToBt(c->placedPosition_, c->placedRotation_));
+  o->setInterpolationWorldTransform(o->getWorldTransform());
+  o->activate(true);
+  world_->updateSingleAabb(o);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  bool refilter = layersChanged_;
+  layersChanged_ = false;
+  for (Collider* c : colliders_) {
+    Rigidbody* rb = c->attachedRigidbody();
+    bool wantsBody = rb && !dynamic_cast<MeshCollider*>(c);
+    bool hasBody = btRigidBody::upcast(c->object_.get()) != nullptr;
+    bool kinematicChanged = hasBody && rb && rb->isKinematic != c->object_->isKinematicObject();
+    if (wantsBody != hasBody || kinematicChanged || c->builtTrigger_ != c->isTrigger ||
+        !(c->transform()->lossyScale() == c->builtScale_) || !(c->center == c->builtCenter_) ||
+        c->shapeParams() != c->builtParams_) {
+      Rebuild(c);
+      continue;
+    }
+    if (refilter || c->builtLayer_ != c->gameObject()->layer || c->builtExclude_ != c->excludeLayers) {
+      c->builtLayer_ = c->gameObject()->layer;
+      c->builtExclude_ = c->excludeLayers;
+      world_->refreshBroadphaseProxy(c->object_.get());
+    }
+    if (PlacedMoved(c)) Place(c);
+    ApplyBodySettings(c);
+  }
+}
+
+void PhysicsWorld::OnFixedStep() {
+  SyncTransforms();
+  world_->stepSimulation(static_cast<btScalar>(Clock::kFixedStep), 0);
+  WriteBackBodies();
+  DispatchContacts();
+}
+
+void PhysicsWorld::WriteBackBodies() {
+  for (Collider* c : colliders_) {
+    btCollisionObject* o = c->object_.get();
+    if (!btRigidBody::upcast(o) || o->isStaticOrKinematicObject()) continue;
+    const btTransform& w = o->getWorldTransform();
+    c->placedPosition_ = FromBt(w.getOrigin());
+    c->placedRotation_ = FromBt(w.getRotation());
+    c->transform()->SetPositionAndRotation(c->placedPosition_, c->placedRotation_);
+    // The Transform may round what it was given: compare with what it holds from now on.
+    c->placedPosition_ = c->transform()->position();
+    c->placedRotation_ = c->transform()->rotation();
+  }
+}
+
+// [SECTION] Contacts
+
+void PhysicsWorld::DispatchContacts() {
+  std::map<PairKey, Contact> now;
+  int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    Collider* a = ColliderOf(m->getBody0());
+    Collider* b = ColliderOf(m->getBody1());
+    if (!a || !b) continue;
+    const btManifoldPoint& p = m->getContactPoint(0);
+    if (p.getDistance() > 0) continue;  // near, not touching
+    Contact contact{a, b, FromBt(p.getPositionWorldOnB()), FromBt(p.m_normalWorldOnB)};
+    if (a->serial() > b->serial()) {
+      std::swap(contact.a, contact.b);
+      contact.normalOnB = contact.normalOnB * -1.0f;
+    }
+    now[{contact.a->serial(), contact.b->serial()}] = contact;
+  }
+  std::vector<Contact> entered, exited;
+  for (const auto& [key, contact] : now)
+    if (!touching_.count(key)) entered.push_back(contact);
+  for (const auto& [key, contact] : touching_)
+    if (!now.count(key)) exited.push_back(contact);
+  touching_ = std::move(now);
+  for (const Contact& c : entered) Deliver(c, true);
+  for (const Contact& c : exited) Deliver(c, false);
+}
+
+namespace {
+
+Vector3 VelocityOf(const Collider* c) {
+  auto* body = btRigidBody::upcast(c->bulletObject());
+  return body ? FromBt(body->getLinearVelocity()) : Vector3::zero;
+}
+
+// Calls `fn` on every running listener of `receiver`'s object.
+template <class Fn>
+void ForListeners(Collider* receiver, Fn fn) {
+  GameObject* go = receiver->gameObject();
+  std::vector<Behaviour*> listeners;
+  for (const auto& component : go->components())
+    if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && dynamic_cast<ICollisionListener*>(b))
+      listeners.push_back(b);
+  for (Behaviour* b : listeners) {
+    // Destruction waits for the frame's end, so `b` is still there; a destroyed one hears no more.
+    bool listening = !b->destroyPending() && !go->destroyPending() && b->isActiveAndEnabled();
+    if (listening) fn(*dynamic_cast<ICollisionListener*>(b));
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Deliver(const Contact& contact, bool enter) {
+  // A callback may disable or destroy either side: check the handles before each side.
+  for (int side = 0; side < 2; ++side) {
+    Collider* self = side == 0 ? contact.a.get() : contact.b.get();
+    Collider* other = side == 0 ? contact.b.get() : contact.a.get();
+    if (!self || !other) return;
+    if (self->isTrigger || other->isTrigger) {
+      ForListeners(self,
+                   [&](ICollisionListener& l) { enter ? l.OnTriggerEnter(other) : l.OnTriggerExit(other); });
+      continue;
+    }
+    Collision collision;
+    collision.collider = other;
+    collision.gameObject = other->gameObject();
+    collision.rigidbody = other->attachedRigidbody();
+    collision.point = contact.point;
+    // The normal points from b to a: towards side 0.
+    collision.normal = side == 0 ? contact.normalOnB : contact.normalOnB * -1.0f;
+    collision.relativeVelocity = VelocityOf(self) - VelocityOf(other);
+    ForListeners(self, [&](ICollisionListener& l) {
+      enter ? l.OnCollisionEnter(collision) : l.OnCollisionExit(collision);
+    });
+  }
+}
+
+// [SECTION] Queries
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, const QueryFilter& filter) {
+  float length = std::min(maxDistance, kMaxRayDistance);
+  if (direction.sqrMagnitude() == 0 || !(length >= 0)) return false;
+  btVector3 from = ToBt(origin), to = ToBt(origin + direction.normalized() * length);
+  RayCollector collector(filter, false);
+  world_->rayTest(from, to, collector);
+  if (!collector.m_collisionObject) return false;
+  hit = MakeHit(collector.nearest, from, to, length);
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, const QueryFilter& filter) {
+  std::vector<RaycastHit> hits;
+  float length = std::min(maxDistance, kMaxRayDistance);
+  if (direction.sqrMagnitude() == 0 || !(length >= 0)) return hits;
+  btVector3 from = ToBt(origin), to = ToBt(origin + direction.normalized() * length);
+  RayCollector collector(filter, true);
+  world_->rayTest(from, to, collector);
+  // Ties (two faces at one distance) fall back to creation order, so the list never shuffles.
+  std::sort(collector.hits.begin(), collector.hits.end(), [](const auto& x, const auto& y) {
+    if (x.fraction != y.fraction) return x.fraction < y.fraction;
+    return ColliderOf(x.object)->serial() < ColliderOf(y.object)->serial();
+  });
+  for (const auto& h : collector.hits) hits.push_back(MakeHit(h, from, to, length));
+  return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius,
+                                                   const QueryFilter& filter) {
+  if (!(radius >= 0)) return {};
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+  OverlapCollector collector(filter);
+  world_->contactTest(&probe, collector);
+  std::vector<Collider*>& found = collector.found;
+  std::sort(found.begin(), found.end(), [](Collider* x, Collider* y) { return x->serial() < y->serial(); });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace gv

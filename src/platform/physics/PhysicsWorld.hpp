@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Handle.hpp"
+#include "platform/core/World.hpp"
+#include "platform/math/Math.hpp"
+#include "platform/physics/RaycastHit.hpp"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btSequentialImpulseConstraintSolver;
+
+namespace gv {
+
+class Collider;
+
+// What a query looks for: the layers it sees and whether triggers count.
+struct QueryFilter {
+  uint32_t layerMask = ~0u;
+  bool hitTriggers = false;
+  // True when `collider` answers this query: its layer is in the mask, it is no trigger (unless
+  // asked) and it excludes none of the layers the query looks for.
+  bool Accepts(const Collider& collider) const;
+};
+
+// The Bullet world of the game's World: the colliders that are active and enabled, stepped once
+// per fixed step (0.02 s) after FixedUpdate. Before a step it takes the game's changes to
+// Transforms and fields; after it, bodies place their Transforms and contacts are delivered.
+class PhysicsWorld final : public WorldModule {
+ public:
+  static constexpr float kMaxRayDistance = 100000.0f;  // metres: what an endless ray reaches
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  // The game moves objects in Update and the frame's start: queries of the next phase see it.
+  void OnFrameStart() override { SyncTransforms(); }
+  void OnFixedStep() override;
+  void OnUpdate() override { SyncTransforms(); }
+
+  // [SECTION] Settings
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(const Vector3& g);
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  bool LayersCollide(int layerA, int layerB) const;
+
+  // [SECTION] Queries
+  // Hands the game's moves of Transforms and changes of collider fields to Bullet. The module does
+  // this at the frame's start, before each step and after Update; a query made right after moving
+  // an object in the same phase sees the move only after this call.
+  void SyncTransforms();
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+               const QueryFilter& filter);
+  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                     const QueryFilter& filter);
+  std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, const QueryFilter& filter);
+
+  // [SECTION] Internal: colliders register while active and enabled
+  void Add(Collider* collider);
+  void Remove(Collider* collider);
+  void Rebuild(Collider* collider);
+  size_t colliderCount() const { return colliders_.size(); }
+  int bulletObjectCount() const;
+
+ private:
+  struct Contact {
+    Handle<Collider> a, b;
+    Vector3 point, normalOnB;
+  };
+  using PairKey = std::pair<uint64_t, uint64_t>;
+
+  void Build(Collider* c);
+  void Unbuild(Collider* c);
+  void Place(Collider* c);
+  void ApplyBodySettings(Collider* c);
+  void WriteBackBodies();
+  void DispatchContacts();
+  void Deliver(const Contact& contact, bool enter);
+  bool PlacedMoved(const Collider* c) const;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+
+  std::vector<Collider*> colliders_;   // registration order
+  std::array<uint32_t, 32> collides_;  // bit b of row a: layers a and b touch
+  bool layersChanged_ = false;
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  std::map<PairKey, Contact> touching_;  // by the colliders' serials: a fixed delivery order
+};
+
+}  // namespace gv

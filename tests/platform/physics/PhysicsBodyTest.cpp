@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Core.hpp"
+#include "platform/physics/PhysicsAll.hpp"
+#include "support/TestWorld.hpp"
+
+namespace gv {
+namespace {
+
+// Writes every contact event it receives as "Object:Event:Other".
+class ContactLog : public Behaviour, public ICollisionListener {
+ public:
+  std::vector<std::string>* log = nullptr;
+  bool destroySelfOnEnter = false;
+
+  void OnCollisionEnter(const Collision& c) override {
+    Note("CollisionEnter", c.gameObject->name);
+    if (destroySelfOnEnter) GameObject::Destroy(gameObject());
+  }
+  void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c.gameObject->name); }
+  void OnTriggerEnter(Handle<Collider> other) override { Note("TriggerEnter", other->gameObject()->name); }
+  void OnTriggerExit(Handle<Collider> other) override { Note("TriggerExit", other->gameObject()->name); }
+
+ private:
+  void Note(const char* what, const std::string& other) { log->push_back(name() + ":" + what + ":" + other); }
+};
+
+class PhysicsBodies : public ::testing::Test {
+ protected:
+  PhysicsBodies() {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
+  }
+
+  // A unit box body at `position`, with gravity off unless asked.
+  Rigidbody* AddBody(const char* name, Vector3 position, bool gravity = false) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(position);
+    go->AddComponent<BoxCollider>();
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->useGravity = gravity;
+    rb->mass = 2;
+    return rb;
+  }
+
+  // Exactly one physics step: frames of one fixed step each.
+  void FixedStep() { tw.world().Step(Clock::kFixedStep); }
+
+  test::TestWorld tw;
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsBodies, FallingBodyLandsAndReportsOneContact) {
+  Rigidbody* rb = AddBody("Crate", {0, 3, 0}, true);
+  rb->gameObject()->AddComponent<ContactLog>()->log = &log;
+  tw.StepSeconds(0.3);
+  EXPECT_LT(rb->transform()->position().y, 3.0f);  // the Transform follows the body
+  EXPECT_LT(rb->velocity().y, 0.0f);
+  tw.StepSeconds(3.0);
+  EXPECT_NEAR(rb->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_EQ(log, (std::vector<std::string>{"Crate:CollisionEnter:Ground"}));
+}
+
+TEST_F(PhysicsBodies, ImpulseAndExplosionPushTheRightWay) {
+  Rigidbody* pushed = AddBody("Pushed", {0, 5, 0});
+  pushed->AddForce({4, 0, 0}, ForceMode::Impulse);  // 4 N s on 2 kg
+  EXPECT_NEAR(pushed->velocity().x, 2.0f, 1e-4f);
+  Rigidbody* blown = AddBody("Blown", {10, 5, 0});
+  blown->AddExplosionForce(500, {8, 5, 0}, 4, 1);  // half way out: 250 N, from below the blast
+  Rigidbody* far = AddBody("Far", {30, 5, 0});
+  far->AddExplosionForce(500, {8, 5, 0}, 4, 1);
+  FixedStep();
+  EXPECT_GT(pushed->transform()->position().x, 0.0f);
+  Vector3 v = blown->velocity();
+  EXPECT_GT(v.x, 0.0f);
+  EXPECT_GT(v.y, 0.0f);
+  EXPECT_NEAR(v.magnitude(), 250.0f / 2 * 0.02f, 1e-3f);  // one step of force
+  EXPECT_EQ(far->velocity(), Vector3::zero);
+}
+
+TEST_F(PhysicsBodies, TorqueSpinsAndKinematicFollowsItsTransform) {
+  Rigidbody* spun = AddBody("Spun", {0, 5, 0});
+  spun->AddTorque({0, 3, 0}, ForceMode::Impulse);
+  EXPECT_GT(spun->angularVelocity().y, 0.0f);
+  Rigidbody* carried = AddBody("Carried", {0, 5, 5}, true);
+  carried->isKinematic = true;
+  FixedStep();
+  carried->transform()->SetPosition({3, 5, 5});
+  FixedStep();
+  EXPECT_EQ(carried->transform()->position(), (Vector3{3, 5, 5}));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({3, 10, 5}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody.get(), carried);
+}
+
+TEST_F(PhysicsBodies, OffCentrePushSpinsAndDragSlows) {
+  Rigidbody* pushed = AddBody("Pushed", {0, 5, 0});
+  pushed->AddForceAtPosition({1, 0, 0}, {0, 5.5f, 0}, ForceMode::Impulse);  // at the top face
+  EXPECT_GT(pushed->velocity().x, 0.0f);
+  EXPECT_LT(pushed->angularVelocity().z, 0.0f);  // (0, 0.5, 0) x (1, 0, 0) points along -Z
+  Rigidbody* free = AddBody("Free", {10, 5, 0});
+  Rigidbody* dragged = AddBody("Dragged", {20, 5, 0});
+  dragged->drag = 2;
+  for (Rigidbody* rb : {free, dragged}) rb->SetVelocity({0, 0, 4});
+  tw.StepSeconds(1.0);
+  EXPECT_NEAR(free->velocity().z, 4.0f, 1e-3f);
+  EXPECT_LT(dragged->velocity().z, 2.0f);
+  EXPECT_GT(dragged->velocity().z, 0.3f);  // kept 1 / (1 + 2 * 0.02) a step: about 0.56
+}
+
+TEST_F(PhysicsBodies, TriggerReportsEnterAndExit) {
+  GameObject* zone = GameObject::Create("Zone");
+  zone->transform()->SetPosition({0, 5, 0});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->size = {2, 2, 2};
+  box->isTrigger = true;
+  zone->AddComponent<ContactLog>()->log = &log;
+  Rigidbody* rb = AddBody("Runner", {-5, 5, 0});
+  rb->SetVelocity({10, 0, 0});
+  tw.StepSeconds(1.5);
+  EXPECT_EQ(log, (std::vector<std::string>{"Zone:TriggerEnter:Runner", "Zone:TriggerExit:Runner"}));
+  EXPECT_GT(rb->transform()->position().x, 5.0f);  // passed through
+}
+
+TEST_F(PhysicsBodies, KinematicBodyMovedByTheGameEntersATrigger) {
+  GameObject* zone = GameObject::Create("Zone");
+  zone->transform()->SetPosition({0, 5, 0});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->size = {2, 2, 2};
+  box->isTrigger = true;
+  zone->AddComponent<ContactLog>()->log = &log;
+  Rigidbody* player = AddBody("Player", {-5, 5, 0});
+  player->isKinematic = true;
+  FixedStep();
+  player->transform()->SetPosition({0, 5, 0});
+  FixedStep();
+  FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"Zone:TriggerEnter:Player"}));
+}
+
+TEST_F(PhysicsBodies, IgnoredLayersFallThrough) {
+  Physics::IgnoreLayerCollision(0, 5);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(5, 0));
+  Rigidbody* ghost = AddBody("Ghost", {0, 2, 0}, true);
+  ghost->gameObject()->layer = 5;
+  ghost->gameObject()->AddComponent<ContactLog>()->log = &log;
+  tw.StepSeconds(2.0);
+  EXPECT_LT(ghost->transform()->position().y, -1.0f);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsBodies, DestroyInCallbackIsSafeAndLeavesTheWorld) {
+  PhysicsWorld& physics = tw.world().module<PhysicsWorld>();
+  int before = physics.bulletObjectCount();
+  Rigidbody* rb = AddBody("Bomb", {0, 1, 0}, true);
+  auto* listener = rb->gameObject()->AddComponent<ContactLog>();
+  listener->log = &log;
+  listener->destroySelfOnEnter = true;
+  Handle<GameObject> bomb = rb->gameObject();
+  EXPECT_EQ(physics.bulletObjectCount(), before + 1);
+  tw.StepSeconds(2.0);
+  EXPECT_TRUE(bomb.destroyed());
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(physics.bulletObjectCount(), before);
+  EXPECT_EQ(physics.colliderCount(), 1u);
+  tw.Step();  // a step after the object went
+}
+
+TEST_F(PhysicsBodies, RemovingTheRigidbodyLeavesAStaticCollider) {
+  Rigidbody* rb = AddBody("Crate", {0, 5, 0}, true);
+  GameObject::Destroy(rb);
+  tw.StepSeconds(1.0);
+  EXPECT_EQ(tw.world().objects().back()->transform()->position(), (Vector3{0, 5, 0}));
+  EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}));
+}
+
+}  // namespace
+}  // namespace gv
