@@ -157,6 +157,9 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::Step(float deltaSeconds) {
   if (!controller_ || deltaSeconds <= 0) return;
+  // Held for the pass: an event method that replaces the controller must not free the states
+  // and events this pass is still reading.
+  const std::shared_ptr<const AnimatorControllerDef> running = controller_;
   for (size_t l = 0; l < layers_.size(); ++l)
     if (!StepLayer(l, deltaSeconds * speed)) return;
 }
@@ -206,12 +209,13 @@ bool Animator::FireEvents(const AnimatorStateDef& state, float from, float to) {
 }
 
 bool Animator::CallEvent(const AnimationEventDef& event) {
+  const std::string controllerName = controller_->name;  // the method may replace the controller
   bool received = false;
   for (Behaviour* b : gameObject()->GetComponents<Behaviour>())
     received |= b->CallMethod(event.function, event.intParameter);
   if (!received)
-    Log::Once(Cat("Animator.event.", controller_->name, ".", event.function),
-              Cat("Animator: the event \"", event.function, "\" of \"", controller_->name, "\" on \"", name(),
+    Log::Once(Cat("Animator.event.", controllerName, ".", event.function),
+              Cat("Animator: the event \"", event.function, "\" of \"", controllerName, "\" on \"", name(),
                   "\" has no receiver"));
   return !destroyPending();
 }

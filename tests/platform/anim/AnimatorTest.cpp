@@ -203,6 +203,20 @@ TEST_F(AnimatorEvents, AnEventThatDestroysItsObjectEndsThePass) {
   EXPECT_EQ(steps, 1);
 }
 
+TEST_F(AnimatorEvents, AnEventThatReplacesTheControllerEndsThePassSafely) {
+  Load(kEventController);
+  auto* receiver = object->AddComponent<Receiver>();
+  int steps = 0;
+  receiver->RegisterMethod("Footstep", [&](int) {
+    ++steps;
+    animator->SetController(nullptr);  // frees the running controller's last other owner
+  });
+  animator->speed = 4;
+  world.world().Step(0.3);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(animator->layerCount(), 0);
+}
+
 TEST_F(AnimatorEvents, LayerWeightsStartFromTheFileAndClamp) {
   LogCapture log;
   Load(kEventController);
