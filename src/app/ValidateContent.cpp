@@ -1,28 +1,47 @@
 #include "app/ValidateContent.hpp"
 
-#include <set>
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "level/content/ContentCatalogue.hpp"
+#include "level/GameContent.hpp"
+#include "platform/anim/AnimatorControllerLoader.hpp"
 
 namespace gv {
+namespace {
+
+// Every animation controller of content/animators/, in name order.
+void CheckAnimators(const std::filesystem::path& contentDir, std::vector<std::string>& errors, size_t& count) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(contentDir / "animators", ec))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    ++count;
+    const auto loaded = AnimatorControllerLoader::LoadFile(file);
+    for (const auto& e : loaded.errors) errors.push_back(e.ToString());
+  }
+}
+
+}  // namespace
 
 int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
-  const auto catalogue = ContentCatalogue::Load(contentDir);
-  if (catalogue) {
-    const ContentCatalogue& c = *catalogue.value;
+  // The levels, environments, gameplay lists and UI layouts, exactly as the game loads them.
+  std::vector<std::string> errors;
+  const bool gameContent = GameContent::Load(contentDir, errors);
+  size_t animators = 0;
+  CheckAnimators(contentDir, errors, animators);
+  if (gameContent && errors.empty()) {
+    const ContentCatalogue& c = GameContent::catalogue();
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()
-        << " environments, " << c.levels.size() << " levels\n";
+        << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
+        << " animation controllers\n";
     return 0;
   }
-  std::set<std::string> files;
-  for (const ContentError& e : catalogue.errors) {
-    err << e.ToString() << '\n';
-    files.insert(e.file);
-  }
-  out << "content refused: " << contentDir.string() << ": " << catalogue.errors.size()
-      << (catalogue.errors.size() == 1 ? " error in " : " errors in ") << files.size()
-      << (files.size() == 1 ? " file\n" : " files\n");
+  for (const std::string& e : errors) err << e << '\n';
+  out << "content refused: " << contentDir.string() << ": " << errors.size()
+      << (errors.size() == 1 ? " error\n" : " errors\n");
   return 1;
 }
 
