@@ -1,6 +1,7 @@
 #include "app/ValidateContent.hpp"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,14 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
         << " animation controllers\n";
     return 0;
   }
-  for (const std::string& e : errors) err << e << '\n';
+  std::set<std::string> files;  // each error opens with its file's name
+  for (const std::string& e : errors) {
+    err << e << '\n';
+    files.insert(e.substr(0, e.find(": ")));
+  }
   out << "content refused: " << contentDir.string() << ": " << errors.size()
-      << (errors.size() == 1 ? " error\n" : " errors\n");
+      << (errors.size() == 1 ? " error in " : " errors in ") << files.size()
+      << (files.size() == 1 ? " file\n" : " files\n");
   return 1;
 }
 
