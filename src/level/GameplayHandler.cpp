@@ -17,6 +17,8 @@
 #include "platform/tween/Tweening.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/PathFollower.hpp"
+#include "player/Weapon.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/AdsManager.hpp"
@@ -489,6 +491,20 @@ void GameplayHandler::AirstrikeInitialization() {
 void GameplayHandler::CheckForShowingAirstrikeTutorialPanel() {
   Log::Once("GameplayHandler.CheckForShowingAirstrikeTutorialPanel",
             "GameplayHandler.CheckForShowingAirstrikeTutorialPanel: the airstrike tutorial is not built yet");
+}
+
+void GameplayHandler::UpdateLastCutsceneCameraUpdate(int) {
+  Log::Once("GameplayHandler.UpdateLastCutsceneCameraUpdate",
+            "GameplayHandler.UpdateLastCutsceneCameraUpdate: the final cut-scene camera is not built yet");
+}
+
+void GameplayHandler::ShowLastCutScenePanel() {
+  Log::Once("GameplayHandler.ShowLastCutScenePanel",
+            "GameplayHandler.ShowLastCutScenePanel: the final cut-scene panel is not built yet");
+}
+
+void GameplayHandler::CutsceneRewardUI() {
+  Log::Once("GameplayHandler.CutsceneRewardUI", "GameplayHandler.CutsceneRewardUI: the briefcase reward is not built yet");
 }
 
 }  // namespace gv

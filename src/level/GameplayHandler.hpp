@@ -232,6 +232,11 @@ class GameplayHandler : public Behaviour {
   void AirstrikeInitialization();                // hides the airstrike button
   void CheckForShowingAirstrikeTutorialPanel();  // nothing
 
+  // [SECTION] Final cut scene (inert until the cut scenes exist)
+  void UpdateLastCutsceneCameraUpdate(int _lastCutSceneType);
+  void ShowLastCutScenePanel();
+  void CutsceneRewardUI();
+
   // The level index whose level object is shown: the test override or the stored index, checked.
   int shownLevelIndex() const { return shownLevelIndex_; }
   bool nextRequested() const { return nextRequested_; }

@@ -19,6 +19,8 @@
 #include "platform/ui/HoldButton.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/PathFollower.hpp"
+#include "player/Weapon.hpp"
 #include "player/MovableCrosshair.hpp"
 
 namespace gv {

@@ -10,6 +10,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/PathFollower.hpp"
+#include "player/Weapon.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/PathCreator.hpp"
 #include "progress/DataSaver.hpp"

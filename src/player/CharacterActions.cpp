@@ -1,23 +1,326 @@
 #include "player/CharacterActions.hpp"
 
+#include "level/CoverPoint.hpp"
+#include "level/GameplayHandler.hpp"
+#include "level/LevelsHandler.hpp"
+#include "platform/anim/Anim.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/camera/ThirdPersonFollow.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/ui/UI.hpp"
+#include "platform/core/Trace.hpp"
+#include "platform/math/Random.hpp"
+#include "player/BulletCamManager.hpp"
+#include "player/CamFollow.hpp"
+#include "player/MovableCrosshair.hpp"
+#include "player/PathFollower.hpp"
+#include "player/Weapon.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
+namespace {
 
-void CharacterActions::MoveToNextCover(CoverPoint*, float) {
-  Log::Once("CharacterActions.MoveToNextCover", "CharacterActions.MoveToNextCover: running is not built yet");
+constexpr float kCoverCameraSide = 0.51f;  // the follow body's side on every cover arrival
+constexpr float kLauncherReleaseDelay = 1;  // seconds of game time from the rocket to the zoom-out
+
+// The eight pose bools a stop leaves behind: the four peeks, then the four cover poses.
+constexpr const char* kPoseBools[] = {"OutOfCoverStraightUpLeft", "OutOfCoverStraightUpRight",
+                                      "OutOfCoverStandingLeft",   "OutOfCoverStandingRight",
+                                      "SittingRightCover",        "SittingLeftCover",
+                                      "StandingRightCover",       "StandingLeftCover"};
+
+// What arriving at a stop of each cover kind does to the soldier and the camera rig.
+struct CoverKind {
+  Cover cover;
+  CharacterActions::CurrentState state;
+  CameraState camera;
+  const char* poseBool;
+};
+
+constexpr CoverKind kCoverKinds[] = {
+    {Cover::RightSitting, CharacterActions::CurrentState::SittingRightCover, CameraState::SittingRight,
+     "SittingRightCover"},
+    {Cover::LeftSitting, CharacterActions::CurrentState::SittingLeftCover, CameraState::SittingLeft,
+     "SittingLeftCover"},
+    {Cover::RightStanding, CharacterActions::CurrentState::StandingRightCover, CameraState::StandingRight,
+     "StandingRightCover"},
+    {Cover::LeftStanding, CharacterActions::CurrentState::StandingLeftCover, CameraState::StandingLeft,
+     "StandingLeftCover"},
+};
+
+const CoverKind* CoverKindOf(Cover cover) {
+  for (const CoverKind& kind : kCoverKinds)
+    if (kind.cover == cover) return &kind;
+  return nullptr;
+}
+
+bool IsCoverState(CharacterActions::CurrentState state) {
+  return state >= CharacterActions::CurrentState::SittingLeftCover &&
+         state <= CharacterActions::CurrentState::StandingRightCover;
+}
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+// [SECTION] Lifecycle
+
+void CharacterActions::Awake() {
+  if (!gameplayHandler) gameplayHandler = GameplayHandler::instance;
+  RegisterAnimationEvents();
+}
+
+void CharacterActions::Start() {
+  isAlive = true;
+  canAimOut = true;
+  // The slot weapons come with the weapon slots; until then the soldier holds the first rifle.
+  if (!currentWeapon && !AllRifles.empty()) currentWeapon = AllRifles.front();
+  if (currentWeapon) currentWeaponType = currentWeapon->currentWeaponType;
+}
+
+void CharacterActions::RegisterAnimationEvents() {
+  RegisterMethod("ActivateLeftHandMag", [this] { ActivateLeftHandMag(); });
+  RegisterMethod("PlayFootstepSound", [this] { PlayFootstepSound(); });
+  RegisterMethod("ActivateKnife", [this] { ActivateKnife(); });
+  RegisterMethod("ShowLastCutscenePanel", [this] { ShowLastCutscenePanel(); });
+  // Events of the weapon slots and the grenade throw, received here and inert until those exist.
+  for (const char* event : {"CloseGun", "OpenGun", "HolsterWeapons", "ActivateWeapon", "EquipRPGWeapon",
+                            "DropRPGWeapon", "PlayThrowGrenadeSound", "ThrowActualGrenade", "ActivateGrenadeUI"})
+    RegisterMethod(event, [event = std::string(event)] {
+      Log::Once(Cat("CharacterActions.event.", event), Cat("CharacterActions: the event ", event, " is not built yet"));
+    });
+}
+
+// [SECTION] Arriving at a stop
+
+void CharacterActions::TakeCover() {
+  CoverPoint* stop = Coverpoint;
+  if (!stop) {
+    Log::Error(Cat("CharacterActions '", name(), "': arrived at a stop with no cover point set"));
+    return;
+  }
+  const LevelsHandler* level = gameplayHandler ? gameplayHandler->currentLevelObject.get() : nullptr;
+  arrivedStopIndex_ = level ? level->currentCoverPointIndex : 0;
+  TraceStop("arrive", arrivedStopIndex_);
+  if (stop->ShouldRotate && camFollow) camFollow->RotateCameraDegrees(stop->YAngle);
+  GoToCover(stop->currentcover, stop->lastCutSceneType);
+}
+
+void CharacterActions::GoToCover(Cover currentcover, LastCutSceneType lastCutSceneType) {
+  if (currentcover == Cover::hasLastCutscene) {
+    if (movableCrosshair) movableCrosshair->ActivateDeactivateCrosshair(false);
+    const LevelsHandler* level = gameplayHandler ? gameplayHandler->currentLevelObject.get() : nullptr;
+    const CoverPoint* stop = level ? level->currentCoverPoint.get() : nullptr;
+    if (stop && stop->lastCutSceneType != LastCutSceneType::None)
+      gameplayHandler->UpdateLastCutsceneCameraUpdate(static_cast<int>(stop->lastCutSceneType));
+    currentCoverState = CurrentState::HasLastCutScene;
+    PerformCutSceneAction(lastCutSceneType);
+    return;
+  }
+  if (currentcover == Cover::None) {
+    currentCoverState = CurrentState::None;
+    PlayAnimation("Running");
+    // A stop of kind None is only passed through.
+    LeaveStop();
+    if (pathFollower) pathFollower->StartFollowing();
+  } else {
+    ApplyCoverKind(currentcover);
+  }
+  if (camFollow) camFollow->FocusOnPlayerWhenChangingCover();
+  if (gameplayHandler) gameplayHandler->ActivateOrDeactivateUI(true);
+  if (Coverpoint && Coverpoint->hasRPG) SwitchWeaponToRPG();
+}
+
+void CharacterActions::ApplyCoverKind(Cover cover) {
+  const CoverKind* kind = CoverKindOf(cover);
+  if (!kind) return;
+  if (camFollow && camFollow->followComponent) camFollow->followComponent->cameraSide = kCoverCameraSide;
+  if (camFollow) camFollow->SwitchCameraStateData(kind->camera);
+  PlayAnimation(kind->poseBool);
+  currentCoverState = kind->state;
+}
+
+// [SECTION] Leaving a stop
+
+void CharacterActions::MoveToNextCover(CoverPoint* cp, float delay) {
+  if (currentWeapon) currentWeapon->CancelReload();
+  LeaveStop();
+  isInCover = false;
+  AimOut();
+  if (gameplayHandler) gameplayHandler->ActivateOrDeactivateUI(false);
+  if (movableCrosshair) movableCrosshair->ActivateDeactivateCrosshair(false);
+  for (const char* pose : kPoseBools) StopAnimation(pose);
+  PlayAnimation("Running");
+  Coverpoint = cp;
+  StartCoroutine(StartFollowingAfter(delay));
+}
+
+void CharacterActions::LeaveStop() {
+  if (arrivedStopIndex_ < 0) return;
+  TraceStop("leave", arrivedStopIndex_);
+  arrivedStopIndex_ = -1;
+}
+
+Routine CharacterActions::StartFollowingAfter(float delaySeconds) {
+  co_await wait(delaySeconds);
+  if (pathFollower) pathFollower->StartFollowing();
+}
+
+// [SECTION] Aim in and out
+
+const char* CharacterActions::PeekBoolOf(CurrentState state) {
+  switch (state) {
+    case CurrentState::SittingLeftCover: return "OutOfCoverStraightUpLeft";
+    case CurrentState::SittingRightCover: return "OutOfCoverStraightUpRight";
+    case CurrentState::StandingLeftCover: return "OutOfCoverStandingLeft";
+    case CurrentState::StandingRightCover: return "OutOfCoverStandingRight";
+    default: return "";
+  }
 }
 
 void CharacterActions::AimIn() {
-  Log::Once("CharacterActions.AimIn", "CharacterActions.AimIn: aiming is not built yet");
+  // A dead soldier cannot aim: the aim button stays live through the death wait.
+  if (!isAlive) return;
+  if (currentWeapon && currentWeapon->isReloading) return;
+  if (!isInCover || isSwitchingWeapon) return;
+  if (BulletCamManager::Instance && BulletCamManager::Instance->ActionCamActivated) return;
+  okStopGrenadeBeacuseFiring = true;
+  if (const std::string peek = PeekBoolOf(currentCoverState); !peek.empty()) PlayAnimation(peek);
+  if (currentWeaponType == WeaponType::RPG && currentWeapon) currentWeapon->ChangeWeaponPlacement(true);
+  if (camFollow) camFollow->ZoomIn();
 }
 
 void CharacterActions::AimOut() {
-  Log::Once("CharacterActions.AimOut", "CharacterActions.AimOut: aiming is not built yet");
+  okStopGrenadeBeacuseFiring = false;
+  float delay = 0;
+  // The launcher fires when the aim is released after a completed aim.
+  if (isFiring && currentWeaponType == WeaponType::RPG) {
+    if (currentWeapon) currentWeapon->RPGCanFire = true;
+    PlayAnimation("HeavyShoot");
+    delay = kLauncherReleaseDelay;
+  }
+  StartCoroutine(AimOutAfter(delay));
 }
+
+Routine CharacterActions::AimOutAfter(float delaySeconds) {
+  co_await wait(delaySeconds);
+  if (IsCoverState(currentCoverState)) StopAnimation(PeekBoolOf(currentCoverState));
+  if (currentCoverState != CurrentState::None && camFollow) camFollow->ZoomOut();
+}
+
+// [SECTION] Final cut scene
+
+void CharacterActions::PerformCutSceneAction(LastCutSceneType lastCutSceneType) {
+  if (lastCutSceneType == LastCutSceneType::None) return;
+  GameplayHandler* gh = gameplayHandler;
+  std::string chosen = "PlayOpenBriefcaseStart";
+  if (lastCutSceneType != LastCutSceneType::OpenChestBox) {
+    chosen = "Idle";
+    if (gh) {
+      SetActive(gh->EndingCutScenePanel, true);
+      LevelsHandler::SetCanvasStatus(gh->MainUICanvas, false);
+      LevelsHandler::SetCanvasStatus(gh->StartingCutsceneCanvas, true);
+      LevelsHandler::SetCanvasStatus(gh->LastCutsceneRewardPanelCutsceneCanvas, false);
+    }
+  }
+  if (gh) SetActive(gh->VoiceOvers, false);
+  if (MainRig) MainRig->weight = 0;
+  PlayAnimation("AllOtherLastCutscenes");
+  PlayAnimation(chosen);
+}
+
+void CharacterActions::ShowLastCutscenePanel() {
+  GameplayHandler* gh = gameplayHandler;
+  if (!gh) return;
+  if (gh->AimToFireObj && gh->AimToFireObj->transform()->parent())
+    gh->AimToFireObj->transform()->parent()->gameObject()->SetActive(false);
+  gh->ShowLastCutScenePanel();
+}
+
+void CharacterActions::LastCutSceneAction(float delay) {
+  GameplayHandler* gh = gameplayHandler;
+  if (gh)
+    for (const Handle<GameObject>& mesh : gh->CharacterMesh) SetActive(mesh, false);
+  if (Coverpoint) {
+    SetActive(Coverpoint->FakeTable, false);
+    SetActive(Coverpoint->CutSceneTimeline, true);
+  }
+  SetActive(Knife, false);
+  StartCoroutine(GoAfter(delay));
+}
+
+Routine CharacterActions::GoAfter(float delaySeconds) {
+  co_await wait(delaySeconds);
+  GO();
+}
+
+void CharacterActions::GO() {
+  if (gameplayHandler) gameplayHandler->CutsceneRewardUI();
+}
+
+// [SECTION] Animation
+
+void CharacterActions::PlayAnimation(const std::string& animationName) {
+  if (animator) animator->SetBool(animationName, true);
+}
+
+void CharacterActions::StopAnimation(const std::string& animationName) {
+  if (animator) animator->SetBool(animationName, false);
+}
+
+void CharacterActions::SetLeftHandIKWeight(float weight) {
+  if (twoBoneIKConstraintLeftHand) twoBoneIKConstraintLeftHand->weight = weight;
+}
+
+float CharacterActions::leftHandIKWeight() const {
+  return twoBoneIKConstraintLeftHand ? twoBoneIKConstraintLeftHand->weight : 0;
+}
+
+// [SECTION] Animation events
+
+void CharacterActions::ActivateLeftHandMag() {
+  if (currentWeapon) currentWeapon->ActivateLeftHandMag();
+}
+
+// Footsteps and hit grunts play only at full sound volume.
+void CharacterActions::PlayFootstepSound() {
+  if (!isAlive || DataSaver::Sounds != 1.0f) return;
+  if (!footstepAudioSource || footstepSounds.empty()) return;
+  footstepAudioSource->clip = footstepSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(footstepSounds.size())))];
+  footstepAudioSource->Play();
+}
+
+void CharacterActions::ActivateKnife() { SetActive(Knife, true); }
+
+// [SECTION] Weapons, grenade and health (inert until built)
 
 void CharacterActions::SwitchWeapon(int) {
   Log::Once("CharacterActions.SwitchWeapon", "CharacterActions.SwitchWeapon: weapon slots are not built yet");
+}
+
+void CharacterActions::SwitchWeaponToRPG() {
+  Log::Once("CharacterActions.SwitchWeaponToRPG", "CharacterActions.SwitchWeaponToRPG: the rocket launcher is not built yet");
+}
+
+void CharacterActions::ThrowGrenade() {
+  Log::Once("CharacterActions.ThrowGrenade", "CharacterActions.ThrowGrenade: grenades are not built yet");
+}
+
+void CharacterActions::DealDamage() {
+  Log::Once("CharacterActions.DealDamage", "CharacterActions.DealDamage: the soldier's health is not built yet");
+}
+
+void CharacterActions::DealDamageFromGrenade() {
+  Log::Once("CharacterActions.DealDamageFromGrenade",
+            "CharacterActions.DealDamageFromGrenade: the soldier's health is not built yet");
+}
+
+// [SECTION] Trace
+
+void CharacterActions::TraceStop(const char* event, int index) const {
+  if (Trace::enabled()) Trace::Record({{"kind", "stop"}, {"index", index}, {"event", event}});
 }
 
 }  // namespace gv

@@ -2,46 +2,153 @@
 
 #include <vector>
 
+#include "level/content/Cover.hpp"
+#include "level/content/LastCutSceneType.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
-#include "player/PathFollower.hpp"
-#include "player/Weapon.hpp"
+#include "player/WeaponType.hpp"
 
 namespace gv {
 
+class Animator;
+class AudioSource;
+class CamFollow;
 class CoverPoint;
+class GameplayHandler;
+class MovableCrosshair;
+class MultiAimConstraint;
+class PathFollower;
+class Rig;
+class TwoBoneIKConstraint;
+class Weapon;
 
-// Stand-in for the player's soldier: the members the level play controller, the level object and
-// the cover points call or read. Every action is inert (logged once); the flags and references
-// are plain fields the level flow writes. Cover taking, aiming, weapons, health and movement come
-// with the soldier itself.
+// The player's soldier. It has no per-frame work: it answers the level play controller (aim
+// button, weapon slots), the level object (a stop is won, move on), the route follower (a stop is
+// reached) and its own animation events. It keeps the cover state of the stop it is at, peeks out
+// while the aim is held, and plays the final cut scene's actions.
+//
+// Health, weapon slots and the grenade throw share this class; until they are built their calls
+// are inert (logged once).
 class CharacterActions : public Behaviour {
  public:
+  // How the soldier stands at the stop it is at (or last was, while running on).
+  // The four OutOfCover values occur only inside the cover-taking step and are never kept.
+  enum class CurrentState {
+    None = 0,
+    SittingLeftCover = 1,
+    SittingRightCover = 2,
+    StandingLeftCover = 3,
+    StandingRightCover = 4,
+    OutOfCoverStraightUpRight = 5,
+    OutOfCoverStraightUpLeft = 6,
+    OutOfCoverStandingRight = 7,
+    OutOfCoverStandingLeft = 8,
+    HasLastCutScene = 9,
+  };
+
   // [SECTION] References
+  Handle<Transform> character;  // the soldier's body
+  Handle<Animator> animator;
+  Handle<CamFollow> camFollow;
   Handle<PathFollower> pathFollower;
+  Handle<GameplayHandler> gameplayHandler;  // taken from GameplayHandler::instance when unset
+  Handle<MovableCrosshair> movableCrosshair;
+  Handle<MultiAimConstraint> multiAimConstraintSpine;
+  Handle<MultiAimConstraint> multiAimConstraintRightHand;
+  Handle<TwoBoneIKConstraint> twoBoneIKConstraintLeftHand;
+  Handle<Rig> MainRig;
+  Handle<Transform> LeftHandRig;  // the left hand's IK target, moved onto each gun's grip
+  Handle<Transform> LeftHintRig;
   std::vector<Handle<Weapon>> AllRifles;    // indexed like the arsenal's rifle catalogue
   std::vector<Handle<Weapon>> AllShotguns;  // indexed like the arsenal's shotgun catalogue
   Handle<Weapon> RPG;
-  Handle<Weapon> currentWeapon;
+  Handle<GameObject> Knife;  // shown in final cut scenes
+  Handle<AudioSource> footstepAudioSource;
+  std::vector<AudioClipRef> footstepSounds;
+  Handle<AudioSource> deathAudioSource;
+  std::vector<AudioClipRef> hitSounds;
+  AudioClipRef deathClip;
+  Handle<AudioSource> GrenadeThrowAudioSource;
 
-  // [SECTION] State written by the level object
-  Handle<CoverPoint> Coverpoint;                     // the stop the soldier is at or running to
-  Handle<Transform> rotationTarget;                  // the current stop's transform
-  bool lastPlayerAtAnyCoverPointEliminated = false;  // the current stop is won
-  bool lastPlayerEliminated = false;                 // the route's last stop is won
-  // False while the action camera holds the aim; the soldier's own default is true.
-  bool canAimOut = true;
-
-  // [SECTION] Damage limits per hit, halved on levels that ask for it
+  // [SECTION] Tuning
+  float EquipUnequipTime = 2.2f;  // seconds of game time, weapon swap and launcher take-up
+  float GrenadeThrowTime = 3;     // seconds of game time
+  float DeathTime = 2;            // seconds of real time between death and the defeat screen
+  float MaxHealth = 100;
+  // Damage limits per hit, halved on levels that ask for it.
   float MaxDamageToGetWhenHealthFull = 7;
   float MaxDamageToGetWhenHealtLessThan40 = 2;
 
-  // [SECTION] Actions (inert)
+  // [SECTION] State
+  CurrentState currentCoverState = CurrentState::None;
+  Handle<CoverPoint> Coverpoint;     // the stop the soldier is at or running to
+  Handle<Transform> rotationTarget;  // the current stop's transform; stored, not read here
+  bool isInCover = false;            // from arrival at a stop until leaving it; aiming needs it
+  Handle<Weapon> currentWeapon;
+  WeaponType currentWeaponType = WeaponType::Rifle;
+  bool isSwitchingWeapon = false;
+  bool isFiring = false;  // out of cover with the aim complete; set and cleared by the camera rig
+  bool okStopGrenadeBeacuseFiring = false;  // from aim in to aim out: the grenade button is refused
+  bool canAimOut = true;  // false while the action camera holds the aim
+  bool ShotFired = false;  // the level's first shot, grenade or airstrike explosion; never cleared
+  bool lastPlayerAtAnyCoverPointEliminated = false;  // the current stop is won
+  bool lastPlayerEliminated = false;                 // the route's last stop is won
+  bool isAlive = true;
+  float currentHealth = 100;
+
+  // [SECTION] Cover and aim
+  void TakeCover();  // the route follower has reached the current stop
+  void GoToCover(Cover currentcover, LastCutSceneType lastCutSceneType);
   void MoveToNextCover(CoverPoint* cp, float delay);  // delay in seconds of game time
   void AimIn();
   void AimOut();
+
+  // [SECTION] Final cut scene
+  void PerformCutSceneAction(LastCutSceneType lastCutSceneType);
+  void LastCutSceneAction(float delay);  // seconds of game time until the reward screen
+  void GO();
+
+  // [SECTION] Animation: plays or stops a bool parameter, nothing without an animator
+  void PlayAnimation(const std::string& animationName);
+  void StopAnimation(const std::string& animationName);
+
+  // [SECTION] Animation events
+  void ActivateLeftHandMag();
+  void PlayFootstepSound();
+  void ActivateKnife();
+  void ShowLastCutscenePanel();
+
+  // [SECTION] Weapons, grenade and health (inert until built)
   void SwitchWeapon(int index);
+  void SwitchWeaponToRPG();
+  void ThrowGrenade();
+  void DealDamage();
+  void DealDamageFromGrenade();
+
+  // The left hand's IK weight, 0 while the hand is busy (vault, slide, reload).
+  void SetLeftHandIKWeight(float weight);
+  float leftHandIKWeight() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void RegisterAnimationEvents();
+  void ApplyCoverKind(Cover cover);
+  // The peek bool of a cover state, empty for the states that have none.
+  static const char* PeekBoolOf(CurrentState state);
+  Routine AimOutAfter(float delaySeconds);
+  Routine StartFollowingAfter(float delaySeconds);
+  Routine GoAfter(float delaySeconds);
+  void LeaveStop();  // records leaving the stop the soldier is at, once
+  void TraceStop(const char* event, int index) const;
+
+  int arrivedStopIndex_ = -1;  // the level's index of the stop the soldier is at; -1 while running
 };
 
 }  // namespace gv

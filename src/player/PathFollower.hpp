@@ -2,15 +2,66 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
 #include "player/PathCreator.hpp"
 
 namespace gv {
 
-// Stand-in for the route follower: it receives the level's route when the level object wakes.
-// Running along it comes with the route follower itself.
+class AudioSource;
+class CameraTargetSmoother;
+class CharacterActions;
+class MountedMachineGun;
+class ParticleSystem;
+class Tween;
+
+// Moves its object along a route in straight lines at constant speed, from stop to stop: the
+// player's soldier (driven by CharacterActions) or, in vehicle mode, an enemy vehicle that drives
+// on its own and opens fire when it stops. Near a vault point the soldier vaults, near a slide
+// stop he slides in.
 class PathFollower : public Behaviour {
  public:
-  Handle<PathCreator> pathCreator;
+  // [SECTION] References
+  Handle<PathCreator> pathCreator;  // the player's comes from the level object
+  Handle<CharacterActions> characterActions;  // player mode; unset for vehicles
+  Handle<MountedMachineGun> mountedMachineGun;  // vehicle mode
+  Handle<CameraTargetSmoother> _cameraTargetSmoother;
+  Handle<AudioSource> JumpSound;
+  Handle<AudioSource> SlideSound;
+  Handle<ParticleSystem> SlideParticles;
+
+  // [SECTION] Tuning
+  bool isAIVehicle = false;
+  float moveSpeed = 5;              // metres per second
+  float rotationSpeed = 5;          // turn rate factor per second
+  float slideDistance = 2;          // metres from a slide stop at which the slide starts
+  float jumpTriggerDistance = 1.5f; // metres from a vault point at which the vault starts
+  float jumpTriggerDelay = 1;       // seconds of game time a vault lasts
+  float moveSpeedWhenjumping = 1;   // metres per second during a vault
+
+  // [SECTION] State
+  int currentWaypointIndex = 0;  // the waypoint being approached
+  bool isMoving = false;
+  bool isPaused = false;  // halted at a stop
+  bool hasStartedJump = false;
+  bool isJumping = false;
+  bool hasStartedSlide = false;
+  bool isSliding = false;
+  bool isTutorialLevel = false;  // copied from the level object on the first frame
+  float tempMoveSpeed = 5;       // moveSpeed as it was on the first frame
+
+  // [SECTION] Operations
+  void StartFollowing();
+  void StopFollowing();
+  void MoveToNextWaypoint();
+  void StartJumpOver();
+  void StartSlide();
+  void StopSlide();
+  void AutoFireCode();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
 };
 
 }  // namespace gv

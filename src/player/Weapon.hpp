@@ -1,17 +1,37 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Behaviour.hpp"
+#include "player/WeaponType.hpp"
 
 namespace gv {
 
-// Stand-in for the player's weapon: the magazine size the HUD shows and the reload the HUD's
-// reload button asks for. Firing, recoil and reloading itself come with the weapons.
+// The soldier's gun, as far as aiming and running need it: its timings, its magazine and the flags
+// the aim sets. Firing, recoil, reloading and the launcher's placements come with the weapons;
+// until then those calls are inert (logged once).
 class Weapon : public Behaviour {
  public:
-  int maxAmmo = 0;  // rounds in a magazine; 0 until the weapons exist
-  bool isReloading = false;
+  // [SECTION] Authored
+  WeaponType currentWeaponType = WeaponType::Rifle;
+  std::string currentWeaponName;
+  float startDelay = 1;      // seconds of game time from a completed aim to the first shot
+  float AutoFireTime = 0.3f;  // seconds of game time from reaching a stop to aiming again by itself
+  int maxAmmo = 10;          // rounds in a magazine
 
+  // [SECTION] State
+  int currentAmmo = 10;
+  bool isReloading = false;
+  bool hasStartedFiring = false;  // the aim is complete and the start delay has passed
+  bool RPGCanFire = false;        // the launcher fires its rocket on its next frame
+
+  // [SECTION] Operations
   void ReloadWeapon();  // inert
+  // Stops a running reload; the magazine stays as it was.
+  void CancelReload();
+  // The launcher between its carrying placement (false) and its firing placement (true); inert.
+  void ChangeWeaponPlacement(bool firing);
+  void ActivateLeftHandMag();  // inert
 };
 
 }  // namespace gv

@@ -20,6 +20,8 @@
 #include "platform/sdk/AdNetwork.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/PathFollower.hpp"
+#include "player/Weapon.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"

@@ -39,7 +39,7 @@ void CameraBrain::SwitchTo(VirtualCamera* next) {
   blendDuration_ = defaultBlendTime;
 }
 
-CameraState CameraBrain::BlendFrom() const {
+CameraPose CameraBrain::BlendFrom() const {
   const VirtualCamera* from = fromCamera_.get();
   return from && from->isActiveAndEnabled() ? from->state() : fromState_;
 }
@@ -52,18 +52,18 @@ void CameraBrain::ManualUpdate(float deltaSeconds) {
     blendElapsed_ += deltaSeconds;
   }
   if (!chosen) return;  // nothing to show: the camera stays as it was
-  CameraState shown = chosen->state();
+  CameraPose shown = chosen->state();
   if (blending_) {
     if (blendElapsed_ >= blendDuration_ - kBlendEndSlack) {
       blending_ = false;
     } else {
-      shown = CameraState::Lerp(BlendFrom(), shown, EaseInOut(blendElapsed_ / blendDuration_));
+      shown = CameraPose::Lerp(BlendFrom(), shown, EaseInOut(blendElapsed_ / blendDuration_));
     }
   }
   Write(shown);
 }
 
-void CameraBrain::Write(const CameraState& state) {
+void CameraBrain::Write(const CameraPose& state) {
   output_ = state;
   hasOutput_ = true;
   transform()->SetPositionAndRotation(state.position, state.rotation);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/camera/CameraState.hpp"
+#include "platform/camera/CameraPose.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 
@@ -20,7 +20,7 @@ class CameraBrain final : public Behaviour {
   VirtualCamera* ActiveVirtualCamera() const { return live_.get(); }
   bool IsBlending() const { return blending_; }
   // What the brain last wrote.
-  const CameraState& outputState() const { return output_; }
+  const CameraPose& outputState() const { return output_; }
 
   // The weight 0..1 of the new camera at linear progress t: slow at both ends, 0.5 at t = 0.5.
   static float EaseInOut(float t);
@@ -34,14 +34,14 @@ class CameraBrain final : public Behaviour {
 
  private:
   void SwitchTo(VirtualCamera* next);
-  CameraState BlendFrom() const;
-  void Write(const CameraState& state);
+  CameraPose BlendFrom() const;
+  void Write(const CameraPose& state);
 
   Handle<VirtualCamera> live_;
   // The camera blended away from while it stays live, else the state it was left in.
   Handle<VirtualCamera> fromCamera_;
-  CameraState fromState_;
-  CameraState output_;
+  CameraPose fromState_;
+  CameraPose output_;
   bool hasOutput_ = false;
   bool blending_ = false;
   float blendElapsed_ = 0;   // seconds

@@ -4,7 +4,7 @@
 // the brain that blends them, and the parent constraint that carries camera rigs.
 #include "platform/camera/Camera.hpp"
 #include "platform/camera/CameraBrain.hpp"
-#include "platform/camera/CameraState.hpp"
+#include "platform/camera/CameraPose.hpp"
 #include "platform/camera/CameraSystem.hpp"
 #include "platform/camera/OffsetFollow.hpp"
 #include "platform/camera/ParentConstraint.hpp"

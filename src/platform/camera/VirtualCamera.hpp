@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/camera/CameraBody.hpp"
-#include "platform/camera/CameraState.hpp"
+#include "platform/camera/CameraPose.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 
@@ -40,7 +40,7 @@ class VirtualCamera final : public Behaviour {
     return dynamic_cast<T*>(body_.get());
   }
 
-  const CameraState& state() const { return state_; }
+  const CameraPose& state() const { return state_; }
   // Drops the damping once: the next frame places the camera exactly (a teleported target).
   void SnapNextFrame() { snapNext_ = true; }
 
@@ -55,7 +55,7 @@ class VirtualCamera final : public Behaviour {
   Quaternion Aim(const Vector3& position) const;
 
   std::unique_ptr<CameraBody> body_;
-  CameraState state_;
+  CameraPose state_;
   bool snapNext_ = true;
 };
 

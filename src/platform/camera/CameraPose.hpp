@@ -11,13 +11,13 @@ struct LensSettings {
 };
 
 // Where a virtual camera wants the main camera to be this frame: what the brain blends.
-struct CameraState {
+struct CameraPose {
   Vector3 position;  // metres, world
   Quaternion rotation;
   LensSettings lens;
 
   // The state between a and b at weight 0..1: positions and lenses linear, rotations spherical.
-  static CameraState Lerp(const CameraState& a, const CameraState& b, float weight);
+  static CameraPose Lerp(const CameraPose& a, const CameraPose& b, float weight);
 };
 
 }  // namespace gv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
+#include "platform/core/Transform.hpp"
+#include "player/CameraState.hpp"
+#include "player/CameraStateData.hpp"
+
+namespace gv {
+
+class Camera;
+class GameplayHandler;
+class ThirdPersonFollow;
+class Tween;
+class VirtualCamera;
+
+// The gameplay camera rig: one virtual camera behind the soldier's shoulder whose offset and
+// field of view it changes per cover kind and for aiming. The end of a zoom-in is what sets the
+// soldier firing; a zoom-out is what stops him.
+class CamFollow : public Behaviour {
+ public:
+  // [SECTION] References
+  Handle<Camera> mainCamera;
+  Handle<VirtualCamera> virtualCamera;
+  ThirdPersonFollow* followComponent = nullptr;  // the virtual camera's body, taken on creation
+  Handle<Transform> Character;                   // turned by RotateCameraDegrees
+  Handle<GameplayHandler> gameplayHandler;       // taken from GameplayHandler::instance when unset
+
+  // [SECTION] Tuning
+  float transitionSpeed = 5;              // transition progress per second of game time
+  float CameraLookTowardsCrosshair = 0.3f;  // seconds of real time of the aim-weight rise
+  // [0] sitting left, [1] sitting right, [2] standing left, [3] standing right, [4] briefcase.
+  std::array<CameraStateData, 5> AllCameraStateData;
+  CameraStateData currentcameraStatedata;
+
+  // [SECTION] Operations
+  void SwitchCameraStateData(CameraState cameraState);
+  void FocusOnPlayerWhenChangingCover();
+  void ZoomIn();
+  void ZoomOut();
+  void RotateCameraDegrees(float angle);  // absolute yaw, degrees
+  void UpdateCameraState();
+  void SwitchToRightShoulder();
+  void SwitchToLeftShoulder();
+
+  // True while a transition runs (zoom or cover change).
+  bool transitionRunning() const;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace gv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace gv {
+
+// The gameplay camera's shoulder offsets and lens for one kind of cover, out of aim and in aim.
+// Authored in content/cameras/.
+struct CameraStateData {
+  std::string Name;
+  float ZoomOutDistance = 0, ZoomInDistance = 0;      // metres, forward component of the offset
+  float ZoomOutHeight = 0, ZoomInHeight = 0;          // metres, up component
+  float ZoomOutRightShift = 0, ZoomInRightShift = 0;  // metres, right component
+  float ZoomOutFOV = 60, ZoomInFOV = 60;              // vertical, degrees
+};
+
+}  // namespace gv
