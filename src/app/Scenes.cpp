@@ -6,6 +6,7 @@
 #include "level/LevelScenes.hpp"
 #include "menus/MenuScenes.hpp"
 #include "platform/core/Scene.hpp"
+#include "player/PlayerDump.hpp"
 
 namespace gv {
 
@@ -19,9 +20,12 @@ void Scenes::RegisterAll() {
   SceneManager::Register(LevelScenes::kController, [] { LevelScenes::BuildController(); });
 }
 
-// GameplayHandler and LevelsHandler at the top level of the dump, while a level is loaded.
+// GameplayHandler and LevelsHandler at the top level of the dump, then the soldier and the camera,
+// while a level is loaded.
 void Scenes::AddDumpSections() {
   Dump::AddSection("", [] { return DumpLevelPlay(); });
+  Dump::AddSection("player", [] { return DumpPlayer(); });
+  Dump::AddSection("camera", [] { return DumpCamera(); });
 }
 
 const char* Scenes::First() { return MenuScenes::kSplash; }

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/content/Content.hpp"
+#include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/core/Assert.hpp"
+#include "player/content/AttachmentsLoader.hpp"
 
 namespace gv {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 struct Loaded {
   ContentCatalogue catalogue;
   GameContent::Layouts layouts;
+  PlayerContent player;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -49,6 +52,23 @@ bool LoadLoading(const std::filesystem::path& file, GameContent::Layouts& out, s
   return true;
 }
 
+template <class T>
+bool Take(ContentResult<T> r, T& out, std::vector<std::string>& errors) {
+  if (!r) {
+    for (const auto& e : r.errors) errors.push_back(e.ToString());
+    return false;
+  }
+  out = std::move(*r.value);
+  return true;
+}
+
+void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std::vector<std::string>& errors) {
+  AnimatorControllerDef soldier;
+  if (Take(AnimatorControllerLoader::LoadFile(contentDir / "animators" / "soldier.json"), soldier, errors))
+    out.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(soldier));
+  Take(AttachmentsLoader::Load(contentDir / "player" / "attachments.json"), out.attachments, errors);
+}
+
 }  // namespace
 
 bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
@@ -65,6 +85,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   LoadLayout(ui / "level_start.json", loaded->layouts.levelStart, errors);
   LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
+  LoadPlayer(contentDir, loaded->player, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);
   return true;
@@ -84,8 +105,14 @@ const GameContent::Layouts& GameContent::layouts() {
   return loaded() ? State()->layouts : empty;
 }
 
-void GameContent::Set(ContentCatalogue catalogue, Layouts layouts) {
-  State() = std::make_unique<Loaded>(Loaded{std::move(catalogue), std::move(layouts)});
+const PlayerContent& GameContent::player() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const PlayerContent empty;
+  return loaded() ? State()->player : empty;
+}
+
+void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player) {
+  State() = std::make_unique<Loaded>(Loaded{std::move(catalogue), std::move(layouts), std::move(player)});
 }
 
 }  // namespace gv

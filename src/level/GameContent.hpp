@@ -4,10 +4,12 @@
 
 #include "level/content/ContentCatalogue.hpp"
 #include "platform/ui/UiLayout.hpp"
+#include "player/content/PlayerContent.hpp"
 
 namespace gv {
 
-// The content the scene builders read: the level catalogue and the authored UI layouts, loaded
+// The content the scene builders read: the level catalogue, the authored UI layouts and the
+// soldier's controller and gear, loaded
 // and checked once when the game starts (so a bad file stops the start with its message, never
 // a level in the middle).
 class GameContent {
@@ -23,8 +25,9 @@ class GameContent {
   static bool loaded();
   static const ContentCatalogue& catalogue();
   static const Layouts& layouts();
+  static const PlayerContent& player();
   // For tests that build scenes from content they made themselves.
-  static void Set(ContentCatalogue catalogue, Layouts layouts);
+  static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {});
 };
 
 }  // namespace gv

@@ -5,12 +5,17 @@
 
 namespace gv {
 
-// A solid box of a level's own geometry (a cover wall, a crate): the authored box kept on its
-// object, whose position, rotation and tag ("Concrete" or "Metal") it also gives. Colliders are
-// made from it once physics exists.
+class GameObject;
+
+// A solid box of a level's own geometry (ground, a wall, a crate): the authored box kept on its
+// object, for the renderer and the debug overlay, beside the box collider that shots and grenades
+// hit. The object also carries the box's position, rotation and surface tag ("Concrete", "Metal").
 class GeometryBox final : public Component {
  public:
   BoxDef box;
+
+  // Makes `object` the box: its pose, its tag, this component and a static collider of its size.
+  static GeometryBox* AddTo(GameObject* object, const BoxDef& box);
 };
 
 }  // namespace gv

@@ -61,10 +61,7 @@ void BuildGeometry(const LevelDef& level, Transform* root) {
   GameObject* geometry = GameObject::Create("Geometry", root);
   for (const auto* boxes : {&level.coverWalls, &level.crates}) {
     for (const BoxDef& box : *boxes) {
-      GameObject* object =
-          Place(GameObject::Create(box.name, geometry->transform()), box.position, box.rotation);
-      object->tag = box.surface;
-      object->AddComponent<GeometryBox>()->box = box;
+      GeometryBox::AddTo(GameObject::Create(box.name, geometry->transform()), box);
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
 #include "player/MovableCrosshair.hpp"
+#include "player/SoldierBuilder.hpp"
 
 namespace gv {
 namespace {
@@ -29,11 +30,7 @@ namespace {
 // [SECTION] Environments
 
 void AddBox(const BoxDef& box, Transform* parent) {
-  GameObject* o = GameObject::Create(box.name.empty() ? "Box" : box.name, parent);
-  o->tag = box.surface;
-  o->transform()->SetPosition(box.position);
-  o->transform()->SetEulerAngles(box.rotation);
-  o->AddComponent<GeometryBox>()->box = box;
+  GeometryBox::AddTo(GameObject::Create(box.name.empty() ? "Box" : box.name, parent), box);
 }
 
 void AddEnvironmentGeometry(const EnvironmentDef& env) {
@@ -101,8 +98,11 @@ AudioSource* Sound(const char* name, const char* clip) {
 }
 
 void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
-  h->characterActions = Named("Player")->AddComponent<CharacterActions>();
+  const Soldier soldier = BuildSoldier(GameContent::player());
+  h->characterActions = soldier.actions;
+  soldier.actions->gameplayHandler = h;
   if (GameObject* crosshair = ui.Get("Crosshair")) h->movableCrosshair = crosshair->AddComponent<MovableCrosshair>();
+  soldier.actions->movableCrosshair = h->movableCrosshair;
   h->settingsManager = Named("SettingsManager")->AddComponent<SettingsManager>();
   h->airstrikeManager = Named("AirstrikeManager")->AddComponent<AirstrikeManager>();
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
@@ -111,10 +111,10 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->AimRefForEnemies = Named("AimRefForEnemies")->transform();
   h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
   Named("EnemyToSpawn", false);  // the enemy template; the level objects copy it through EnemyToSpawn
-  h->brainCamera = Named("brainCamera");
+  h->brainCamera = soldier.brainCamera;
   h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
   h->UICameraForLootBox = Named("UICameraForLootBox", false);
-  h->CharacterMesh = {Named("CharacterMesh")};
+  h->CharacterMesh = {soldier.body};
   h->VoiceOvers = Named("VoiceOvers", false);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
   h->VictorySound = Sound("VictorySound", BuiltinClips::kClick);

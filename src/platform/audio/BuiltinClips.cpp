@@ -40,6 +40,29 @@ AudioClipRef Explosion() {
   return Finish(BuiltinClips::kExplosion, s, 0.95f);
 }
 
+// A boot on gravel: a short low thump under a burst of crunch, pitched per foot.
+AudioClipRef Footstep(const char* name, double thumpHz, uint32_t seed) {
+  AudioSynth s(0.18);
+  s.Tone(0, 0.1, thumpHz, thumpHz * 0.6, Wave::Sine, 0.6f, {0.002, 0.04, 0.02});
+  s.Noise(0.005, 0.15, 2500, 0.5f, {0.002, 0.05, 0.03}, seed);
+  return Finish(name, s, 0.5f);
+}
+
+// A landing after a vault: a heavier thump and a rattle of gear.
+AudioClipRef Jump() {
+  AudioSynth s(0.4);
+  s.Tone(0, 0.25, 90, 50, Wave::Sine, 0.8f, {0.003, 0.1, 0.05});
+  s.Noise(0.02, 0.3, 3500, 0.4f, {0.005, 0.12, 0.05}, 41);
+  return Finish(BuiltinClips::kJump, s, 0.7f);
+}
+
+// A slide over dirt: a long scrape that fades out.
+AudioClipRef Slide() {
+  AudioSynth s(1.0);
+  s.Noise(0, 1.0, 1800, 0.8f, {0.05, 0.7, 0.2}, 51);
+  return Finish(BuiltinClips::kSlide, s, 0.6f);
+}
+
 // A loop of four chords, `beatsPerChord` beats each: a bass note on every beat, an arpeggio of the
 // chord in eighth notes, and with `drums` a kick on the beat and a hat between beats.
 struct Song {
@@ -90,6 +113,11 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Music(title),
       Music(gameplay1),
       Music(gameplay2),
+      Footstep(kFootstep1, 110, 61),
+      Footstep(kFootstep2, 95, 62),
+      Footstep(kFootstep3, 125, 63),
+      Jump(),
+      Slide(),
   };
 }
 

@@ -17,6 +17,11 @@ struct BuiltinClips {
   static constexpr const char* kTitleMusic = "music_title";
   static constexpr const char* kGameplayMusic1 = "music_gameplay1";
   static constexpr const char* kGameplayMusic2 = "music_gameplay2";
+  static constexpr const char* kFootstep1 = "footstep1";
+  static constexpr const char* kFootstep2 = "footstep2";
+  static constexpr const char* kFootstep3 = "footstep3";
+  static constexpr const char* kJump = "jump";
+  static constexpr const char* kSlide = "slide";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();

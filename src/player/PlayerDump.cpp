@@ -1,0 +1,59 @@
+#include "player/PlayerDump.hpp"
+
+#include "level/GameplayHandler.hpp"
+#include "platform/camera/Cameras.hpp"
+#include "player/CharacterActions.hpp"
+#include "player/MovableCrosshair.hpp"
+#include "player/PathFollower.hpp"
+
+namespace gv {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* NameOf(CharacterActions::CurrentState state) {
+  using S = CharacterActions::CurrentState;
+  switch (state) {
+    case S::None: return "None";
+    case S::SittingLeftCover: return "SittingLeftCover";
+    case S::SittingRightCover: return "SittingRightCover";
+    case S::StandingLeftCover: return "StandingLeftCover";
+    case S::StandingRightCover: return "StandingRightCover";
+    case S::OutOfCoverStraightUpRight: return "OutOfCoverStraightUpRight";
+    case S::OutOfCoverStraightUpLeft: return "OutOfCoverStraightUpLeft";
+    case S::OutOfCoverStandingRight: return "OutOfCoverStandingRight";
+    case S::OutOfCoverStandingLeft: return "OutOfCoverStandingLeft";
+    case S::HasLastCutScene: return "HasLastCutScene";
+  }
+  return "None";
+}
+
+Json Array(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+
+}  // namespace
+
+Json DumpPlayer() {
+  const GameplayHandler* gh = GameplayHandler::instance;
+  const CharacterActions* player = gh ? gh->characterActions.get() : nullptr;
+  if (!player) return nullptr;
+  const PathFollower* route = player->pathFollower;
+  const MovableCrosshair* crosshair = gh->movableCrosshair;
+  const Vector2 aim = crosshair ? crosshair->position() : Vector2::zero;
+  return {{"position", Array(player->transform()->position())},
+          {"currentCoverState", NameOf(player->currentCoverState)},
+          {"isInCover", player->isInCover},
+          {"isFiring", player->isFiring},
+          {"currentWaypointIndex", route ? route->currentWaypointIndex : 0},
+          {"isMoving", route && route->isMoving},
+          {"crosshair", Json::array({aim.x, aim.y})}};
+}
+
+Json DumpCamera() {
+  const GameplayHandler* gh = GameplayHandler::instance;
+  const CameraBrain* brain = gh && gh->brainCamera ? gh->brainCamera->GetComponent<CameraBrain>() : nullptr;
+  const VirtualCamera* live = brain ? brain->ActiveVirtualCamera() : nullptr;
+  if (!live) return nullptr;
+  return {{"name", live->name()}, {"fieldOfView", live->lens.fieldOfView}};
+}
+
+}  // namespace gv

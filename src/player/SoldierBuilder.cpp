@@ -1,0 +1,129 @@
+#include "player/SoldierBuilder.hpp"
+
+#include "platform/anim/Anim.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/camera/Cameras.hpp"
+#include "platform/physics/PhysicsAll.hpp"
+#include "player/CamFollow.hpp"
+#include "player/CameraTargetSmoother.hpp"
+#include "player/CharacterActions.hpp"
+#include "player/PathFollower.hpp"
+#include "player/PlayerAttachmentManager.hpp"
+#include "player/Weapon.hpp"
+
+namespace gv {
+namespace {
+
+// The soldier's size: a 1.8 m figure, his eyes (the camera's pivot) at 1.6 m.
+constexpr float kCapsuleRadius = 0.35f;  // metres
+constexpr float kCapsuleHeight = 1.8f;   // metres
+constexpr float kPivotHeight = 1.6f;     // metres above his feet
+
+GameObject* Child(const char* name, GameObject* parent, bool active = true) {
+  return GameObject::Create(name, parent->transform(), active);
+}
+
+AudioSource* Sound(const char* name, GameObject* parent, const char* clip) {
+  auto* source = Child(name, parent)->AddComponent<AudioSource>();
+  source->playOnAwake = false;
+  if (clip) source->clip = AudioClips::Get(clip);
+  return source;
+}
+
+Weapon* Gun(const char* name, GameObject* parent, WeaponType type, bool inHands) {
+  auto* weapon = Child(name, parent, inHands)->AddComponent<Weapon>();
+  weapon->currentWeaponType = type;
+  weapon->currentWeaponName = name;
+  return weapon;
+}
+
+void AddRig(CharacterActions* actions, GameObject* player) {
+  GameObject* rig = Child("Rig", player);
+  actions->MainRig = rig->AddComponent<Rig>();
+  actions->multiAimConstraintSpine = Child("SpineAim", rig)->AddComponent<MultiAimConstraint>();
+  actions->multiAimConstraintRightHand = Child("RightHandAim", rig)->AddComponent<MultiAimConstraint>();
+  auto* leftHand = Child("LeftHandIK", rig)->AddComponent<TwoBoneIKConstraint>();
+  actions->LeftHandRig = Child("LeftHandRig", rig)->transform();
+  actions->LeftHintRig = Child("LeftHintRig", rig)->transform();
+  leftHand->target = actions->LeftHandRig;
+  leftHand->hint = actions->LeftHintRig;
+  actions->twoBoneIKConstraintLeftHand = leftHand;
+}
+
+void AddGear(const AttachmentsDef& gear, GameObject* player, GameObject* body) {
+  auto* manager = player->AddComponent<PlayerAttachmentManager>();
+  manager->attachmentConfig = gear.table;
+  for (const AttachmentsDef::Piece& piece : gear.pieces)
+    manager->attachmentMappings.push_back(
+        {piece.attachmentName, piece.type, GameObject::Create(piece.attachmentName, body->transform(), false)});
+}
+
+void AddRouteFollower(CharacterActions* actions, GameObject* player) {
+  auto* follower = player->AddComponent<PathFollower>();
+  follower->characterActions = actions;
+  follower->JumpSound = Sound("JumpSound", player, BuiltinClips::kJump);
+  follower->SlideSound = Sound("SlideSound", player, BuiltinClips::kSlide);
+  follower->SlideParticles = Child("SlideParticles", player)->AddComponent<ParticleSystem>();
+  actions->pathFollower = follower;
+}
+
+GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions, GameObject*& body) {
+  GameObject* player = GameObject::Create("Player");
+  player->tag = "Player";
+  auto* capsule = player->AddComponent<CapsuleCollider>();
+  capsule->radius = kCapsuleRadius;
+  capsule->height = kCapsuleHeight;
+  capsule->center = Vector3(0, kCapsuleHeight / 2, 0);
+  auto* animator = player->AddComponent<Animator>();
+  if (content.soldierAnimator) animator->SetController(content.soldierAnimator);
+  actions = player->AddComponent<CharacterActions>();
+  actions->animator = animator;
+  body = Child("Body", player);
+  actions->character = body->transform();
+  AddRig(actions, player);
+  actions->AllRifles = {Gun("Rifle", player, WeaponType::Rifle, true)};
+  actions->AllShotguns = {Gun("Shotgun", player, WeaponType::Shotgun, false)};
+  actions->RPG = Gun("RPG", player, WeaponType::RPG, false);
+  actions->Knife = Child("Knife", player, false);
+  actions->footstepAudioSource = Sound("Footsteps", player, nullptr);
+  for (const char* step : {BuiltinClips::kFootstep1, BuiltinClips::kFootstep2, BuiltinClips::kFootstep3})
+    actions->footstepSounds.push_back(AudioClips::Get(step));
+  AddRouteFollower(actions, player);
+  AddGear(content.attachments, player, body);
+  return player;
+}
+
+}  // namespace
+
+Soldier BuildSoldier(const PlayerContent& content) {
+  Soldier s;
+  GameObject* player = BuildPlayer(content, s.actions, s.body);
+
+  GameObject* target = GameObject::Create("CameraTarget");
+  auto* constraint = target->AddComponent<ParentConstraint>();
+  constraint->source = player->transform();
+  constraint->translationOffset = Vector3(0, kPivotHeight, 0);
+  auto* smoother = target->AddComponent<CameraTargetSmoother>();
+  smoother->player = player->transform();
+  smoother->parentConstraint = constraint;
+  s.actions->pathFollower->_cameraTargetSmoother = smoother;
+
+  GameObject* vcam = GameObject::Create("GameplayVirtualCamera");
+  s.virtualCamera = vcam->AddComponent<VirtualCamera>();
+  s.virtualCamera->follow = target->transform();
+  s.virtualCamera->SetBody<ThirdPersonFollow>();
+
+  s.brainCamera = GameObject::Create("Main Camera");
+  s.brainCamera->tag = Camera::kMainCameraTag;
+  s.mainCamera = s.brainCamera->AddComponent<Camera>();
+  s.brainCamera->AddComponent<CameraBrain>();
+
+  s.camFollow = GameObject::Create("CameraRig")->AddComponent<CamFollow>();
+  s.camFollow->mainCamera = s.mainCamera;
+  s.camFollow->virtualCamera = s.virtualCamera;
+  s.camFollow->Character = player->transform();
+  s.actions->camFollow = s.camFollow;
+  return s;
+}
+
+}  // namespace gv

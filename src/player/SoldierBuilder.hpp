@@ -1,0 +1,37 @@
+#pragma once
+
+#include "player/content/PlayerContent.hpp"
+
+namespace gv {
+
+class Camera;
+class CamFollow;
+class CharacterActions;
+class GameObject;
+class VirtualCamera;
+
+// What the gameplay scene wires to the rest of the level.
+struct Soldier {
+  CharacterActions* actions = nullptr;
+  CamFollow* camFollow = nullptr;
+  VirtualCamera* virtualCamera = nullptr;
+  Camera* mainCamera = nullptr;
+  GameObject* brainCamera = nullptr;  // the main camera's object, with the blending brain
+  GameObject* body = nullptr;         // the soldier's model, hidden in the final cut scene
+};
+
+// Builds the player's soldier and the gameplay camera rig, active, at the origin:
+//   Player            tagged "Player": capsule collider, Animator (soldier controller),
+//                     CharacterActions, PathFollower, PlayerAttachmentManager
+//     Body            the model (CharacterActions::character); its gear pieces are children
+//     Rig             the aim and IK weights (Rig, SpineAim, RightHandAim, LeftHandIK)
+//     Rifle, Shotgun, RPG   the guns (Weapon); the rifle is in the hands
+//     Knife           shown in final cut scenes
+//     Footsteps, JumpSound, SlideSound, SlideParticles
+//   CameraTarget      follows the soldier (ParentConstraint) and turns smoothly (CameraTargetSmoother)
+//   GameplayVirtualCamera   over the shoulder of CameraTarget (ThirdPersonFollow)
+//   CameraRig         CamFollow
+//   Main Camera       Camera tagged "MainCamera" and the CameraBrain
+Soldier BuildSoldier(const PlayerContent& content);
+
+}  // namespace gv
