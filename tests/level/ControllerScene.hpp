@@ -22,9 +22,12 @@
 #include "player/CharacterActions.hpp"
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
+#include "player/CamFollow.hpp"
 #include "player/MovableCrosshair.hpp"
+#include "player/SoldierBuilder.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
+#include "support/ShippedPlayer.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
@@ -47,9 +50,11 @@ inline CoverPointDef Stop(int max, int generated, int maxActive = 2) {
   return stop;
 }
 
-// A level of these stops, 38 m apart; the first stop's enemies exist from the start.
+// A level of these stops, 38 m apart, the soldier starting 10 m before the first; the first stop's
+// enemies exist from the start.
 inline LevelDef Level(std::vector<CoverPointDef> stops) {
   LevelDef level;
+  level.waypoints.push_back({Vector3(0, 0, -10), false, false, false});
   for (size_t i = 0; i < stops.size(); ++i) {
     stops[i].position = Vector3(0, 0, 38.0f * static_cast<float>(i));
     level.waypoints.push_back({stops[i].position, true, false, false});
@@ -70,7 +75,8 @@ class ControllerScene {
   std::unique_ptr<PrefsStore> store = PrefsStore::OpenInMemory();
 
   GameplayHandler* gh = nullptr;
-  CharacterActions* player = nullptr;
+  CharacterActions* player = nullptr;  // the soldier as the gameplay scene builds him
+  CamFollow* camFollow = nullptr;
   MovableCrosshair* crosshair = nullptr;
   AirstrikeManager* airstrike = nullptr;
   LoadingScreen* loading = nullptr;
@@ -145,12 +151,13 @@ class ControllerScene {
 
  private:
   void BuildCollaborators() {
-    GameObject* playerObject = GameObject::Create("Player");
-    player = playerObject->AddComponent<CharacterActions>();
-    player->pathFollower =
-        GameObject::Create("PathFollower", playerObject->transform())->AddComponent<PathFollower>();
+    const Soldier soldier = BuildSoldier(ShippedPlayerContent());
+    player = soldier.actions;
+    player->gameplayHandler = gh;
+    camFollow = soldier.camFollow;
     gh->characterActions = player;
     gh->movableCrosshair = crosshair = GameObject::Create("Crosshair")->AddComponent<MovableCrosshair>();
+    player->movableCrosshair = crosshair;
     gh->airstrikeManager = airstrike =
         GameObject::Create("AirstrikeManager")->AddComponent<AirstrikeManager>();
     gh->vibrationController = GameObject::Create("Vibration")->AddComponent<VibrationController>();
@@ -159,7 +166,8 @@ class ControllerScene {
     loading = GameObject::Create("LoadingScreen", nullptr, false)->AddComponent<LoadingScreen>();
     gh->LoadingScreen = loading;
     gh->NavMeshForFreightMap = navMesh = GameObject::Create("NavMeshForFreightMap", nullptr, false);
-    gh->brainCamera = GameObject::Create("CameraBrain");
+    gh->brainCamera = soldier.brainCamera;
+    gh->CharacterMesh = {soldier.body};
   }
 
   void BuildHud() {

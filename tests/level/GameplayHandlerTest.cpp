@@ -214,7 +214,7 @@ TEST(GameplayHandlerStart, TheHudShowsTheStoredValuesAndTheLevelStartIsReported)
   EXPECT_EQ(scene.text("Cash")->text, "1250");
   EXPECT_EQ(scene.text("GrenadeCount")->text, "0");
   EXPECT_EQ(scene.text("AirstrikeCount")->text, "2");
-  EXPECT_EQ(scene.text("RifleAmmo")->text, "0");  // the weapons' stand-ins hold no magazine
+  EXPECT_EQ(scene.text("RifleAmmo")->text, "10");  // the rifle in the hands, a full magazine
   EXPECT_FALSE(scene.ui("RPGAmmo")->activeSelf());
   EXPECT_EQ(scene.text("Sensitivity")->text, "Sensitivity: 2.75");
   EXPECT_FLOAT_EQ(scene.crosshair->sensitivity, 2.75f);

@@ -1,0 +1,25 @@
+#include "support/ShippedPlayer.hpp"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/anim/AnimatorControllerLoader.hpp"
+#include "player/content/AttachmentsLoader.hpp"
+
+namespace gv::test {
+
+const PlayerContent& ShippedPlayerContent() {
+  static const PlayerContent content = [] {
+    const std::filesystem::path dir = std::filesystem::path(GUNVALE_SOURCE_DIR) / "content";
+    auto animator = AnimatorControllerLoader::LoadFile(dir / "animators" / "soldier.json");
+    auto gear = AttachmentsLoader::Load(dir / "player" / "attachments.json");
+    if (!animator || !gear) throw std::runtime_error("the shipped soldier content does not load");
+    PlayerContent c;
+    c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
+    c.attachments = std::move(*gear.value);
+    return c;
+  }();
+  return content;
+}
+
+}  // namespace gv::test
