@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/BoxCollider.hpp"
+
 #include "level/ControllerScene.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/LevelDump.hpp"
@@ -15,7 +17,7 @@ TEST(LevelObjectBuilder, BuildsTheInactiveLevelWithRouteStopsTargetsAndGeometry)
   def.coverPoints[1].currentcover = Cover::LeftStanding;
   def.coverPoints[1].YAngle = 30;
   def.coverPoints[1].Enemies = {{"Dummy target 2-1", Vector3(1, 0, 58), Vector3(0, 180, 0)}};
-  def.waypoints.insert(def.waypoints.begin() + 1, {Vector3(1, 0, 19), false, false, true});
+  def.waypoints.insert(def.waypoints.begin() + 2, {Vector3(1, 0, 19), false, false, true});
   def.AirstrikePoints = {{Vector3(0, 35, -45), Vector3::zero}};
   def.coverWalls = {
       {"Cover wall 1", Vector3(0, 0.55f, 0.9f), Vector3(2.6f, 1.1f, 0.5f), Vector3::zero, "Metal"}};
@@ -26,11 +28,11 @@ TEST(LevelObjectBuilder, BuildsTheInactiveLevelWithRouteStopsTargetsAndGeometry)
   EXPECT_EQ(level->LevelReward, 220);
 
   const auto& waypoints = level->pathCreator->waypoints;
-  ASSERT_EQ(waypoints.size(), 3u);
-  EXPECT_EQ(waypoints[1].transform->name(), "Waypoint 2");
-  EXPECT_TRUE(waypoints[1].isJumpOverPoint);
-  EXPECT_TRUE(waypoints[2].isStopPoint);
-  EXPECT_EQ(waypoints[2].transform->position(), Vector3(0, 0, 38));
+  ASSERT_EQ(waypoints.size(), 4u);
+  EXPECT_EQ(waypoints[2].transform->name(), "Waypoint 3");
+  EXPECT_TRUE(waypoints[2].isJumpOverPoint);
+  EXPECT_TRUE(waypoints[3].isStopPoint);
+  EXPECT_EQ(waypoints[3].transform->position(), Vector3(0, 0, 38));
 
   ASSERT_EQ(level->coverPoints.size(), 2u);
   const CoverPoint* first = level->coverPoints[0];
@@ -52,6 +54,7 @@ TEST(LevelObjectBuilder, BuildsTheInactiveLevelWithRouteStopsTargetsAndGeometry)
   GameObject* wall = root->transform()->Find("Geometry/Cover wall 1")->gameObject();
   EXPECT_EQ(wall->tag, "Metal");
   EXPECT_EQ(wall->GetComponent<GeometryBox>()->box.size, Vector3(2.6f, 1.1f, 0.5f));
+  EXPECT_EQ(wall->GetComponent<BoxCollider>()->size, Vector3(2.6f, 1.1f, 0.5f)) << "shots hit the wall";
 }
 
 TEST(LevelDump, ControllerAndLevelStateUnderTheirNames) {
