@@ -37,7 +37,7 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
     const ContentCatalogue& c = GameContent::catalogue();
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()
         << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
-        << " animation controllers\n";
+        << " animation controllers, the soldier's gear\n";
     return 0;
   }
   std::set<std::string> files;  // each error opens with its file's name

@@ -148,7 +148,7 @@ TEST(ValidateContentCommand, PassesTheShippedContent) {
   EXPECT_EQ(ValidateContent(ContentCatalogue::DefaultDirectory(), out, err), 0);
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(out.str(), "content OK: " + ContentCatalogue::DefaultDirectory().string() +
-                           ": gameplay.json, 4 environments, 36 levels, the UI layouts, 1 animation controllers\n");
+                           ": gameplay.json, 4 environments, 36 levels, the UI layouts, 1 animation controllers, the soldier's gear\n");
 }
 
 }  // namespace
