@@ -1,5 +1,5 @@
-// The level spine's costs: loading an environment with the controller scene on top, and one
-// idle gameplay frame with the full HUD.
+// The level's costs: loading an environment with the controller scene on top, and one gameplay
+// frame with the full HUD while the soldier runs his route (animator, camera brain, route follower).
 //   build/release/bench/GameplayBench
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,9 @@
 
 #include "app/Scenes.hpp"
 #include "level/GameContent.hpp"
+#include "level/GameplayHandler.hpp"
+#include "player/CharacterActions.hpp"
+#include "player/PathFollower.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/prefs/Prefs.hpp"
 #include "platform/sdk/AdFillMode.hpp"
@@ -49,17 +52,28 @@ void BM_LoadEnvironmentWithController(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEnvironmentWithController)->Unit(benchmark::kMillisecond);
 
-void BM_IdleGameplayFrameWithFullHud(benchmark::State& state) {
+// Every timed frame has the soldier running: at a stop he is sent back to the route's start
+// outside the timing.
+void BM_GameplayFrameWithTheSoldierRunning(benchmark::State& state) {
   Game game;
   World world;
   Scenes::RegisterAll();
   CreateServiceObjects();
   SceneManager::LoadScene("ValkyrieEnvironment");
   while (!SceneManager::GetSceneByName("Gunvale Controller")) world.Step();
-  world.StepFrames(120);
-  for (auto _ : state) world.Step();
+  world.StepFrames(2);
+  PathFollower* route = GameplayHandler::instance->characterActions->pathFollower;
+  for (auto _ : state) {
+    if (!route->isMoving) {
+      state.PauseTiming();
+      route->currentWaypointIndex = 0;
+      route->StartFollowing();
+      state.ResumeTiming();
+    }
+    world.Step();
+  }
 }
-BENCHMARK(BM_IdleGameplayFrameWithFullHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrameWithTheSoldierRunning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gv
