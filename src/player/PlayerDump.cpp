@@ -1,6 +1,7 @@
 #include "player/PlayerDump.hpp"
 
 #include "level/GameplayHandler.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/camera/Cameras.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/MovableCrosshair.hpp"
@@ -39,8 +40,10 @@ Json DumpPlayer() {
   const PathFollower* route = player->pathFollower;
   const MovableCrosshair* crosshair = gh->movableCrosshair;
   const Vector2 aim = crosshair ? crosshair->position() : Vector2::zero;
+  const Animator* animator = player->animator;
   return {{"position", Array(player->transform()->position())},
           {"currentCoverState", NameOf(player->currentCoverState)},
+          {"pose", animator ? animator->GetCurrentAnimatorStateInfo(0).name : ""},
           {"isInCover", player->isInCover},
           {"isFiring", player->isFiring},
           {"currentWaypointIndex", route ? route->currentWaypointIndex : 0},
