@@ -5,11 +5,14 @@
 #include "level/LevelsHandler.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/camera/ThirdPersonFollow.hpp"
+#include "platform/camera/Cameras.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UI.hpp"
+#include "platform/ui/UITweens.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/math/Random.hpp"
+#include "platform/tween/Tweening.hpp"
 #include "player/BulletCamManager.hpp"
 #include "player/CamFollow.hpp"
 #include "player/MovableCrosshair.hpp"
@@ -75,6 +78,7 @@ void CharacterActions::Awake() {
 void CharacterActions::Start() {
   isAlive = true;
   canAimOut = true;
+  if (gameplayHandler && gameplayHandler->HealthBar) DOColor(gameplayHandler->HealthBar, highHealthColor, 0.3f);
   // The slot weapons come with the weapon slots; until then the soldier holds the first rifle.
   if (!currentWeapon && !AllRifles.empty()) currentWeapon = AllRifles.front();
   if (currentWeapon) currentWeaponType = currentWeapon->currentWeaponType;
@@ -294,7 +298,163 @@ void CharacterActions::PlayFootstepSound() {
 
 void CharacterActions::ActivateKnife() { SetActive(Knife, true); }
 
-// [SECTION] Weapons, grenade and health (inert until built)
+// [SECTION] Health
+
+namespace {
+
+constexpr float kLowHealth = 40;       // below it a bullet takes at most the low limit
+constexpr float kWarningHealth = 20;   // below it a hit shows the warning
+constexpr float kDeathHealth = 0.5f;   // at or below it the soldier dies
+constexpr float kMinBulletDamage = 0.5f;
+constexpr float kMinGrenadeDamage = 10, kMaxGrenadeDamage = 20;
+constexpr float kDeathFieldOfView = 60;  // degrees, on death and on revive
+constexpr float kBarSeconds = 0.5f, kBarColourSeconds = 0.3f, kMedkitRingSeconds = 1.8f, kRigSeconds = 1;
+
+// The pose the soldier gets up in, by the kind of stop he died at; -1 leaves it unchanged.
+int BackFromDeadPose(Cover cover) {
+  switch (cover) {
+    case Cover::RightSitting: return 1;
+    case Cover::LeftSitting: return 0;
+    case Cover::RightStanding: return 3;
+    case Cover::LeftStanding: return 2;
+    default: return -1;
+  }
+}
+
+void SetText(const Handle<Text>& text, int value) {
+  if (text) text->text = std::to_string(value);
+}
+
+}  // namespace
+
+void CharacterActions::DealDamage() {
+  const float limit = currentHealth < kLowHealth ? MaxDamageToGetWhenHealtLessThan40 : MaxDamageToGetWhenHealthFull;
+  TakeHit(Random::Range(kMinBulletDamage, limit));
+}
+
+void CharacterActions::DealDamageFromGrenade() { TakeHit(Random::Range(kMinGrenadeDamage, kMaxGrenadeDamage)); }
+
+// A dead soldier takes no further hits (two fatal hits in one frame give one death), and neither
+// does one whose level is won: a late grenade must not end a victory in defeat.
+void CharacterActions::TakeHit(float damage) {
+  if (!isAlive || lastPlayerEliminated) return;
+  GameplayHandler* gh = gameplayHandler;
+  if (gh && currentHealth < kWarningHealth && gh->HealthLessThan20 && !gh->HealthLessThan20->activeSelf())
+    gh->HealthLessThan20->SetActive(true);
+  currentHealth -= damage;
+  if (gh) SetText(gh->HealthPercentageText, static_cast<int>(currentHealth));
+  if (gh && currentHealth >= 0 && gh->HitEffectImage) gh->HitEffectImage->gameObject()->SetActive(true);
+  if (currentHealth <= kDeathHealth) {
+    Die();
+    UpdateHealthBarVisuals(damage, 0, MaxHealth);
+    return;
+  }
+  PlayHitSound();
+  UpdateHealthBarVisuals(damage + currentHealth, currentHealth, MaxHealth);
+}
+
+// Grunts play only at full sound volume and never over the death cry. The last clip of the list is
+// kept out of the pick; with fewer than two clips the first one (if any) plays.
+void CharacterActions::PlayHitSound() {
+  if (!deathAudioSource || deathAudioSource->isPlaying() || DataSaver::Sounds != 1.0f || hitSounds.empty()) return;
+  const int pickable = static_cast<int>(hitSounds.size()) - 1;
+  const int index = pickable >= 1 ? Random::Range(0, pickable) : 0;
+  deathAudioSource->PlayOneShot(hitSounds[static_cast<size_t>(index)]);
+}
+
+void CharacterActions::Die() {
+  isAlive = false;
+  if (deathAudioSource && DataSaver::Sounds >= 0.1f) {
+    deathAudioSource->clip = deathClip;
+    deathAudioSource->Play();
+  }
+  currentHealth = 0;
+  if (gameplayHandler) SetText(gameplayHandler->HealthPercentageText, 0);
+  AimOut();
+  SetGameplayFieldOfView(kDeathFieldOfView);
+  PlayAnimation("Death");
+  TweenRigWeight(MainRig ? MainRig->weight : 1, 0);
+  if (Trace::enabled()) Trace::Record({{"kind", "playerDeath"}});
+  StartCoroutine(WaitForDeath());
+}
+
+// Real time: slow motion does not delay the defeat screen. The restore of the time scale obeys a
+// pause taken meanwhile (the game stays paused until resumed).
+Routine CharacterActions::WaitForDeath() {
+  co_await waitRealtime(DeathTime);
+  if (gameplayHandler) gameplayHandler->Defeat();
+  Time::EndSlowMotion();
+}
+
+void CharacterActions::UpdateHealthBarVisuals(float fromValue, float toValue, float maxHealth) {
+  GameplayHandler* gh = gameplayHandler;
+  if (!gh) return;
+  const float f = maxHealth > 0 ? toValue / maxHealth : 0;
+  if (Image* bar = gh->HealthBar) DOFillAmount(bar, f, kBarSeconds).SetEase(Ease::Linear);
+  Handle<Text> number = gh->HealthPercentageText;
+  if (number) {
+    DOVirtual::Float(fromValue, f * 100, kBarSeconds, [number](float v) { SetText(number, static_cast<int>(v)); })
+        .SetUpdate(true)
+        .SetTarget(number.get())
+        .OnComplete([number, toValue] { SetText(number, static_cast<int>(toValue)); });
+  }
+  const Color colour = f <= 0.2f ? lowHealthColor : f <= 0.4f ? midHealthColor : highHealthColor;
+  if (Image* bar = gh->HealthBar) DOColor(bar, colour, kBarColourSeconds);
+}
+
+// A dead soldier cannot heal: a medkit used during the death wait would leave him dead at half
+// health.
+void CharacterActions::Heal(float percentage) {
+  if (!isAlive) return;
+  GameplayHandler* gh = gameplayHandler;
+  if (gh) {
+    gh->IncreaseHealthUsed();
+    SetActive(gh->HealthLessThan20, false);
+    if (gh->MedkitReloading) {
+      Handle<GameObject> ring = gh->MedkitReloading;
+      if (Image* fill = ring->GetComponent<Image>()) {
+        fill->SetFillAmount(1);
+        DOFillAmount(fill, 0, kMedkitRingSeconds).SetEase(Ease::Linear).OnComplete([ring] { SetActive(ring, false); });
+      }
+      ring->SetActive(true);
+    }
+  }
+  currentHealth = Mathf::Clamp(currentHealth + MaxHealth * percentage, 0.0f, MaxHealth);
+  UpdateHealthBarVisuals(0, currentHealth, MaxHealth);
+  PlayHealEffect();
+}
+
+void CharacterActions::RevivePlease() {
+  StopAnimation("Death");
+  const Cover cover = Coverpoint ? Coverpoint->currentcover : Cover::None;
+  if (const int pose = BackFromDeadPose(cover); pose >= 0 && animator) animator->SetInt("BackFromDead", pose);
+  isAlive = true;
+  currentHealth = MaxHealth;
+  SetGameplayFieldOfView(kDeathFieldOfView);
+  TweenRigWeight(0, 1);
+  PlayHealEffect();
+  if (gameplayHandler) SetActive(gameplayHandler->HealthLessThan20, false);
+  UpdateHealthBarVisuals(0, 100, MaxHealth);
+  if (Trace::enabled()) Trace::Record({{"kind", "revive"}});
+}
+
+void CharacterActions::PlayHealEffect() {
+  if (gameplayHandler) SetActive(gameplayHandler->HealEffect, true);
+}
+
+void CharacterActions::SetGameplayFieldOfView(float degrees) {
+  if (camFollow && camFollow->virtualCamera) camFollow->virtualCamera->lens.fieldOfView = degrees;
+}
+
+void CharacterActions::TweenRigWeight(float from, float to) {
+  Handle<Rig> rig = MainRig;
+  if (!rig) return;
+  DOVirtual::Float(from, to, kRigSeconds, [rig](float w) {
+    if (rig) rig->weight = w;
+  }).SetTarget(rig.get());
+}
+
+// [SECTION] Weapons and grenade (inert until built)
 
 void CharacterActions::SwitchWeapon(int) {
   Log::Once("CharacterActions.SwitchWeapon", "CharacterActions.SwitchWeapon: weapon slots are not built yet");
@@ -306,15 +466,6 @@ void CharacterActions::SwitchWeaponToRPG() {
 
 void CharacterActions::ThrowGrenade() {
   Log::Once("CharacterActions.ThrowGrenade", "CharacterActions.ThrowGrenade: grenades are not built yet");
-}
-
-void CharacterActions::DealDamage() {
-  Log::Once("CharacterActions.DealDamage", "CharacterActions.DealDamage: the soldier's health is not built yet");
-}
-
-void CharacterActions::DealDamageFromGrenade() {
-  Log::Once("CharacterActions.DealDamageFromGrenade",
-            "CharacterActions.DealDamageFromGrenade: the soldier's health is not built yet");
 }
 
 // [SECTION] Trace

@@ -10,6 +10,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/math/Math.hpp"
 #include "player/WeaponType.hpp"
 
 namespace gv {
@@ -31,8 +32,8 @@ class Weapon;
 // reached) and its own animation events. It keeps the cover state of the stop it is at, peeks out
 // while the aim is held, and plays the final cut scene's actions.
 //
-// Health, weapon slots and the grenade throw share this class; until they are built their calls
-// are inert (logged once).
+// Its health lives here too. The weapon slots and the grenade throw share this class; until they
+// are built their calls are inert (logged once).
 class CharacterActions : public Behaviour {
  public:
   // How the soldier stands at the stop it is at (or last was, while running on).
@@ -79,6 +80,9 @@ class CharacterActions : public Behaviour {
   float GrenadeThrowTime = 3;     // seconds of game time
   float DeathTime = 2;            // seconds of real time between death and the defeat screen
   float MaxHealth = 100;
+  Color highHealthColor = Color(0, 1, 0, 1);
+  Color midHealthColor = Color(1, 0.65f, 0, 1);
+  Color lowHealthColor = Color(1, 0, 0, 1);
   // Damage limits per hit, halved on levels that ask for it.
   float MaxDamageToGetWhenHealthFull = 7;
   float MaxDamageToGetWhenHealtLessThan40 = 2;
@@ -122,12 +126,19 @@ class CharacterActions : public Behaviour {
   void ActivateKnife();
   void ShowLastCutscenePanel();
 
-  // [SECTION] Weapons, grenade and health (inert until built)
+  // [SECTION] Health: hits, death, healing and revive
+  // An enemy bullet or mounted gun (only while isFiring, checked by the caller).
+  void DealDamage();
+  void DealDamageFromGrenade();  // an enemy grenade's blast, wherever the soldier is
+  void Heal(float percentage);   // a fraction of MaxHealth
+  void RevivePlease();
+  void UpdateHealthBarVisuals(float fromValue, float toValue, float maxHealth);
+  void PlayHealEffect();
+
+  // [SECTION] Weapons and grenade (inert until built)
   void SwitchWeapon(int index);
   void SwitchWeaponToRPG();
   void ThrowGrenade();
-  void DealDamage();
-  void DealDamageFromGrenade();
 
   // The left hand's IK weight, 0 while the hand is busy (vault, slide, reload).
   void SetLeftHandIKWeight(float weight);
@@ -145,6 +156,12 @@ class CharacterActions : public Behaviour {
   Routine AimOutAfter(float delaySeconds);
   Routine StartFollowingAfter(float delaySeconds);
   Routine GoAfter(float delaySeconds);
+  void TakeHit(float damage);
+  void PlayHitSound();
+  void Die();
+  Routine WaitForDeath();
+  void SetGameplayFieldOfView(float degrees);
+  void TweenRigWeight(float from, float to);
   void LeaveStop();  // records leaving the stop the soldier is at, once
   void TraceStop(const char* event, int index) const;
 

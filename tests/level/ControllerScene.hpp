@@ -193,6 +193,13 @@ class ControllerScene {
     gh->PausePanel = object("PausePanel", nullptr, false);
     gh->PauseButton = object("PauseButton");
     gh->HealthBarObject = object("HealthBar");
+    gh->HealthBar = object("HealthFill", gh->HealthBarObject->transform())->AddComponent<Image>();
+    gh->HealthPercentageText = text("HealthPercentage");
+    gh->HealthLessThan20 = object("HealthLessThan20", nullptr, false);
+    gh->HitEffectImage = object("HitEffect", nullptr, false)->AddComponent<Image>();
+    gh->HealEffect = object("HealEffect", nullptr, false);
+    gh->MedkitReloading = object("MedkitReloading", nullptr, false);
+    gh->MedkitReloading->AddComponent<Image>();
     gh->HealthKitButton = object("HealthKit");
     gh->AimToFireObj = object("AimToFire");
     gh->AllOtherControls = object("AllOtherControls");
