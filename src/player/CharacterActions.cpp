@@ -79,9 +79,7 @@ void CharacterActions::Start() {
   isAlive = true;
   canAimOut = true;
   if (gameplayHandler && gameplayHandler->HealthBar) DOColor(gameplayHandler->HealthBar, highHealthColor, 0.3f);
-  // The slot weapons come with the weapon slots; until then the soldier holds the first rifle.
-  if (!currentWeapon && !AllRifles.empty()) currentWeapon = AllRifles.front();
-  if (currentWeapon) currentWeaponType = currentWeapon->currentWeaponType;
+  SetUpWeapons();
 }
 
 void CharacterActions::RegisterAnimationEvents() {
@@ -89,9 +87,14 @@ void CharacterActions::RegisterAnimationEvents() {
   RegisterMethod("PlayFootstepSound", [this] { PlayFootstepSound(); });
   RegisterMethod("ActivateKnife", [this] { ActivateKnife(); });
   RegisterMethod("ShowLastCutscenePanel", [this] { ShowLastCutscenePanel(); });
-  // Events of the weapon slots and the grenade throw, received here and inert until those exist.
-  for (const char* event : {"CloseGun", "OpenGun", "HolsterWeapons", "ActivateWeapon", "EquipRPGWeapon",
-                            "DropRPGWeapon", "PlayThrowGrenadeSound", "ThrowActualGrenade", "ActivateGrenadeUI"})
+  RegisterMethod("CloseGun", [this] { CloseGun(); });
+  RegisterMethod("OpenGun", [this] { OpenGun(); });
+  RegisterMethod("HolsterWeapons", [this] { HolsterWeapons(); });
+  RegisterMethod("ActivateWeapon", std::function<void(int)>([this](int activate) { ActivateWeapon(activate); }));
+  RegisterMethod("EquipRPGWeapon", [this] { EquipRPGWeapon(); });
+  RegisterMethod("DropRPGWeapon", [this] { DropRPGWeapon(); });
+  // Events of the grenade throw, received here and inert until it exists.
+  for (const char* event : {"PlayThrowGrenadeSound", "ThrowActualGrenade", "ActivateGrenadeUI"})
     RegisterMethod(event, [event = std::string(event)] {
       Log::Once(Cat("CharacterActions.event.", event), Cat("CharacterActions: the event ", event, " is not built yet"));
     });
@@ -454,14 +457,228 @@ void CharacterActions::TweenRigWeight(float from, float to) {
   }).SetTarget(rig.get());
 }
 
-// [SECTION] Weapons and grenade (inert until built)
+// [SECTION] Weapon slots
 
-void CharacterActions::SwitchWeapon(int) {
-  Log::Once("CharacterActions.SwitchWeapon", "CharacterActions.SwitchWeapon: weapon slots are not built yet");
+namespace {
+
+constexpr int kSwitchLayer = 1;  // animation layer of the weapon swap
+constexpr int kAimLayer = 2;     // animation layer of aiming and shooting
+constexpr int kLauncherLayer = 4;  // animation layer of the launcher take-up
+constexpr float kLayerOutSeconds = 0.1f, kLeftHandInSeconds = 0.15f, kControlsBackSeconds = 0.5f;
+constexpr float kDroppedLauncherSeconds = 3;
+
+template <class T>
+T* At(const std::vector<Handle<T>>& list, int index) {
+  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].get() : nullptr;
 }
 
+void Hang(GameObject* copy, Transform* port) {
+  if (!copy || !port) return;
+  copy->transform()->SetParent(port);
+  copy->transform()->SetLocalPosition(Vector3::zero);
+  copy->transform()->SetLocalRotation(Quaternion::identity);
+}
+
+}  // namespace
+
+int CharacterActions::SlotIndex(int stored, size_t count, const char* slot) {
+  if (stored >= 0 && static_cast<size_t>(stored) < count) return stored;
+  Log::Warning(Cat("CharacterActions: the stored ", slot, " index ", stored, " is not in the list of ", count,
+                   "; slot weapon 0 is used"));
+  return 0;
+}
+
+void CharacterActions::SetUpWeapons() {
+  const int rifle = SlotIndex(DataSaver::currentWeaponSlot1, AllRifles.size(), "slot-1 rifle");
+  const int shotgun = SlotIndex(DataSaver::currentWeaponSlot2, AllShotguns.size(), "slot-2 shotgun");
+  Hang(At(AllFakeRifles, rifle), Port1);
+  if (GameObject* fake = At(AllFakeShotguns, shotgun)) {
+    Hang(fake, Port2);
+    fake->SetActive(true);
+  }
+  const int inHands = isTest ? SlotIndex(TestWeaponIndex, AllRifles.size(), "test rifle") : rifle;
+  currentWeapon = At(AllRifles, inHands);
+  currentFakeWeapon = At(AllFakeRifles, inHands);
+  if (Weapon* w = currentWeapon) {
+    currentWeaponType = w->currentWeaponType;
+    w->ChangeLeftHandPositions();
+    w->gameObject()->SetActive(true);
+  }
+  if (!isTest && gameplayHandler) {
+    gameplayHandler->ApplyWeaponIconSize(true, rifle);
+    gameplayHandler->ApplyWeaponIconSize(false, shotgun);
+    gameplayHandler->UpdateHighlighter(0);
+  }
+}
+
+void CharacterActions::SwitchWeapon(int index) { BeginSwap(index, true); }
+
+// A swap asked by the launcher's drop skips the guards of the slot buttons: the soldier must never
+// be left holding the empty, hidden launcher.
+void CharacterActions::BeginSwap(int index, bool guarded) {
+  if (guarded) {
+    const Weapon* w = currentWeapon;
+    if (w && (w->isReloading || w->AddDelayAfterReloadForChangingWeapon)) return;
+    if (isSwitchingWeapon || lastPlayerEliminated || lastPlayerAtAnyCoverPointEliminated) return;
+    if (index == LastOpenedWeapon) {
+      if (currentWeapon) currentWeapon->ReloadWeapon();
+      return;
+    }
+  }
+  LastOpenedWeapon = index;
+  isSwitchingWeapon = true;
+  if (gameplayHandler) gameplayHandler->ActivateOrDeactivateUI(false);
+  // The aim ends on the gun being put away, before the new one is named current.
+  EndAimOf(currentWeapon);
+  AimOut();
+  const bool rifle = index == 0;
+  ClosingIndex = rifle ? 1 : 0;
+  OpeningIndex = rifle ? 0 : 1;
+  const int slot = rifle ? SlotIndex(DataSaver::currentWeaponSlot1, AllRifles.size(), "slot-1 rifle")
+                         : SlotIndex(DataSaver::currentWeaponSlot2, AllShotguns.size(), "slot-2 shotgun");
+  currentWeapon = rifle ? At(AllRifles, slot) : At(AllShotguns, slot);
+  currentFakeWeapon = rifle ? At(AllFakeRifles, slot) : At(AllFakeShotguns, slot);
+  if (Weapon* w = currentWeapon) {
+    currentWeaponType = w->currentWeaponType;
+    w->ChangeLeftHandPositions();
+  }
+  if (gameplayHandler) gameplayHandler->UpdateHighlighter(rifle ? 0 : 1);
+  StartCoroutine(SwapSequence());
+}
+
+void CharacterActions::EndAimOf(Weapon* weapon) {
+  if (!weapon) return;
+  weapon->hasStartedFiring = false;
+  StopAnimation(weapon->currentWeaponType == WeaponType::Rifle ? "LightShoot" : "HeavyShoot");
+}
+
+Routine CharacterActions::SwapSequence() {
+  SetLeftHandIKWeight(0);
+  if (animator) animator->SetLayerWeight(kSwitchLayer, 1);
+  PlayAnimation("EquipOther");
+  co_await wait(EquipUnequipTime);
+  TweenLayerWeightOut(kSwitchLayer, "EquipOther");
+  TweenLeftHandIn();
+  co_await wait(kControlsBackSeconds);
+  if (gameplayHandler) gameplayHandler->ActivateOrDeactivateUI(true);
+  isSwitchingWeapon = false;
+}
+
+void CharacterActions::TweenLayerWeightOut(int layer, const std::string& boolToStop) {
+  Handle<Animator> anim = animator;
+  Handle<CharacterActions> self(this);
+  DOVirtual::Float(1, 0, kLayerOutSeconds, [anim, layer](float w) {
+    if (anim) anim->SetLayerWeight(layer, w);
+  })
+      .SetTarget(this)
+      .OnComplete([self, boolToStop] {
+        if (self) self->StopAnimation(boolToStop);
+      });
+}
+
+void CharacterActions::TweenLeftHandIn() {
+  Handle<CharacterActions> self(this);
+  DOVirtual::Float(0, 1, kLeftHandInSeconds, [self](float w) {
+    if (self) self->SetLeftHandIKWeight(w);
+  }).SetTarget(this);
+}
+
+// The slot's firing gun in the hands and its holstered copy hidden, or the reverse.
+void CharacterActions::ShowSlot(int slot, bool firingInHands) {
+  const bool rifle = slot == 0;
+  const int index = rifle ? SlotIndex(DataSaver::currentWeaponSlot1, AllRifles.size(), "slot-1 rifle")
+                          : SlotIndex(DataSaver::currentWeaponSlot2, AllShotguns.size(), "slot-2 shotgun");
+  Weapon* firing = rifle ? At(AllRifles, index) : At(AllShotguns, index);
+  GameObject* fake = rifle ? At(AllFakeRifles, index) : At(AllFakeShotguns, index);
+  if (firing) firing->gameObject()->SetActive(firingInHands);
+  if (fake) fake->SetActive(!firingInHands);
+}
+
+void CharacterActions::CloseGun() { ShowSlot(ClosingIndex, false); }
+void CharacterActions::OpenGun() { ShowSlot(OpeningIndex, true); }
+
+void CharacterActions::HolsterWeapons() {
+  ShowSlot(0, false);
+  ShowSlot(1, false);
+}
+
+void CharacterActions::ActivateWeapon(int Activate) {
+  const bool inHands = Activate != 0;
+  if (currentWeapon) currentWeapon->gameObject()->SetActive(inHands);
+  SetActive(currentFakeWeapon, !inHands);
+}
+
+// [SECTION] The rocket launcher
+
 void CharacterActions::SwitchWeaponToRPG() {
-  Log::Once("CharacterActions.SwitchWeaponToRPG", "CharacterActions.SwitchWeaponToRPG: the rocket launcher is not built yet");
+  GameplayHandler* gh = gameplayHandler;
+  const LevelsHandler* level = gh ? gh->currentLevelObject.get() : nullptr;
+  if (gh && level && level->isTutorialLevel) {
+    SetActive(gh->AimToFireObj, true);
+    if (gh->tutorialAudioSource && gh->ThirdAudioClip) {
+      gh->tutorialAudioSource->clip = gh->ThirdAudioClip;
+      gh->tutorialAudioSource->Play();
+    }
+  }
+  if (currentWeapon) currentWeapon->CancelReload();
+  if (gh) gh->isInAimState = false;
+  AimOut();
+  if (gh) {
+    SetActive(gh->AimAndFireBtn, false);
+    gh->ActivateOrDeactivateUI(false);
+    SetActive(gh->SlotsObject, false);
+    SetActive(gh->GrenadeOverall, false);
+  }
+  if (currentWeapon) currentWeapon->CancelReload();
+  currentWeapon = RPG;
+  if (Weapon* w = currentWeapon) {
+    currentWeaponType = w->currentWeaponType;
+    w->ChangeLeftHandPositions();
+  }
+  StartCoroutine(TakeUpSequence());
+  if (gh) gh->DeactivateAllHighlighter();
+}
+
+Routine CharacterActions::TakeUpSequence() {
+  SetLeftHandIKWeight(0);
+  if (animator) animator->SetLayerWeight(kLauncherLayer, 1);
+  PlayAnimation("EquipRPG");
+  co_await wait(EquipUnequipTime);
+  TweenLayerWeightOut(kLauncherLayer, "EquipRPG");
+  TweenLeftHandIn();
+  GameplayHandler* gh = gameplayHandler;
+  if (!gh) co_return;
+  SetActive(gh->SlotsObject, false);
+  gh->ActivateOrDeactivateUI(true);
+  SetActive(gh->GrenadeButton, false);
+  SetActive(gh->AimAndFireBtn, true);
+  if (gh->RPGAmmoText) gh->RPGAmmoText->gameObject()->SetActive(true);
+}
+
+void CharacterActions::EquipRPGWeapon() {
+  if (Coverpoint) SetActive(Coverpoint->PlacedRPGReference, false);
+  if (RPG) RPG->gameObject()->SetActive(true);
+}
+
+// The empty launcher is thrown away and the soldier draws the slot other than the one drawn last,
+// always: whatever would refuse a manual switch, he is not left with a hidden launcher. The slots
+// and grenade controls come back and the launcher's ammunition text goes.
+void CharacterActions::DropRPGWeapon() {
+  if (RPG) {
+    if (GameObject* dropped = RPG->DropLauncher()) {
+      Handle<GameObject> gone(dropped);
+      DOVirtual::DelayedCall(kDroppedLauncherSeconds, [gone] {
+        if (gone) GameObject::Destroy(gone.get());
+      });
+    }
+    RPG->gameObject()->SetActive(false);
+  }
+  if (GameplayHandler* gh = gameplayHandler) {
+    SetActive(gh->SlotsObject, true);
+    SetActive(gh->GrenadeOverall, true);
+    if (gh->RPGAmmoText) gh->RPGAmmoText->gameObject()->SetActive(false);
+  }
+  BeginSwap(OpeningIndex == 0 ? 1 : 0, false);
 }
 
 void CharacterActions::ThrowGrenade() {

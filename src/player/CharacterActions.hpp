@@ -65,7 +65,11 @@ class CharacterActions : public Behaviour {
   Handle<Transform> LeftHandRig;  // the left hand's IK target, moved onto each gun's grip
   Handle<Transform> LeftHintRig;
   std::vector<Handle<Weapon>> AllRifles;    // indexed like the arsenal's rifle catalogue
+  std::vector<Handle<GameObject>> AllFakeRifles;  // the holstered copy of each rifle
   std::vector<Handle<Weapon>> AllShotguns;  // indexed like the arsenal's shotgun catalogue
+  std::vector<Handle<GameObject>> AllFakeShotguns;
+  Handle<Transform> Port1;  // where the holstered slot-1 rifle hangs
+  Handle<Transform> Port2;  // where the holstered slot-2 shotgun hangs
   Handle<Weapon> RPG;
   Handle<GameObject> Knife;  // shown in final cut scenes
   Handle<AudioSource> footstepAudioSource;
@@ -77,6 +81,8 @@ class CharacterActions : public Behaviour {
 
   // [SECTION] Tuning
   float EquipUnequipTime = 2.2f;  // seconds of game time, weapon swap and launcher take-up
+  bool isTest = false;            // test mode: the rifle at TestWeaponIndex instead of slot 1
+  int TestWeaponIndex = 0;
   float GrenadeThrowTime = 3;     // seconds of game time
   float DeathTime = 2;            // seconds of real time between death and the defeat screen
   float MaxHealth = 100;
@@ -93,8 +99,12 @@ class CharacterActions : public Behaviour {
   Handle<Transform> rotationTarget;  // the current stop's transform; stored, not read here
   bool isInCover = false;            // from arrival at a stop until leaving it; aiming needs it
   Handle<Weapon> currentWeapon;
+  Handle<GameObject> currentFakeWeapon;  // its holstered copy
   WeaponType currentWeaponType = WeaponType::Rifle;
-  bool isSwitchingWeapon = false;
+  int LastOpenedWeapon = 0;  // slot last chosen: 0 slot 1, 1 slot 2
+  int ClosingIndex = 0;      // slot being put away by the running swap
+  int OpeningIndex = 0;      // slot being drawn by it
+  bool isSwitchingWeapon = false;  // a swap runs (the launcher take-up does not set it)
   bool isFiring = false;  // out of cover with the aim complete; set and cleared by the camera rig
   bool okStopGrenadeBeacuseFiring = false;  // from aim in to aim out: the grenade button is refused
   bool canAimOut = true;  // false while the action camera holds the aim
@@ -135,9 +145,18 @@ class CharacterActions : public Behaviour {
   void UpdateHealthBarVisuals(float fromValue, float toValue, float maxHealth);
   void PlayHealEffect();
 
-  // [SECTION] Weapons and grenade (inert until built)
-  void SwitchWeapon(int index);
-  void SwitchWeaponToRPG();
+  // [SECTION] Weapon slots and the rocket launcher
+  void SwitchWeapon(int index);  // 0 slot 1 (rifle), 1 slot 2 (shotgun); the active slot reloads
+  void SwitchWeaponToRPG();      // takes up the launcher lying at the stop
+  // Animation events of the swap, take-up and launcher clips.
+  void CloseGun();
+  void OpenGun();
+  void HolsterWeapons();
+  void ActivateWeapon(int Activate);
+  void EquipRPGWeapon();
+  void DropRPGWeapon();
+
+  // [SECTION] Grenade (inert until built)
   void ThrowGrenade();
 
   // The left hand's IK weight, 0 while the hand is busy (vault, slide, reload).
@@ -156,6 +175,16 @@ class CharacterActions : public Behaviour {
   Routine AimOutAfter(float delaySeconds);
   Routine StartFollowingAfter(float delaySeconds);
   Routine GoAfter(float delaySeconds);
+  void SetUpWeapons();
+  // The stored slot index, checked against the list (out of range: 0, logged).
+  static int SlotIndex(int stored, size_t count, const char* slot);
+  void ShowSlot(int slot, bool firingInHands);
+  void EndAimOf(Weapon* weapon);
+  void BeginSwap(int index, bool guarded);
+  Routine SwapSequence();
+  Routine TakeUpSequence();
+  void TweenLayerWeightOut(int layer, const std::string& boolToStop);
+  void TweenLeftHandIn();
   void TakeHit(float damage);
   void PlayHitSound();
   void Die();

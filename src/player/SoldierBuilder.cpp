@@ -30,11 +30,29 @@ AudioSource* Sound(const char* name, GameObject* parent, const char* clip) {
   return source;
 }
 
-Weapon* Gun(const char* name, GameObject* parent, WeaponType type, bool inHands) {
-  auto* weapon = Child(name, parent, inHands)->AddComponent<Weapon>();
+// A gun in the hands (inactive until drawn) with its grip points for the left hand.
+Weapon* Gun(const std::string& name, GameObject* parent, WeaponType type, CharacterActions* actions) {
+  GameObject* object = GameObject::Create(name, parent->transform(), false);
+  auto* weapon = object->AddComponent<Weapon>();
   weapon->currentWeaponType = type;
   weapon->currentWeaponName = name;
+  weapon->characterActions = actions;
+  weapon->LeftHandPos = Child("LeftHandPos", object)->transform();
+  weapon->LeftHintPos = Child("LeftHintPos", object)->transform();
   return weapon;
+}
+
+// The guns of both slots, each with its holstered copy, and the launcher.
+void AddGuns(CharacterActions* actions, GameObject* player, GameObject* body) {
+  actions->Port1 = Child("Port1", body)->transform();
+  actions->Port2 = Child("Port2", body)->transform();
+  actions->AllRifles = {Gun("Rifle", player, WeaponType::Rifle, actions)};
+  actions->AllFakeRifles = {Child("Holstered Rifle", body, false)};
+  actions->AllShotguns = {Gun("Shotgun", player, WeaponType::Shotgun, actions)};
+  actions->AllFakeShotguns = {Child("Holstered Shotgun", body, false)};
+  actions->RPG = Gun("RPG", player, WeaponType::RPG, actions);
+  actions->RPG->maxAmmo = 1;
+  actions->RPG->currentAmmo = 1;
 }
 
 void AddRig(CharacterActions* actions, GameObject* player) {
@@ -81,9 +99,7 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
   body = Child("Body", player);
   actions->character = body->transform();
   AddRig(actions, player);
-  actions->AllRifles = {Gun("Rifle", player, WeaponType::Rifle, true)};
-  actions->AllShotguns = {Gun("Shotgun", player, WeaponType::Shotgun, false)};
-  actions->RPG = Gun("RPG", player, WeaponType::RPG, false);
+  AddGuns(actions, player, body);
   actions->Knife = Child("Knife", player, false);
   actions->footstepAudioSource = Sound("Footsteps", player, nullptr);
   for (const char* step : {BuiltinClips::kFootstep1, BuiltinClips::kFootstep2, BuiltinClips::kFootstep3})
