@@ -112,7 +112,8 @@ Routine CamFollow::Transition(Vector3 goalOffset, float goalFov, TransitionKind 
     const bool done = t >= 1 - kDoneSlack;
     const float k = done ? 1.0f : Mathf::Clamp01(static_cast<float>(t));
     if (ThirdPersonFollow* body = Body()) body->shoulderOffset = startOffset + (goalOffset - startOffset) * k;
-    // A growing share of the remaining gap: eases in, and lands exactly when k reaches 1.
+    // A growing share of the remaining gap each frame: the lens soon runs ahead of the offset, and
+    // it lands exactly on its goal when k reaches 1.
     if (virtualCamera) {
       float& fov = virtualCamera->lens.fieldOfView;
       fov = fov + (goalFov - fov) * k;
@@ -149,8 +150,8 @@ void CamFollow::BeginAim() {
   if (soldier->currentWeaponType != WeaponType::RPG)
     soldier->PlayAnimation(ShootBoolOf(soldier->currentWeaponType));
   // The weapon in the hands when the aim completed starts firing after its delay. A zoom-out does
-  // not call this off: after a quick release it still lands, and the next completed aim then fires
-  // without waiting.
+  // not call this off: after a quick release it still lands, so an aim completed again in the
+  // meantime may fire before its own delay is over.
   Weapon* weapon = soldier->currentWeapon;
   if (!weapon) return;
   Handle<Weapon> firing = weapon;
