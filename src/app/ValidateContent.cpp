@@ -7,6 +7,7 @@
 
 #include "level/GameContent.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
+#include "player/content/GameplayCameraLoader.hpp"
 
 namespace gv {
 namespace {
@@ -25,6 +26,12 @@ void CheckAnimators(const std::filesystem::path& contentDir, std::vector<std::st
   }
 }
 
+// The gameplay camera rig's offsets, lenses and speeds.
+void CheckGameplayCamera(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
+  const auto loaded = GameplayCameraLoader::Load(contentDir / GameplayCameraLoader::kRelativePath);
+  for (const auto& e : loaded.errors) errors.push_back(e.ToString());
+}
+
 }  // namespace
 
 int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
@@ -33,6 +40,7 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
   const bool gameContent = GameContent::Load(contentDir, errors);
   size_t animators = 0;
   CheckAnimators(contentDir, errors, animators);
+  CheckGameplayCamera(contentDir, errors);
   if (gameContent && errors.empty()) {
     const ContentCatalogue& c = GameContent::catalogue();
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()

@@ -6,15 +6,17 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/math/Vector3.hpp"
+#include "platform/tween/Tween.hpp"
 #include "player/CameraState.hpp"
 #include "player/CameraStateData.hpp"
 
 namespace gv {
 
 class Camera;
+class CharacterActions;
 class GameplayHandler;
 class ThirdPersonFollow;
-class Tween;
 class VirtualCamera;
 
 // The gameplay camera rig: one virtual camera behind the soldier's shoulder whose offset and
@@ -30,7 +32,7 @@ class CamFollow : public Behaviour {
   Handle<GameplayHandler> gameplayHandler;       // taken from GameplayHandler::instance when unset
 
   // [SECTION] Tuning
-  float transitionSpeed = 5;              // transition progress per second of game time
+  float transitionSpeed = 5;                // transition progress per second of game time
   float CameraLookTowardsCrosshair = 0.3f;  // seconds of real time of the aim-weight rise
   // [0] sitting left, [1] sitting right, [2] standing left, [3] standing right, [4] briefcase.
   std::array<CameraStateData, 5> AllCameraStateData;
@@ -51,6 +53,22 @@ class CamFollow : public Behaviour {
 
  protected:
   void Awake() override;
+
+ private:
+  // What a transition is for: the zoom-in ends in the aim, a plain zoom-out first ends the aim,
+  // a cover change only moves the camera.
+  enum class TransitionKind { ZoomIn, ZoomOut, CoverChange };
+
+  void StartTransition(TransitionKind kind);
+  Routine Transition(Vector3 goalOffset, float goalFov, TransitionKind kind);
+  void EndAimAtOnce();
+  void BeginAim();
+  void SetAimWeights(float weight);  // 0..1, animation layer 2 and both aim constraints
+  CharacterActions* Soldier();
+  ThirdPersonFollow* Body();
+
+  Tween currentTween;     // the running aim-weight rise
+  RoutineId transition_;  // the running transition
 };
 
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
 
 namespace gv {
@@ -13,7 +14,7 @@ class ParentConstraint;
 // rotation at a limited rate, one rate while running and one at stops.
 class CameraTargetSmoother : public Behaviour {
  public:
-  Handle<Transform> player;  // whose rotation is followed
+  Handle<Transform> player;          // whose rotation is followed
   float smoothSpeed = 5;             // degrees per second
   float smoothSpeedWhenInCover = 5;  // degrees per second
   Handle<ParentConstraint> parentConstraint;
@@ -26,6 +27,11 @@ class CameraTargetSmoother : public Behaviour {
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+
+ private:
+  static constexpr float kReleaseAfterSeconds = 1;  // game time from the first frame
+
+  Routine ReleaseRotationAfter(float seconds);
 };
 
 }  // namespace gv

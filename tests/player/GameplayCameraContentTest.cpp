@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "level/content/ContentCatalogue.hpp"
+#include "player/CameraTargetSmoother.hpp"
+#include "player/RigScene.hpp"
+#include "player/content/ApplyGameplayCamera.hpp"
+#include "player/content/GameplayCameraLoader.hpp"
+
+namespace gv::test {
+namespace {
+
+std::filesystem::path ShippedFile() {
+  return ContentCatalogue::DefaultDirectory() / GameplayCameraLoader::kRelativePath;
+}
+
+nlohmann::json ShippedJson() {
+  std::ifstream in(ShippedFile());
+  return nlohmann::json::parse(in);
+}
+
+TEST(GameplayCameraContent, TheShippedRigIsOverTheShoulderLowerWhenSittingAndCloserInAim) {
+  const auto loaded = GameplayCameraLoader::Load(ShippedFile());
+  ASSERT_TRUE(loaded.ok()) << loaded.errors.front().ToString();
+  const GameplayCameraDef& def = *loaded.value;
+  EXPECT_FLOAT_EQ(def.transitionSpeed, 5);
+  EXPECT_FLOAT_EQ(def.CameraLookTowardsCrosshair, 0.3f);
+  for (size_t i = 0; i < 4; ++i) {
+    const CameraStateData& d = def.AllCameraStateData[i];
+    SCOPED_TRACE(d.Name);
+    EXPECT_LT(d.ZoomInFOV, d.ZoomOutFOV);
+    EXPECT_GT(d.ZoomInDistance, d.ZoomOutDistance);  // the aim brings the camera forward
+    EXPECT_EQ(d.ZoomInRightShift < 0, i % 2 == 0);   // over the left shoulder at left covers
+  }
+  for (size_t sitting : {0, 1})
+    EXPECT_LT(def.AllCameraStateData[sitting].ZoomOutHeight,
+              def.AllCameraStateData[sitting + 2].ZoomOutHeight);
+}
+
+TEST(GameplayCameraContent, AppliedToTheRigAndTheSmootherItDrivesTheirData) {
+  const auto loaded = GameplayCameraLoader::Load(ShippedFile());
+  ASSERT_TRUE(loaded.ok());
+  GameplayCameraDef def = *loaded.value;
+  def.smoothSpeed = 40;
+  def.smoothSpeedWhenInCover = 10;
+  RigScene s;
+  ApplyGameplayCamera(def, *s.rig);
+  s.rig->SwitchCameraStateData(CameraState::SittingRight);
+  EXPECT_EQ(s.rig->currentcameraStatedata.Name, "Sitting Right");
+
+  auto* smoother = GameObject::Create("Camera Target")->AddComponent<CameraTargetSmoother>();
+  ApplyGameplayCamera(def, *smoother);  // after its creation: the running speed is the applied one
+  smoother->SwitchSmoothSpeedToCover();
+  EXPECT_FLOAT_EQ(smoother->smoothSpeed, 10);
+  smoother->SwitchSmoothSpeedToRunning();
+  EXPECT_FLOAT_EQ(smoother->smoothSpeed, 40);
+}
+
+TEST(GameplayCameraContent, ABrokenFileIsRefusedWithTheFileAndThePlace) {
+  struct Row {
+    const char* pointer;   // JSON pointer of the change
+    nlohmann::json value;  // null removes the key
+    const char* expected;  // the error line, after the file name
+  };
+  const Row rows[] = {
+      {"/AllCameraStateData/1/ZoomInFOV", 0,
+       "/AllCameraStateData/1/ZoomInFOV: expected a number from 1 to 179"},
+      {"/AllCameraStateData/3/Name", "Sitting Right",
+       "/AllCameraStateData/3/Name: expected \"Standing Right\""},
+      {"/AllCameraStateData/4", nullptr, "/AllCameraStateData: expected"},
+      {"/AllCameraStateData/0/ZoomOutHeight", nullptr, "/AllCameraStateData/0/ZoomOutHeight:"},
+      {"/transitionSpeed", 0, "/transitionSpeed: expected a number from 0.01"},
+      {"/AllCameraStateData/2/ZoomInFov", 40, "/AllCameraStateData/2/ZoomInFov: unknown key"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.pointer);
+    nlohmann::json doc = ShippedJson();
+    const nlohmann::json::json_pointer at(r.pointer);
+    nlohmann::json& parent = doc[at.parent_pointer()];
+    if (!r.value.is_null())
+      doc[at] = r.value;
+    else if (parent.is_array())
+      parent.erase(std::stoul(at.back()));
+    else
+      parent.erase(at.back());
+    const auto loaded = GameplayCameraLoader::Parse(doc.dump(), "cameras/broken.json");
+    ASSERT_FALSE(loaded.ok());
+    const std::string line = loaded.errors.front().ToString();
+    EXPECT_EQ(line.rfind(std::string("cameras/broken.json: ") + r.expected, 0), 0u) << line;
+  }
+}
+
+}  // namespace
+}  // namespace gv::test
