@@ -10,14 +10,15 @@
 #include "player/PathFollower.hpp"
 #include "player/PlayerAttachmentManager.hpp"
 #include "player/Weapon.hpp"
+#include "player/content/ApplyGameplayCamera.hpp"
 
 namespace gv {
 namespace {
 
-// The soldier's size: a 1.8 m figure, his eyes (the camera's pivot) at 1.6 m.
+// The soldier's size: a 1.8 m figure. The camera follows his feet; the camera data's heights are
+// measured from there.
 constexpr float kCapsuleRadius = 0.35f;  // metres
 constexpr float kCapsuleHeight = 1.8f;   // metres
-constexpr float kPivotHeight = 1.6f;     // metres above his feet
 
 GameObject* Child(const char* name, GameObject* parent, bool active = true) {
   return GameObject::Create(name, parent->transform(), active);
@@ -118,10 +119,10 @@ Soldier BuildSoldier(const PlayerContent& content) {
   GameObject* target = GameObject::Create("CameraTarget");
   auto* constraint = target->AddComponent<ParentConstraint>();
   constraint->source = player->transform();
-  constraint->translationOffset = Vector3(0, kPivotHeight, 0);
   auto* smoother = target->AddComponent<CameraTargetSmoother>();
   smoother->player = player->transform();
   smoother->parentConstraint = constraint;
+  ApplyGameplayCamera(content.camera, *smoother);
   s.actions->pathFollower->_cameraTargetSmoother = smoother;
 
   GameObject* vcam = GameObject::Create("GameplayVirtualCamera");
@@ -138,6 +139,7 @@ Soldier BuildSoldier(const PlayerContent& content) {
   s.camFollow->mainCamera = s.mainCamera;
   s.camFollow->virtualCamera = s.virtualCamera;
   s.camFollow->Character = player->transform();
+  ApplyGameplayCamera(content.camera, *s.camFollow);
   s.actions->camFollow = s.camFollow;
   return s;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/GameplayCameraLoader.hpp"
 
 namespace gv::test {
 
@@ -13,10 +14,12 @@ const PlayerContent& ShippedPlayerContent() {
     const std::filesystem::path dir = std::filesystem::path(GUNVALE_SOURCE_DIR) / "content";
     auto animator = AnimatorControllerLoader::LoadFile(dir / "animators" / "soldier.json");
     auto gear = AttachmentsLoader::Load(dir / "player" / "attachments.json");
-    if (!animator || !gear) throw std::runtime_error("the shipped soldier content does not load");
+    auto camera = GameplayCameraLoader::Load(dir / GameplayCameraLoader::kRelativePath);
+    if (!animator || !gear || !camera) throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
     c.attachments = std::move(*gear.value);
+    c.camera = std::move(*camera.value);
     return c;
   }();
   return content;

@@ -4,14 +4,16 @@
 
 #include "platform/anim/AnimatorControllerDef.hpp"
 #include "player/content/AttachmentsDef.hpp"
+#include "player/content/GameplayCameraDef.hpp"
 
 namespace gv {
 
-// What the soldier's builder reads: his animation controller (content/animators/soldier.json)
-// and his gear (content/player/attachments.json).
+// What the soldier's builder reads: his animation controller (content/animators/soldier.json),
+// his gear (content/player/attachments.json) and the camera rig (content/cameras/gameplay_camera.json).
 struct PlayerContent {
   std::shared_ptr<const AnimatorControllerDef> soldierAnimator;
   AttachmentsDef attachments;
+  GameplayCameraDef camera;
 };
 
 }  // namespace gv
