@@ -38,6 +38,19 @@ def counted(prefix_obj, count_text, ad_icon, x, y):
     return [node(prefix_obj, "image", x + 110, y + 110, 60, 60, [text(count_text, 0, 0, 60, 60, "0")]),
             image(ad_icon, x + 110, y + 110, 60, 60, active=False)]
 
+def crosshair():
+    """The crosshair: a root without a graphic of its own at the screen's centre, four legs the game
+    spreads from its centre (30 units out of aim, 15 in aim) and the hit marker, shown after hits."""
+    def leg(name, cx, cy, w, h):
+        return image(name, cx - w // 2, cy - h // 2, w, h, raycastTarget=False)
+    return node("Crosshair", "panel", 910, 490, 100, 100, [
+        leg("LegUp", 50, 80, 6, 24),
+        leg("LegDown", 50, 20, 6, 24),
+        leg("LegLeft", 20, 50, 24, 6),
+        leg("LegRight", 80, 50, 24, 6),
+        image("HitEffect", 30, 30, 40, 40, raycastTarget=False, active=False, color=[1, 0.2, 0.2, 1]),
+    ])
+
 def gameplay_hud():
     hud = full("HUDCanvas", [
         text("CashCurrencyText", 40, 990, 240, 60, "0"),
@@ -87,7 +100,7 @@ def gameplay_hud():
         image("AimAndFireBtn", 1640, 60, 240, 240),
         node("AimToFireObj", "image", 1560, 310, 360, 80, [text("AimToFireText", 0, 0, 360, 80, "Hold to aim and fire")],
              active=False, raycastTarget=False),
-        image("Crosshair", 910, 490, 100, 100, raycastTarget=False),
+        crosshair(),
     ])
     panels = [
         node("AirstrikeComingPanel", "image", 560, 800, 800, 100, [text("AirstrikeComingText", 0, 0, 800, 100, "Airstrike incoming")],

@@ -10,6 +10,7 @@ namespace gv {
 class Camera;
 class Canvas;
 class GameplayHandler;
+class ObjectIndex;
 class RectTransform;
 
 // The HUD's crosshair. The first finger drags it over the screen; the weapon shoots along the
@@ -58,11 +59,34 @@ class MovableCrosshair : public Behaviour {
   // The crosshair's canvas-local position (reference units, (0, 0) at the centre, y up).
   Vector2 position() const;
 
+  // Wires the HUD objects by their layout names: "Crosshair" (the root), its legs "LegUp",
+  // "LegDown", "LegLeft", "LegRight", the hit marker "HitEffect", and the canvas the root is
+  // drawn on. Meant for a component on an object of its own, so hiding the root does not stop it.
+  void WireFromLayout(const ObjectIndex& ui);
+
  protected:
   void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+
+ private:
+  static constexpr float kAssistSmoothTime = 0.1f;   // seconds of game time
+  static constexpr float kDragThreshold = 0.01f;     // pixels of touch movement in one frame
+
+  void ReadTouch();
+  void MoveBy(Vector2 deltaPixels);
+  void AimAtTarget();
+  // The canvas-local point the assist glides to: the target's aim point, or the centre when that
+  // point is behind the camera or off the screen.
+  Vector2 AssistGoal() const;
+  void UpdateSpread();
+  void PlaceLegs() const;
+  void AskLevelForTarget();
+  void SetLocalXY(Vector2 xy, float z);
+  Routine HitEffectRoutine();
+
+  RoutineId hitRoutine_;
 };
 
 }  // namespace gv
