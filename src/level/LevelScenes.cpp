@@ -21,6 +21,7 @@
 #include "player/CharacterActions.hpp"
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
+#include "platform/camera/Camera.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/SoldierBuilder.hpp"
 
@@ -101,8 +102,13 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   const Soldier soldier = BuildSoldier(GameContent::player());
   h->characterActions = soldier.actions;
   soldier.actions->gameplayHandler = h;
-  if (GameObject* crosshair = ui.Get("Crosshair")) h->movableCrosshair = crosshair->AddComponent<MovableCrosshair>();
-  soldier.actions->movableCrosshair = h->movableCrosshair;
+  // On an object of its own: hiding the crosshair must not stop its updates.
+  auto* crosshair = Named("MovableCrosshair")->AddComponent<MovableCrosshair>();
+  crosshair->WireFromLayout(ui);
+  crosshair->mainCamera = soldier.mainCamera;
+  crosshair->gameplayHandler = h;
+  h->movableCrosshair = crosshair;
+  soldier.actions->movableCrosshair = crosshair;
   h->settingsManager = Named("SettingsManager")->AddComponent<SettingsManager>();
   h->airstrikeManager = Named("AirstrikeManager")->AddComponent<AirstrikeManager>();
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
