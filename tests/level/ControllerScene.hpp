@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ class ControllerScene {
   std::vector<std::string> sceneNames{"DesertEnvironment", "ValkyrieEnvironment", "FreightEnvironment",
                                       "FavelaEnvironment"};
   std::vector<int> levelsToReturnToMenu;
+  // Runs once every object exists, before any of them wakes (to change the soldier's set-up).
+  std::function<void(ControllerScene&)> beforeStart;
 
   ControllerScene() { Prefs::Install(store.get()); }
   ~ControllerScene() {
@@ -116,6 +119,7 @@ class ControllerScene {
       gh->SceneNames = sceneNames;
       gh->MenuSceneName = "MainMenu";
       gh->levelsToReturnToMenu = levelsToReturnToMenu;
+      if (beforeStart) beforeStart(*this);
     }
     tw.Step(2);
   }
