@@ -30,11 +30,11 @@
 namespace gv {
 namespace {
 
-constexpr float kArrivalDistance = 0.1f;   // metres: closer than this, a waypoint is reached
-constexpr float kNoHeadingDistance = 1e-5f; // metres: this close, there is no direction to face
+constexpr float kArrivalDistance = 0.1f;         // metres: closer than this, a waypoint is reached
+constexpr float kNoHeadingDistance = 1e-5f;      // metres: this close, there is no direction to face
 constexpr float kLeftHandReturnSeconds = 0.15f;  // game seconds, the hand back onto the gun
-constexpr float kVaultSoundVolume = 0.05f;  // stored Sounds volume from which the vault is heard
-constexpr float kSlideSoundVolume = 0.1f;   // stored Sounds volume from which the slide is heard
+constexpr float kVaultSoundVolume = 0.05f;       // stored Sounds volume from which the vault is heard
+constexpr float kSlideSoundVolume = 0.1f;        // stored Sounds volume from which the slide is heard
 // The weapon's own default, used while the soldier holds no weapon (the slots are not built).
 constexpr float kDefaultAutoFireSeconds = 0.3f;
 
@@ -68,7 +68,8 @@ void PathFollower::StartFollowing() {
   // The very first start stands on waypoint 0 and heads for waypoint 1; a start from a stop heads
   // for the waypoint after it.
   if (currentWaypointIndex == 0 && pathCreator && !pathCreator->waypoints.empty()) {
-    if (Transform* first = pathCreator->waypoints.front().transform) transform()->SetPosition(first->position());
+    if (const Transform* first = pathCreator->waypoints.front().transform)
+      transform()->SetPosition(first->position());
   }
   MoveToNextWaypoint();
   if (!isAIVehicle && _cameraTargetSmoother) _cameraTargetSmoother->SwitchSmoothSpeedToRunning();

@@ -12,7 +12,9 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(const Color& a, const Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 // A route object away from the origin, so that world and local positions differ.
 struct RouteFixture {

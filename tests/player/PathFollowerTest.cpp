@@ -22,7 +22,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;  // seconds, the test world's frame
 
 std::shared_ptr<const AnimatorControllerDef> SoldierController() {
-  auto result = AnimatorControllerLoader::LoadFile(std::string(GUNVALE_SOURCE_DIR) + "/content/animators/soldier.json");
+  auto result =
+      AnimatorControllerLoader::LoadFile(std::string(GUNVALE_SOURCE_DIR) + "/content/animators/soldier.json");
   if (!result.ok()) return nullptr;
   return std::make_shared<const AnimatorControllerDef>(std::move(*result.value));
 }
@@ -81,7 +82,8 @@ struct RouteRig {
     follower->characterActions = soldier;
     follower->JumpSound = jumpSound = Sound("JumpSound");
     follower->SlideSound = slideSound = Sound("SlideSound");
-    follower->SlideParticles = dust = GameObject::Create("Dust", body->transform())->AddComponent<ParticleSystem>();
+    dust = GameObject::Create("Dust", body->transform())->AddComponent<ParticleSystem>();
+    follower->SlideParticles = dust;
   }
   ~RouteRig() { Prefs::Install(nullptr); }
   RouteRig(const RouteRig&) = delete;
@@ -366,8 +368,8 @@ TEST(PathFollowerStops, ThreePointsToOneStopArriveOnceWithThePlayerStepsInOrder)
       return;
     seen.push_back({what, rs.smoother->smoothSpeed,
                     !soldier.lastPlayerEliminated && !soldier.lastPlayerAtAnyCoverPointEliminated,
-                    !soldier.footstepAudioSource->isPlaying(), soldier.isInCover, scene.crosshair->enemy != nullptr,
-                    scene.gh->AirstrikeBtn->activeSelf()});
+                    !soldier.footstepAudioSource->isPlaying(), soldier.isInCover,
+                    scene.crosshair->enemy != nullptr, scene.gh->AirstrikeBtn->activeSelf()});
     if (what == "AnalyticsManager.Adjust_Current_Cover") {
       EXPECT_EQ(r["args"][0], expectedCover);
     }
