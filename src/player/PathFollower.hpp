@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Routine.hpp"
+#include "platform/tween/Tween.hpp"
 #include "player/PathCreator.hpp"
 
 namespace gv {
@@ -10,9 +11,10 @@ namespace gv {
 class AudioSource;
 class CameraTargetSmoother;
 class CharacterActions;
+class CoverPoint;
+class LevelsHandler;
 class MountedMachineGun;
 class ParticleSystem;
-class Tween;
 
 // Moves its object along a route in straight lines at constant speed, from stop to stop: the
 // player's soldier (driven by CharacterActions) or, in vehicle mode, an enemy vehicle that drives
@@ -62,6 +64,31 @@ class PathFollower : public Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+
+ private:
+  Routine JumpOverRoutine();
+  // The player-mode steps of reaching a stop, in their order.
+  void ArriveAtPlayerStop();
+  // The tutorial's grenade lesson at the stop that teaches it.
+  void ShowGrenadeLesson();
+  void SendCoverEvents(const CoverPoint& stop, int stopIndex);
+  // A vault or slide starting while the hand is still going back onto the gun ends that return,
+  // which would otherwise lift the weight again under the new move.
+  void EndLeftHandReturn();
+  // The hand goes back onto the gun, weight 0 to 1 over 0.15 s; `silenceSlide` stops the slide
+  // sound on every step of the way.
+  void ReturnLeftHand(bool silenceSlide);
+  void StopSlideSoundIfPlaying();
+  float AutoFireSeconds() const;
+  // The level object of the player's level and its current stop; null when there is none.
+  static LevelsHandler* LevelObject();
+  static CoverPoint* CurrentStop();
+  static bool AtFinalCutSceneStop();
+
+  float jumpWaitSeconds_ = 1;  // the vault's length as it was on the first frame, game seconds
+  RoutineId jumpRoutine_;
+  Tween leftHandTween_;
+  bool leftHandTweenSilencesSlide_ = false;
 };
 
 }  // namespace gv
