@@ -297,21 +297,14 @@ struct RouteScene {
 
   void Build(const LevelDef& def) {
     scene.Build(def);
-    PathFollower* old = scene.player->pathFollower;
-    const bool alreadyStarted = old->isMoving;
-    old->SetEnabled(false);
-    GameObject::Destroy(old->gameObject());
-    scene.player->transform()->SetPosition(Vector3(0, 0, -100));  // the start places the soldier
-    follower = scene.player->gameObject()->AddComponent<PathFollower>();
-    follower->pathCreator = scene.level()->pathCreator;
-    follower->characterActions = scene.player;
-    smoother = GameObject::Create("CameraTarget")->AddComponent<CameraTargetSmoother>();
+    follower = scene.player->pathFollower;
+    smoother = follower->_cameraTargetSmoother;
     smoother->smoothSpeedWhenInCover = 2;
-    follower->_cameraTargetSmoother = smoother;
-    scene.player->pathFollower = follower;
-    scene.tw.Step();
-    // The soldier's delayed start reaches the new follower unless it went to the old one.
-    if (alreadyStarted) follower->StartFollowing();
+    // Start over from a known place: the level's own start has already run a frame or two.
+    follower->isMoving = false;
+    follower->currentWaypointIndex = 0;
+    scene.player->transform()->SetPosition(Vector3(0, 0, -100));  // the start places the soldier
+    follower->StartFollowing();
   }
 
   size_t Arrivals() const {
