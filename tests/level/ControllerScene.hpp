@@ -125,6 +125,12 @@ class ControllerScene {
   }
 
   LevelsHandler* level() const { return gh->currentLevelObject; }
+  // Steps until the soldier has taken cover at the stop he runs to (at most a minute); false if he
+  // never gets there.
+  bool ArriveAtStop() {
+    for (int frame = 0; frame < 60 * 60 && !player->isInCover; ++frame) tw.Step();
+    return player->isInCover;
+  }
   CoverPoint* stop(int index) const { return level()->coverPoints[static_cast<size_t>(index)]; }
 
   // The generated enemies of a stop that are in play, in the order they came in.

@@ -170,6 +170,7 @@ TEST(LevelsHandlerEnd, ClearingTheLastStopWinsOnceAndRefusesThePause) {
   ControllerScene scene;
   Store(5, 5);
   scene.Build(Level({Stop(2, 3)}));
+  ASSERT_TRUE(scene.ArriveAtStop());
   ControllerScene::Defeat(scene.stop(0), 2);
   scene.tw.StepSeconds(1.4);
   EXPECT_EQ(Victories(scene), 0u);

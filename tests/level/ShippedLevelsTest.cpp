@@ -5,23 +5,40 @@
 namespace gv::test {
 namespace {
 
-// Plays one level the way the route follower and the enemies' deaths will: on arrival at each
-// later stop its enemies are made, then active opponents fall until the stop is won, and the
-// soldier moves on 1.5 s later. Returns the number of victories traced.
+// Steps until `done` holds, at most `seconds` of game time; false if it never does.
+template <class Done>
+bool StepUntil(ControllerScene& scene, double seconds, Done done) {
+  for (int frame = 0; frame < static_cast<int>(seconds * 60) && !done(); ++frame) scene.tw.Step();
+  return done();
+}
+
+// Plays one level the way the soldier does: he runs the route by himself; at each stop, once he
+// has taken cover, active opponents fall (through the level object's own count) until the stop is
+// won, and he runs on 1.5 s later. Every arrival must be traced with its stop's index, with the
+// soldier on the stop. Returns the number of victories traced.
 size_t PlayToTheEnd(ControllerScene& scene) {
   LevelsHandler* level = scene.level();
-  for (int guard = 0; guard < 64 && scene.tw.TraceOfKind("level").empty(); ++guard) {
+  CharacterActions* soldier = scene.player;
+  auto won = [&] { return !scene.tw.TraceOfKind("level").empty(); };
+  for (int stopIndex = 0; stopIndex < static_cast<int>(level->coverPoints.size()); ++stopIndex) {
+    SCOPED_TRACE(stopIndex);
+    if (!StepUntil(scene, 120, [&] { return soldier->isInCover; })) return 0;  // never got there
+    const auto stops = scene.tw.TraceOfKind("stop");
+    EXPECT_EQ(stops.back()["event"], "arrive");
+    EXPECT_EQ(stops.back()["index"], stopIndex);
+    EXPECT_EQ(level->currentCoverPointIndex, stopIndex);
     CoverPoint* stop = level->currentCoverPoint;
-    if (level->currentCoverPointIndex > 0) stop->MakeNewEnemies();
+    EXPECT_LT(Vector3::Distance(soldier->transform()->position(), stop->transform()->position()), 0.1f);
     while (!level->currentStopCleared() && !ControllerScene::ActiveEnemies(stop).empty())
       ControllerScene::Defeat(stop, 1);
     if (!level->currentStopCleared()) return 0;  // a stop that cannot be won
-    scene.tw.StepSeconds(1.6);
+    if (!StepUntil(scene, 3, [&] { return !soldier->isInCover || won(); })) return 0;
   }
+  StepUntil(scene, 3, won);
   return scene.tw.TraceOfKind("level").size();
 }
 
-TEST(ShippedLevels, EveryFightingLevelCanBePlayedToOneVictory) {
+TEST(ShippedLevels, TheSoldierRunsEveryFightingLevelFromStopToStopToOneVictory) {
   const auto catalogue = ContentCatalogue::Load(ContentCatalogue::DefaultDirectory());
   ASSERT_TRUE(catalogue.ok());
   const std::vector<LevelDef>& levels = catalogue.value->levels;
@@ -38,6 +55,9 @@ TEST(ShippedLevels, EveryFightingLevelCanBePlayedToOneVictory) {
       needed += stop.MaxEnemiesToDefeat;
     EXPECT_EQ(scene.level()->TotalDefeatedEnemies, needed);
     EXPECT_TRUE(scene.player->lastPlayerEliminated);
+    const auto stops = scene.tw.TraceOfKind("stop");
+    EXPECT_EQ(stops.size(), 2 * levels[static_cast<size_t>(index)].coverPoints.size() - 1)
+        << "every stop arrived at, every one but the last left";
   }
 }
 
