@@ -32,6 +32,12 @@ void SetActive(const Handle<GameObject>& object, bool active) {
 void LevelsHandler::Awake() {
   if (!gameplayHandler) gameplayHandler = GameplayHandler::instance;
   RegisterMethod("SmallDelay", [this] { SmallDelay(); });
+  HandRouteToPlayer();
+}
+
+// The soldier runs this level's route. The level object may wake before the controller scene (and
+// the soldier) exists; then the route is handed over when the level begins.
+void LevelsHandler::HandRouteToPlayer() {
   CharacterActions* player = gameplayHandler ? gameplayHandler->characterActions.get() : nullptr;
   if (player && player->pathFollower) player->pathFollower->pathCreator = pathCreator;
 }
@@ -50,6 +56,7 @@ Routine LevelsHandler::StartWithController() {
 }
 
 void LevelsHandler::BeginLevel() {
+  HandRouteToPlayer();
   GameplayHandler* gh = gameplayHandler;
   // An opening cut scene plays on the first pass through the levels only; after the wrap to
   // level 1 (global level 36 on) the level starts at once.

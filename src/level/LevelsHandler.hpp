@@ -73,6 +73,7 @@ class LevelsHandler : public Behaviour {
  protected:
 
  private:
+  void HandRouteToPlayer();
   void ApplyWeaponSlots();
   void SendPlayerTo(CoverPoint* stop, float delaySeconds);
   void HandAirstrikePoint(int stopIndex);

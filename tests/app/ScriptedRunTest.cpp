@@ -97,5 +97,43 @@ TEST(ScriptedRun, ABrokenScriptIsRefusedBeforeTheStart) {
   EXPECT_NE(r.err.find("/steps/0"), std::string::npos) << r.err;
 }
 
+// Level 2: once the soldier has reached his first stop (the crosshair shows), a finger holds the
+// aim button, then drags to the top left corner and lifts.
+constexpr const char* kAimAtTheFirstStop = R"({
+  "steps": [
+    {"waitFor": "PauseButton", "timeout": 10}, {"wait": 1}, {"waitFor": "Crosshair", "timeout": 60},
+    {"down": "AimAndFireBtn"}, {"wait": 0.6}, {"dump": "@DIR@/aimed.json"},
+    {"move": {"finger": "AimAndFireBtn", "to": [100, 1000], "seconds": 0.3}}, {"wait": 0.2},
+    {"dump": "@DIR@/dragged.json"}, {"up": "AimAndFireBtn"}, {"wait": 0.6}, {"dump": "@DIR@/released.json"}
+  ]})";
+
+TEST(ScriptedRun, HoldingTheAimButtonPeeksZoomsFiresAndTheFingerDragsTheCrosshair) {
+  TempDir dir;
+  std::string script = kAimAtTheFirstStop;
+  for (size_t at; (at = script.find("@DIR@")) != std::string::npos;) script.replace(at, 5, dir.path().string());
+  WriteText(dir.path() / "script.json", script);
+  const ProcessResult r = RunGunvale("--headless --level 2 --seconds 90 --data-dir " + dir.path().string() +
+                                     " --script " + (dir.path() / "script.json").string() + " --trace " +
+                                     (dir.path() / "trace.jsonl").string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto aimed = nlohmann::json::parse(ReadFile(dir.path() / "aimed.json"));
+  const auto dragged = nlohmann::json::parse(ReadFile(dir.path() / "dragged.json"));
+  const auto released = nlohmann::json::parse(ReadFile(dir.path() / "released.json"));
+  EXPECT_TRUE(aimed["player"]["isInCover"]);
+  EXPECT_TRUE(aimed["player"]["isFiring"]);
+  EXPECT_EQ(aimed["player"]["pose"].get<std::string>().rfind("OutOfCover", 0), 0u) << aimed["player"]["pose"];
+  EXPECT_EQ(aimed["camera"]["name"], "GameplayVirtualCamera");
+  EXPECT_LT(aimed["camera"]["fieldOfView"].get<double>(), released["camera"]["fieldOfView"].get<double>())
+      << "zoomed in while aiming";
+  // 1920 x 1080 with 50-unit margins: x within +-1010, y within +-590.
+  EXPECT_EQ(dragged["player"]["crosshair"], nlohmann::json::array({-1010.0, 590.0}));
+  EXPECT_FALSE(released["player"]["isFiring"]);
+  EXPECT_EQ(released["player"]["pose"].get<std::string>().rfind("OutOfCover", 0), std::string::npos);
+  int arrivals = 0;
+  for (const auto& rec : ReadTrace(dir.path() / "trace.jsonl"))
+    if (rec["kind"] == "stop" && rec["event"] == "arrive") ++arrivals;
+  EXPECT_EQ(arrivals, 1);
+}
+
 }  // namespace
 }  // namespace gv::test
