@@ -6,11 +6,13 @@ values so the arsenal never shows a bar that disagrees with the gun: FireRate fr
 second, Ammo from the magazine. Damage is the struck zone's by weapon kind, so the Damage bar is
 one value per family.
 
-Run from the repository root: python3 tools/gen_weapons.py
+Run from the repository root: python3 tools/gen_weapons.py [--check]
+(--check lists the files that differ from the tables and exits 1 if any do, writing nothing).
 """
 import json
 import os
 import re
+import sys
 
 VERSION = 1
 
@@ -143,21 +145,39 @@ def shotgun(row):
     return entry
 
 
-def write(path, document):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+def text(document):
+    return json.dumps(document, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "weapons")
-    os.makedirs(root, exist_ok=True)
-    write(os.path.join(root, "rifles.json"),
-          {"version": VERSION, "base": RIFLE_BASE, "weapons": [rifle(r) for r in RIFLES]})
-    write(os.path.join(root, "shotguns.json"),
-          {"version": VERSION, "base": SHOTGUN_BASE, "weapons": [shotgun(s) for s in SHOTGUNS]})
-    write(os.path.join(root, "launcher.json"), LAUNCHER)
+    files = {
+        "rifles.json": {"version": VERSION, "base": RIFLE_BASE, "weapons": [rifle(r) for r in RIFLES]},
+        "shotguns.json": {"version": VERSION, "base": SHOTGUN_BASE,
+                          "weapons": [shotgun(s) for s in SHOTGUNS]},
+        "launcher.json": LAUNCHER,
+    }
+    differ = []
+    for name, document in files.items():
+        path = os.path.join(root, name)
+        wanted = text(document)
+        try:
+            with open(path, encoding="utf-8") as f:
+                current = f.read()
+        except FileNotFoundError:
+            current = None
+        if current == wanted:
+            continue
+        differ.append(os.path.join("content", "weapons", name))
+        if not check:
+            os.makedirs(root, exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(wanted)
+    for name in differ:
+        print(("differs: " if check else "wrote: ") + name)
+    return 1 if check and differ else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -7,6 +7,7 @@
 
 #include "level/GameContent.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
+#include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv {
 namespace {
@@ -33,11 +34,14 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
   const bool gameContent = GameContent::Load(contentDir, errors);
   size_t animators = 0;
   CheckAnimators(contentDir, errors, animators);
-  if (gameContent && errors.empty()) {
+  const auto weapons = WeaponCatalogueLoader::Load(contentDir);
+  for (const auto& e : weapons.errors) errors.push_back(e.ToString());
+  if (gameContent && weapons && errors.empty()) {
     const ContentCatalogue& c = GameContent::catalogue();
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()
         << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
-        << " animation controllers, the soldier's gear\n";
+        << " animation controllers, the soldier's gear, " << weapons.value->rifles.size() << " rifles, "
+        << weapons.value->shotguns.size() << " shotguns, the launcher\n";
     return 0;
   }
   std::set<std::string> files;  // each error opens with its file's name
