@@ -173,6 +173,7 @@ TEST_P(WeaponRefusal, NamesFileAndPointer) {
   const std::string line = errors[0].ToString();
   EXPECT_EQ(line.rfind(file + ": " + row.pointer + ": ", 0), 0u) << line;
   EXPECT_NE(line.find(row.reason), std::string::npos) << line;
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;  // one error, one line, whatever the file holds
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "/weapons/1/Price", "the price"},
         Refusal{"CashPriceZero", false, [](json& d) { d["weapons"][1]["Price"] = "0"; }, "/weapons/1/Price",
                 "whole number"},
+        Refusal{"PriceBreaksTheLine", false, [](json& d) { d["weapons"][1]["Price"] = "5\n0"; },
+                "/weapons/1/Price", "got \"5\\n0\""},
         Refusal{"ProgressionWithoutLevel", false, [](json& d) { d["weapons"][2]["Price"] = ""; },
                 "/weapons/2/Price", "the level"},
         Refusal{"SameName", false, [](json& d) { d["weapons"][2]["Name"] = "A"; }, "/weapons/2/Name",

@@ -88,7 +88,7 @@ void CheckPrice(const WeaponClass& arsenal, const std::string& at, ContentContex
   if ((paid || arsenal.UnlockOnProgression) && !IsWholeNumber(arsenal.Price)) {
     context.Report(PointerToKey(at, "Price"),
                    Cat("expected a whole number 1..", kMaxPrice, paid ? " (the price)" : " (the level)",
-                       ", got \"", arsenal.Price, "\""));
+                       ", got ", ObjectReader::Describe(nlohmann::json(arsenal.Price))));
   }
 }
 
@@ -106,8 +106,9 @@ void CheckCatalogue(const std::vector<WeaponCatalogue::Entry>& entries, size_t m
     CheckPrice(entries[i].arsenal, at, context);
     // The name is what analytics and the level report tell weapons apart by.
     if (!names.insert(entries[i].arsenal.Name).second) {
-      context.Report(PointerToKey(at, "Name"),
-                     Cat("\"", entries[i].arsenal.Name, "\" names another weapon too"));
+      context.Report(
+          PointerToKey(at, "Name"),
+          Cat(ObjectReader::Describe(nlohmann::json(entries[i].arsenal.Name)), " names another weapon too"));
     }
   }
 }
