@@ -7,7 +7,7 @@
 
 #include "level/GameContent.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
-#include "player/content/GameplayCameraLoader.hpp"
+#include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv {
 namespace {
@@ -26,26 +26,23 @@ void CheckAnimators(const std::filesystem::path& contentDir, std::vector<std::st
   }
 }
 
-// The gameplay camera rig's offsets, lenses and speeds.
-void CheckGameplayCamera(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
-  const auto loaded = GameplayCameraLoader::Load(contentDir / GameplayCameraLoader::kRelativePath);
-  for (const auto& e : loaded.errors) errors.push_back(e.ToString());
-}
-
 }  // namespace
 
 int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
-  // The levels, environments, gameplay lists and UI layouts, exactly as the game loads them.
+  // The levels, environments, gameplay lists, UI layouts and the soldier's controller, gear and
+  // camera rig, exactly as the game loads them.
   std::vector<std::string> errors;
   const bool gameContent = GameContent::Load(contentDir, errors);
   size_t animators = 0;
   CheckAnimators(contentDir, errors, animators);
-  CheckGameplayCamera(contentDir, errors);
-  if (gameContent && errors.empty()) {
+  const auto weapons = WeaponCatalogueLoader::Load(contentDir);
+  for (const auto& e : weapons.errors) errors.push_back(e.ToString());
+  if (gameContent && weapons && errors.empty()) {
     const ContentCatalogue& c = GameContent::catalogue();
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()
         << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
-        << " animation controllers, the soldier's gear\n";
+        << " animation controllers, the soldier's gear, " << weapons.value->rifles.size() << " rifles, "
+        << weapons.value->shotguns.size() << " shotguns, the launcher\n";
     return 0;
   }
   std::set<std::string> files;  // each error opens with its file's name
