@@ -7,7 +7,6 @@
 
 #include "level/GameContent.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
-#include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv {
 namespace {
@@ -35,18 +34,19 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
   const bool gameContent = GameContent::Load(contentDir, errors);
   size_t animators = 0;
   CheckAnimators(contentDir, errors, animators);
-  const auto weapons = WeaponCatalogueLoader::Load(contentDir);
-  for (const auto& e : weapons.errors) errors.push_back(e.ToString());
-  if (gameContent && weapons && errors.empty()) {
+  if (gameContent && errors.empty()) {
     const ContentCatalogue& c = GameContent::catalogue();
+    const WeaponCatalogue& weapons = GameContent::player().weapons;
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()
         << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
-        << " animation controllers, the soldier's gear, " << weapons.value->rifles.size() << " rifles, "
-        << weapons.value->shotguns.size() << " shotguns, the launcher\n";
+        << " animation controllers, the soldier's gear, " << weapons.rifles.size() << " rifles, "
+        << weapons.shotguns.size() << " shotguns, the launcher\n";
     return 0;
   }
   std::set<std::string> files;  // each error opens with its file's name
+  std::set<std::string> said;   // the soldier's controller is read twice: once a line
   for (const std::string& e : errors) {
+    if (!said.insert(e).second) continue;
     err << e << '\n';
     files.insert(e.substr(0, e.find(": ")));
   }

@@ -7,6 +7,7 @@
 #include "platform/core/Assert.hpp"
 #include "player/content/AttachmentsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
+#include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv {
 namespace {
@@ -69,6 +70,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
     out.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(soldier));
   Take(AttachmentsLoader::Load(contentDir / "player" / "attachments.json"), out.attachments, errors);
   Take(GameplayCameraLoader::Load(contentDir / GameplayCameraLoader::kRelativePath), out.camera, errors);
+  Take(WeaponCatalogueLoader::Load(contentDir), out.weapons, errors);
 }
 
 }  // namespace

@@ -31,29 +31,46 @@ AudioSource* Sound(const char* name, GameObject* parent, const char* clip) {
   return source;
 }
 
-// A gun in the hands (inactive until drawn) with its grip points for the left hand.
-Weapon* Gun(const std::string& name, GameObject* parent, WeaponType type, CharacterActions* actions) {
-  GameObject* object = GameObject::Create(name, parent->transform(), false);
-  auto* weapon = object->AddComponent<Weapon>();
-  weapon->currentWeaponType = type;
-  weapon->currentWeaponName = name;
-  weapon->characterActions = actions;
-  weapon->LeftHandPos = Child("LeftHandPos", object)->transform();
-  weapon->LeftHintPos = Child("LeftHintPos", object)->transform();
-  return weapon;
+// A gun in the hands (inactive until drawn) with the catalogue's values and its grip points for
+// the left hand.
+Weapon* Gun(const WeaponDef& def, GameObject* parent, CharacterActions* actions) {
+  GameObject* object = GameObject::Create(def.currentWeaponName, parent->transform(), false);
+  auto* w = object->AddComponent<Weapon>();
+  w->currentWeaponType = def.currentWeaponType;
+  w->currentWeaponName = def.currentWeaponName;
+  w->fireRate = def.fireRate;
+  w->startDelay = def.startDelay;
+  w->maxAmmo = w->currentAmmo = def.maxAmmo;
+  w->reloadTime = def.reloadTime;
+  w->beforReloadTime = def.beforReloadTime;
+  w->AutoFireTime = def.AutoFireTime;
+  w->poolSize = def.poolSize;
+  w->WeaponRecoil = def.WeaponRecoil;
+  w->AirStrikeRecoil = def.AirStrikeRecoil;
+  w->GrenadeShake = def.GrenadeShake;
+  for (const std::string& clip : def.FireSoundClip) w->FireSoundClip.push_back(AudioClips::Get(clip));
+  if (!def.ReloadSoundClip.empty()) w->ReloadSoundClip = AudioClips::Get(def.ReloadSoundClip);
+  w->characterActions = actions;
+  w->LeftHandPos = Child("LeftHandPos", object)->transform();
+  w->LeftHintPos = Child("LeftHintPos", object)->transform();
+  return w;
 }
 
-// The guns of both slots, each with its holstered copy, and the launcher.
-void AddGuns(CharacterActions* actions, GameObject* player, GameObject* body) {
+// Every gun of both catalogues, indexed as the catalogues are, each with its holstered copy on the
+// body, and the launcher.
+void AddGuns(const WeaponCatalogue& catalogue, CharacterActions* actions, GameObject* player, GameObject* body) {
   actions->Port1 = Child("Port1", body)->transform();
   actions->Port2 = Child("Port2", body)->transform();
-  actions->AllRifles = {Gun("Rifle", player, WeaponType::Rifle, actions)};
-  actions->AllFakeRifles = {Child("Holstered Rifle", body, false)};
-  actions->AllShotguns = {Gun("Shotgun", player, WeaponType::Shotgun, actions)};
-  actions->AllFakeShotguns = {Child("Holstered Shotgun", body, false)};
-  actions->RPG = Gun("RPG", player, WeaponType::RPG, actions);
-  actions->RPG->maxAmmo = 1;
-  actions->RPG->currentAmmo = 1;
+  for (const WeaponCatalogue::Entry& rifle : catalogue.rifles) {
+    actions->AllRifles.push_back(Gun(rifle.weapon, player, actions));
+    actions->AllFakeRifles.push_back(GameObject::Create("Holstered " + rifle.weapon.currentWeaponName, body->transform(), false));
+  }
+  for (const WeaponCatalogue::Entry& shotgun : catalogue.shotguns) {
+    actions->AllShotguns.push_back(Gun(shotgun.weapon, player, actions));
+    actions->AllFakeShotguns.push_back(
+        GameObject::Create("Holstered " + shotgun.weapon.currentWeaponName, body->transform(), false));
+  }
+  actions->RPG = Gun(catalogue.launcher, player, actions);
 }
 
 void AddRig(CharacterActions* actions, GameObject* player) {
@@ -100,7 +117,7 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
   body = Child("Body", player);
   actions->character = body->transform();
   AddRig(actions, player);
-  AddGuns(actions, player, body);
+  AddGuns(content.weapons, actions, player, body);
   actions->Knife = Child("Knife", player, false);
   actions->footstepAudioSource = Sound("Footsteps", player, nullptr);
   for (const char* step : {BuiltinClips::kFootstep1, BuiltinClips::kFootstep2, BuiltinClips::kFootstep3})

@@ -25,8 +25,8 @@ struct Soldier {
 //                     CharacterActions, PathFollower, PlayerAttachmentManager
 //     Body            the model (CharacterActions::character); its gear pieces are children
 //     Rig             the aim and IK weights (Rig, SpineAim, RightHandAim, LeftHandIK)
-//     Rifle, Shotgun, RPG   the guns (Weapon), shown when drawn; their holstered copies hang on
-//                     Body/Port1 and Body/Port2
+//     <gun name> ...  every rifle and shotgun of the catalogues and the launcher (Weapon), shown
+//                     when drawn; the holstered copies are children of Body, hung on Port1/Port2
 //     Knife           shown in final cut scenes
 //     Footsteps, JumpSound, SlideSound, SlideParticles
 //   CameraTarget      follows the soldier (ParentConstraint) and turns smoothly (CameraTargetSmoother)

@@ -6,7 +6,9 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "player/WeaponType.hpp"
+#include "player/content/WeaponDef.hpp"
 
 namespace gv {
 
@@ -20,9 +22,16 @@ class Weapon : public Behaviour {
   // [SECTION] Authored
   WeaponType currentWeaponType = WeaponType::Rifle;
   std::string currentWeaponName;
-  float startDelay = 1;      // seconds of game time from a completed aim to the first shot
-  float AutoFireTime = 0.3f;  // seconds of game time from reaching a stop to aiming again by itself
-  int maxAmmo = 10;          // rounds in a magazine
+  float fireRate = 0.5f;      // seconds of game time, least time between two shots
+  float startDelay = 1;       // seconds of game time from a completed aim to the first shot
+  int maxAmmo = 10;           // rounds in a magazine
+  float reloadTime = 2;       // seconds of game time
+  float beforReloadTime = 0.5f;  // seconds of game time before a shotgun's reload
+  float AutoFireTime = 0.3f;  // seconds of game time from a reload or a stop to aiming again by itself
+  int poolSize = 5;           // fire-sound voices
+  RecoilSettings WeaponRecoil, AirStrikeRecoil, GrenadeShake;
+  std::vector<AudioClipRef> FireSoundClip;
+  AudioClipRef ReloadSoundClip;
   Handle<Transform> LeftHandPos;  // the fore grip the soldier's left hand holds
   Handle<Transform> LeftHintPos;  // where his left elbow points
   Handle<CharacterActions> characterActions;

@@ -6,6 +6,7 @@
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "player/content/AttachmentsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
+#include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv::test {
 
@@ -15,11 +16,13 @@ const PlayerContent& ShippedPlayerContent() {
     auto animator = AnimatorControllerLoader::LoadFile(dir / "animators" / "soldier.json");
     auto gear = AttachmentsLoader::Load(dir / "player" / "attachments.json");
     auto camera = GameplayCameraLoader::Load(dir / GameplayCameraLoader::kRelativePath);
-    if (!animator || !gear || !camera) throw std::runtime_error("the shipped soldier content does not load");
+    auto weapons = WeaponCatalogueLoader::Load(dir);
+    if (!animator || !gear || !camera || !weapons) throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
     c.attachments = std::move(*gear.value);
     c.camera = std::move(*camera.value);
+    c.weapons = std::move(*weapons.value);
     return c;
   }();
   return content;

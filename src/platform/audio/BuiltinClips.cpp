@@ -45,7 +45,7 @@ AudioClipRef Footstep(const char* name, double thumpHz, uint32_t seed) {
   AudioSynth s(0.18);
   s.Tone(0, 0.1, thumpHz, thumpHz * 0.6, Wave::Sine, 0.6f, {0.002, 0.04, 0.02});
   s.Noise(0.005, 0.15, 2500, 0.5f, {0.002, 0.05, 0.03}, seed);
-  return Finish(name, s, 0.5f);
+  return Finish(name, s, 0.55f);
 }
 
 // A landing after a vault: a heavier thump and a rattle of gear.

@@ -5,15 +5,18 @@
 #include "platform/anim/AnimatorControllerDef.hpp"
 #include "player/content/AttachmentsDef.hpp"
 #include "player/content/GameplayCameraDef.hpp"
+#include "player/content/WeaponCatalogue.hpp"
 
 namespace gv {
 
 // What the soldier's builder reads: his animation controller (content/animators/soldier.json),
-// his gear (content/player/attachments.json) and the camera rig (content/cameras/gameplay_camera.json).
+// his gear (content/player/attachments.json), the camera rig (content/cameras/gameplay_camera.json)
+// and the guns he can hold (content/weapons/).
 struct PlayerContent {
   std::shared_ptr<const AnimatorControllerDef> soldierAnimator;
   AttachmentsDef attachments;
   GameplayCameraDef camera;
+  WeaponCatalogue weapons;
 };
 
 }  // namespace gv
