@@ -22,7 +22,8 @@ void EnemyHealth::Die(HitLocation hitLocation) {
   (void)hitLocation;
   // Set before anything is reported, so that a report that hits this enemy again finds it dead.
   isDead = true;
-  Log::Once("EnemyHealth.Die", "EnemyHealth: the enemy's defeat (counters, stop progress, ragdoll) is not built yet");
+  Log::Once("EnemyHealth.Die",
+            "EnemyHealth: the enemy's defeat (counters, stop progress, ragdoll) is not built yet");
 }
 
 }  // namespace gv

@@ -19,7 +19,8 @@ class EnemyHealth : public Behaviour {
 
   // Takes `damage` points off unless the enemy is already dead. `hitTransform` is the struck body
   // part, `point` the world hit point (metres) and `_force` the death impulse's factor.
-  void TakeDamage(float damage, HitLocation hitLocation, Rigidbody* hitTransform, Vector3 point, float _force);
+  void TakeDamage(float damage, HitLocation hitLocation, Rigidbody* hitTransform, Vector3 point,
+                  float _force);
 
  protected:
   void Start() override;

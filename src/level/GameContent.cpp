@@ -6,6 +6,7 @@
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/core/Assert.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/EffectsLoader.hpp"
 
 namespace gv {
 namespace {
@@ -67,6 +68,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   if (Take(AnimatorControllerLoader::LoadFile(contentDir / "animators" / "soldier.json"), soldier, errors))
     out.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(soldier));
   Take(AttachmentsLoader::Load(contentDir / "player" / "attachments.json"), out.attachments, errors);
+  Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void PathFollowerNPCs::StartFollowing() {
   // Without a route there is nowhere to go; the design read waypoint 0 of it anyway.
   if (waypointCount() == 0) return;
   if (currentWaypointIndex == 0) {
-    if (Transform* first = pathCreator->waypoints[0].transform.get()) transform()->SetPosition(first->position());
+    if (Transform* first = pathCreator->waypoints[0].transform.get())
+      transform()->SetPosition(first->position());
   }
   MoveToNextWaypoint();
 }

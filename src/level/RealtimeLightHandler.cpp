@@ -23,7 +23,8 @@ void RealtimeLightHandler::DisableRealtimeShadows() {
   for (const Handle<Light>& handle : lights) {
     Light* light = handle.get();
     if (light == nullptr || light->shadows == LightShadows::None) continue;
-    if (light->type == LightType::Spot || light->type == LightType::Directional || light->type == LightType::Point) {
+    if (light->type == LightType::Spot || light->type == LightType::Directional ||
+        light->type == LightType::Point) {
       light->shadows = LightShadows::None;
       light->shadowStrength = 0;
     }

@@ -42,7 +42,8 @@ GameObject* BulletPool::GetBullet() {
     if (bulletPool.empty() && !CreateBullet()) return nullptr;
     GameObject* bullet = bulletPool.front().get();
     bulletPool.pop_front();
-    if (bullet != nullptr && !bullet->destroyPending()) return bullet;  // a bullet lost with its scene is skipped
+    if (bullet != nullptr && !bullet->destroyPending())
+      return bullet;  // a bullet lost with its scene is skipped
   }
 }
 
@@ -71,7 +72,8 @@ void BulletPool::ResumeAllBullets() {
 void BulletPool::DestroyRPGBBuulet(GameObject* bullet) {
   if (bullet == nullptr) return;
   if (effectPool) effectPool->GetRPGBulletHitEffect(bullet->transform()->position());
-  Log::Once("BulletPool.GrenadeShake", "BulletPool.DestroyRPGBBuulet: the weapon's grenade shake is not built yet");
+  Log::Once("BulletPool.GrenadeShake",
+            "BulletPool.DestroyRPGBBuulet: the weapon's grenade shake is not built yet");
   GameObject::Destroy(bullet);
 }
 

@@ -26,7 +26,8 @@ void BulletProjectile::OnDisable() {
 void BulletProjectile::Launch() {
   inFlight_ = true;
   baseDirection = transform()->forward();
-  const Vector3 scatter(Random::Range(-scatterRange, scatterRange), Random::Range(-scatterRange, scatterRange),
+  const Vector3 scatter(Random::Range(-scatterRange, scatterRange),
+                        Random::Range(-scatterRange, scatterRange),
                         Random::Range(-scatterRange, scatterRange));
   const Vector3 direction = (baseDirection + scatter).normalized();
   if (Rigidbody* body = rb.get()) {
@@ -61,12 +62,16 @@ void BulletProjectile::End() {
   // A rocket always bursts; a bullet bursts like one when the launcher is in the hands now.
   const bool burst = isRocket || LauncherInHands();
   if (BulletPool* pool = bulletPool.get()) {
-    if (burst) pool->DestroyRPGBBuulet(gameObject());
-    else pool->ReturnBullet(gameObject());
+    if (burst)
+      pool->DestroyRPGBBuulet(gameObject());
+    else
+      pool->ReturnBullet(gameObject());
     return;
   }
-  if (isRocket) GameObject::Destroy(gameObject());
-  else gameObject()->SetActive(false);
+  if (isRocket)
+    GameObject::Destroy(gameObject());
+  else
+    gameObject()->SetActive(false);
 }
 
 void BulletProjectile::Retire() {

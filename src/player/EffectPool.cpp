@@ -84,6 +84,13 @@ void EffectPool::ReturnEffect(const std::string& effectName, Handle<GameObject> 
   poolDictionary[effectName].push_back(effect);
 }
 
+Quaternion EffectPool::ImpactRotation(const std::string& effectName, const Vector3& point,
+                                      const Vector3& normal) {
+  const bool surface = effectName == "Concrete" || effectName == "Metal";
+  const Vector3 look = surface ? normal : effectName == "Blood" ? point : Vector3::zero;
+  return look == Vector3::zero ? Quaternion::identity : Quaternion::LookRotation(look);
+}
+
 std::vector<GameObject*> EffectPool::ShownEffects(const std::string& effectName) const {
   std::vector<GameObject*> found;
   auto it = shown_.find(effectName);
@@ -110,7 +117,8 @@ void EffectPool::DamageHitZones(const Vector3& position) {
   Physics::SyncTransforms();
   // Every zone collider in range takes its own hit: an enemy with head and body in range is hurt twice.
   for (Collider* collider : Physics::OverlapSphere(position, blastRadius)) {
-    if (auto* zone = collider->GetComponent<EnemyHitDetection>()) zone->onGrenadeHitDamage(collider->ClosestPoint(position));
+    if (auto* zone = collider->GetComponent<EnemyHitDetection>())
+      zone->onGrenadeHitDamage(collider->ClosestPoint(position));
   }
   Log::Once("EffectPool.BlastTargets",
             "EffectPool: the rocket blast does not reach tutorial targets or mounted guns yet (not built)");

@@ -36,6 +36,12 @@ class EffectPool : public Behaviour {
   // within `blastRadius`, once per zone collider. Nothing at all without `RPGBulletEffect`.
   void GetRPGBulletHitEffect(const Vector3& position);
 
+  // How callers turn an impact effect: surface effects ("Concrete", "Metal") look along the
+  // surface `normal`; "Blood" uses the look rotation of the hit `point`'s position vector (none
+  // at the origin); "Explosion" and every other name use no rotation.
+  static Quaternion ImpactRotation(const std::string& effectName, const Vector3& point,
+                                   const Vector3& normal);
+
   // Effects of a name on show now, shown longest ago first (for the dump and tests).
   std::vector<GameObject*> ShownEffects(const std::string& effectName) const;
 

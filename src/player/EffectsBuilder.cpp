@@ -58,7 +58,8 @@ EffectPool* EffectsBuilder::BuildEffectPool(const EffectsDef& def, Transform* pa
   pool->Effectduration = def.Effectduration;
   pool->blastRadius = def.blastRadius;
   for (const EffectsDef::Effect& effect : def.effects)
-    pool->effectItems.push_back({effect.effectName, EffectTemplate(effect.effectName, effect.lifetime), effect.size});
+    pool->effectItems.push_back(
+        {effect.effectName, EffectTemplate(effect.effectName, effect.lifetime), effect.size});
   const ObjectTemplate blast = EffectTemplate("RocketBlast", def.blastLifetime);
   // The blast is a scene root of its own: shown at once, destroyed by the pool later.
   pool->RPGBulletEffect = [blast](Transform* p) {

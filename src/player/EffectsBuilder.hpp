@@ -19,8 +19,8 @@ struct EffectsBuilder {
   static constexpr int kProjectileLayer = 8;
 
   static EffectPool* BuildEffectPool(const EffectsDef& def, Transform* parent = nullptr);
-  static BulletPool* BuildBulletPool(const EffectsDef& def, GameplayHandler* gameplayHandler, EffectPool* effectPool,
-                                     Transform* parent = nullptr);
+  static BulletPool* BuildBulletPool(const EffectsDef& def, GameplayHandler* gameplayHandler,
+                                     EffectPool* effectPool, Transform* parent = nullptr);
 };
 
 }  // namespace gv

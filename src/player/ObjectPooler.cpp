@@ -9,7 +9,8 @@ void ObjectPooler::Awake() { Instance = this; }
 void ObjectPooler::Start() {
   for (const Pool& pool : pools) {
     if (poolDictionary.contains(pool.tag)) {
-      Log::Warning(Cat("ObjectPooler: the tag \"", pool.tag, "\" is pooled twice; the second pool is skipped"));
+      Log::Warning(
+          Cat("ObjectPooler: the tag \"", pool.tag, "\" is pooled twice; the second pool is skipped"));
       continue;
     }
     std::deque<Handle<GameObject>>& queue = poolDictionary[pool.tag];

@@ -11,6 +11,7 @@
 #include "level/MaterialSwitcher.hpp"
 #include "level/PathFollowerNPCs.hpp"
 #include "level/RealtimeLightHandler.hpp"
+#include "level/rotateAroundLoop.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/device/SystemInfo.hpp"
 #include "platform/graphics/Graphics.hpp"
@@ -247,6 +248,15 @@ TEST(DestroyObj, GoesWhenItsTimerRunsOut) {
   EXPECT_FALSE(handle.destroyed());
   tw.StepSeconds(0.1);
   EXPECT_TRUE(handle.destroyed());
+}
+
+TEST(rotateAroundLoop, TurnsByItsSpeedsEveryFrame) {
+  TestWorld tw;
+  auto* spinner = GameObject::Create("Fan")->AddComponent<rotateAroundLoop>();
+  spinner->SpeedY = 10;
+  tw.Step(3);
+  EXPECT_LT(Quaternion::Angle(spinner->transform()->rotation(), Quaternion::Euler(0, 30, 0)), 0.01f)
+      << "degrees per frame, whatever the frame's length";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ struct LogLines {
   }
   ~LogLines() { Log::SetSink(nullptr); }
   int Containing(const std::string& part) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
   }
 };
 
@@ -114,6 +114,25 @@ TEST(EffectPool, WithoutABlastTemplateTheRocketDealsNoDamage) {
   s.tw.Step();
   s.effects->GetRPGBulletHitEffect(Vector3::zero);
   EXPECT_FLOAT_EQ(enemy->health, 100);
+}
+
+TEST(EffectPool, ImpactRotationFollowsTheKindOfEffect) {
+  const Vector3 point(3, 0, 4);
+  const Vector3 normal(0, 0, -1);
+  struct Row {
+    const char* name;
+    Vector3 lookAlong;
+  };
+  const Row rows[] = {{"Concrete", normal},
+                      {"Metal", normal},
+                      {"Blood", point.normalized()},
+                      {"Explosion", Vector3::forward},
+                      {"Sparks", Vector3::forward}};
+  for (const Row& r : rows) {
+    const Vector3 forward = EffectPool::ImpactRotation(r.name, point, normal) * Vector3::forward;
+    EXPECT_LT(Vector3::Distance(forward, r.lookAlong), 1e-4f) << r.name;
+  }
+  EXPECT_EQ(EffectPool::ImpactRotation("Blood", Vector3::zero, normal), Quaternion::identity);
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ TEST(ObjectPooler, SpawnsGoRoundTheRingAndNeverHide) {
       << "the pools are made on the first frame";
   tw.Step();
   ASSERT_EQ(pooler->poolDictionary["Shards"].size(), 2u) << "a repeated tag is skipped";
-  for (const Handle<GameObject>& shardObject : pooler->poolDictionary["Shards"]) EXPECT_FALSE(shardObject->activeSelf());
+  for (const Handle<GameObject>& shardObject : pooler->poolDictionary["Shards"])
+    EXPECT_FALSE(shardObject->activeSelf());
 
   std::vector<GameObject*> spawned;
-  for (int i = 0; i < 3; ++i) spawned.push_back(pooler->SpawnFromPool("Shards", Vector3(0, float(i), 0), Quaternion::identity));
+  for (int i = 0; i < 3; ++i)
+    spawned.push_back(pooler->SpawnFromPool("Shards", Vector3(0, float(i), 0), Quaternion::identity));
   EXPECT_NE(spawned[0], spawned[1]);
   EXPECT_EQ(spawned[2], spawned[0]) << "the third spawn of a ring of two reuses the first, still shown";
   EXPECT_TRUE(spawned[0]->activeSelf());
