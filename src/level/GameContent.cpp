@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "platform/content/Content.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
+#include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
 
@@ -71,6 +72,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   Take(AttachmentsLoader::Load(contentDir / "player" / "attachments.json"), out.attachments, errors);
   Take(GameplayCameraLoader::Load(contentDir / GameplayCameraLoader::kRelativePath), out.camera, errors);
   Take(WeaponCatalogueLoader::Load(contentDir), out.weapons, errors);
+  Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);
 }
 
 }  // namespace

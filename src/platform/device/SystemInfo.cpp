@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -12,6 +14,24 @@ namespace {
 std::optional<int>& MemoryOverride() {
   static std::optional<int> megabytes;
   return megabytes;
+}
+
+std::optional<int>& GraphicsMemoryOverride() {
+  static std::optional<int> megabytes;
+  return megabytes;
+}
+
+// The largest video memory a DRM driver reports (/sys/class/drm/card*/device/mem_info_vram_total,
+// in bytes), in MiB; 0 when none does.
+int DrmVideoMemoryMegabytes() {
+  std::error_code ec;
+  int best = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/sys/class/drm", ec)) {
+    std::ifstream in(entry.path() / "device" / "mem_info_vram_total");
+    long long bytes = 0;
+    if (in >> bytes && bytes > 0) best = std::max(best, static_cast<int>(bytes / (1024 * 1024)));
+  }
+  return best;
 }
 
 // A field of /proc/meminfo ("MemAvailable:  812340 kB") in MiB, or -1 where there is none.
@@ -63,5 +83,14 @@ int SystemInfo::availableMemorySize() {
 }
 
 void SystemInfo::SetSystemMemorySizeForTesting(std::optional<int> megabytes) { MemoryOverride() = megabytes; }
+
+int SystemInfo::graphicsMemorySize() {
+  if (GraphicsMemoryOverride()) return *GraphicsMemoryOverride();
+  return DrmVideoMemoryMegabytes();
+}
+
+void SystemInfo::SetGraphicsMemorySizeForTesting(std::optional<int> megabytes) {
+  GraphicsMemoryOverride() = megabytes;
+}
 
 }  // namespace gv

@@ -21,6 +21,11 @@ class SystemInfo {
   static int availableMemorySize();
   // Pretends the machine has `megabytes` of memory (total and available); nothing: the real figures.
   static void SetSystemMemorySizeForTesting(std::optional<int> megabytes);
+
+  // Dedicated graphics memory in megabytes (MiB), as the graphics driver reports it; 0 when no
+  // driver says (no GPU, or one that shares system memory). A test may set its own figure.
+  static int graphicsMemorySize();
+  static void SetGraphicsMemorySizeForTesting(std::optional<int> megabytes);
 };
 
 }  // namespace gv

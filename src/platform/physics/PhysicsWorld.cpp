@@ -395,6 +395,8 @@ void PhysicsWorld::DispatchContacts() {
 namespace {
 
 Vector3 VelocityOf(const Collider* c) {
+  // A collider disabled since the contact began (an exit) has no Bullet object any more.
+  if (c->bulletObject() == nullptr) return Vector3::zero;
   auto* body = btRigidBody::upcast(c->bulletObject());
   return body ? FromBt(body->getLinearVelocity()) : Vector3::zero;
 }

@@ -15,7 +15,8 @@ Collider* Rigidbody::ownCollider() const { return GetComponent<Collider>(); }
 
 btRigidBody* Rigidbody::body() const {
   Collider* c = ownCollider();
-  if (!c || !attached_) return nullptr;
+  // The collider may have left the world first (an object deactivated collider first).
+  if (!c || !attached_ || c->bulletObject() == nullptr) return nullptr;
   return btRigidBody::upcast(c->bulletObject());
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+// The public header of the headless graphics data: lights, renderers and their materials.
+#include "platform/graphics/Light.hpp"
+#include "platform/graphics/Material.hpp"
+#include "platform/graphics/Renderer.hpp"
