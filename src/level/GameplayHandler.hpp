@@ -23,6 +23,7 @@ class LevelsHandler;
 class LoadingScreen;
 class LootBoxOpen;
 class MovableCrosshair;
+class EffectPool;
 class RateUsPopUp;
 class SettingsManager;
 class Slider;
@@ -71,6 +72,7 @@ class GameplayHandler : public Behaviour {
   // [SECTION] Collaborators
   Handle<CharacterActions> characterActions;
   Handle<MovableCrosshair> movableCrosshair;
+  Handle<EffectPool> effectPool;
   Handle<SettingsManager> settingsManager;
   Handle<AirstrikeManager> airstrikeManager;
   Handle<RateUsPopUp> rateUsPopUp;

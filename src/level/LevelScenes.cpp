@@ -19,6 +19,8 @@
 #include "platform/ui/HoldButton.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/EffectPool.hpp"
+#include "player/EffectsBuilder.hpp"
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
 #include "platform/camera/Camera.hpp"
@@ -109,6 +111,9 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   crosshair->gameplayHandler = h;
   h->movableCrosshair = crosshair;
   soldier.actions->movableCrosshair = crosshair;
+  const EffectsDef& effects = GameContent::player().effects;
+  h->effectPool = EffectsBuilder::BuildEffectPool(effects);
+  EffectsBuilder::BuildBulletPool(effects, h, h->effectPool);
   h->settingsManager = Named("SettingsManager")->AddComponent<SettingsManager>();
   h->airstrikeManager = Named("AirstrikeManager")->AddComponent<AirstrikeManager>();
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
