@@ -24,6 +24,8 @@ class LoadingScreen;
 class LootBoxOpen;
 class MovableCrosshair;
 class EffectPool;
+class BulletCamManager;
+class ActionCamBullet;
 class RateUsPopUp;
 class SettingsManager;
 class Slider;
@@ -73,6 +75,8 @@ class GameplayHandler : public Behaviour {
   Handle<CharacterActions> characterActions;
   Handle<MovableCrosshair> movableCrosshair;
   Handle<EffectPool> effectPool;
+  Handle<BulletCamManager> bulletCamManager;
+  Handle<ActionCamBullet> actionCamBullet;
   Handle<SettingsManager> settingsManager;
   Handle<AirstrikeManager> airstrikeManager;
   Handle<RateUsPopUp> rateUsPopUp;
