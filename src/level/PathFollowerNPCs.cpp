@@ -23,7 +23,7 @@ void PathFollowerNPCs::Start() {
 void PathFollowerNPCs::StartFollowing() {
   isMoving = true;
   isPaused = false;
-  // Without a route there is nowhere to go; the design read waypoint 0 of it anyway.
+  // Without a route there is nowhere to go (reading its waypoint 0 here used to crash).
   if (waypointCount() == 0) return;
   if (currentWaypointIndex == 0) {
     if (Transform* first = pathCreator->waypoints[0].transform.get())

@@ -34,7 +34,7 @@ GameObject* EffectPool::TakeReady(std::deque<Handle<GameObject>>& queue) {
   return nullptr;
 }
 
-// The design took over the first child of the holder, which may be an effect of another name or
+// Taking over the holder's first child instead would pick an effect of another name or
 // one still queued: it then sat in two queues, or was shown while still waiting in one. Taking
 // the oldest shown effect of the same name keeps every effect in exactly one place.
 GameObject* EffectPool::TakeOver(const std::string& effectName) {
