@@ -109,8 +109,15 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   crosshair->WireFromLayout(ui);
   crosshair->mainCamera = soldier.mainCamera;
   crosshair->gameplayHandler = h;
+  crosshair->OffsetManager = Vector3(0, 1.3f, 0);  // metres: an enemy's chest above his feet
   h->movableCrosshair = crosshair;
   soldier.actions->movableCrosshair = crosshair;
+  // The guns aim along the camera ray through the crosshair's screen point.
+  Transform* aim = crosshair->crosshairParent ? crosshair->crosshairParent->transform() : nullptr;
+  for (const auto* guns : {&soldier.actions->AllRifles, &soldier.actions->AllShotguns})
+    for (const Handle<Weapon>& gun : *guns)
+      if (gun) gun->crosshair = aim;
+  if (soldier.actions->RPG) soldier.actions->RPG->crosshair = aim;
   const EffectsDef& effects = GameContent::player().effects;
   h->effectPool = EffectsBuilder::BuildEffectPool(effects);
   EffectsBuilder::BuildBulletPool(effects, h, h->effectPool);

@@ -7,6 +7,7 @@
 #include "player/CamFollow.hpp"
 #include "player/CameraTargetSmoother.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/EffectsBuilder.hpp"
 #include "player/PathFollower.hpp"
 #include "player/PlayerAttachmentManager.hpp"
 #include "player/Weapon.hpp"
@@ -14,6 +15,13 @@
 
 namespace gv {
 namespace {
+
+// Layers: the soldier's own colliders, which his aim ray passes through, and the visible
+// projectiles' (see EffectsBuilder).
+constexpr int kPlayerLayer = 9;
+constexpr uint32_t kAimLayers = ~((1u << kPlayerLayer) | (1u << EffectsBuilder::kProjectileLayer));
+constexpr int kFireVoices = 5;
+const Vector3 kMuzzle(0.25f, 1.45f, 0.75f);  // metres, soldier frame: in front of his capsule
 
 // The soldier's size: a 1.8 m figure. The camera follows his feet; the camera data's heights are
 // measured from there.
@@ -33,9 +41,17 @@ AudioSource* Sound(const char* name, GameObject* parent, const char* clip) {
 
 // A gun in the hands (inactive until drawn) with the catalogue's values and its grip points for
 // the left hand.
-Weapon* Gun(const WeaponDef& def, GameObject* parent, CharacterActions* actions) {
+Weapon* Gun(const WeaponDef& def, GameObject* parent, CharacterActions* actions,
+           const std::vector<Handle<AudioSource>>& voices, AudioSource* reloadSource) {
   GameObject* object = GameObject::Create(def.currentWeaponName, parent->transform(), false);
   auto* w = object->AddComponent<Weapon>();
+  w->pool = voices;
+  w->reloadSource = reloadSource;
+  w->aimColliderLayerMask = kAimLayers;
+  GameObject* muzzle = Child("Muzzle", object);
+  muzzle->transform()->SetLocalPosition(kMuzzle);
+  w->bulletSpawn = muzzle->transform();
+  w->MuzzleFlash = Child("MuzzleFlash", muzzle)->AddComponent<ParticleSystem>();
   w->currentWeaponType = def.currentWeaponType;
   w->currentWeaponName = def.currentWeaponName;
   w->fireRate = def.fireRate;
@@ -61,16 +77,20 @@ Weapon* Gun(const WeaponDef& def, GameObject* parent, CharacterActions* actions)
 void AddGuns(const WeaponCatalogue& catalogue, CharacterActions* actions, GameObject* player, GameObject* body) {
   actions->Port1 = Child("Port1", body)->transform();
   actions->Port2 = Child("Port2", body)->transform();
+  std::vector<Handle<AudioSource>> voices;
+  for (int i = 0; i < kFireVoices; ++i) voices.push_back(Sound("FireVoice", player, nullptr));
+  AudioSource* reload = Sound("ReloadSound", player, nullptr);
+  auto gun = [&](const WeaponDef& def) { return Gun(def, player, actions, voices, reload); };
   for (const WeaponCatalogue::Entry& rifle : catalogue.rifles) {
-    actions->AllRifles.push_back(Gun(rifle.weapon, player, actions));
+    actions->AllRifles.push_back(gun(rifle.weapon));
     actions->AllFakeRifles.push_back(GameObject::Create("Holstered " + rifle.weapon.currentWeaponName, body->transform(), false));
   }
   for (const WeaponCatalogue::Entry& shotgun : catalogue.shotguns) {
-    actions->AllShotguns.push_back(Gun(shotgun.weapon, player, actions));
+    actions->AllShotguns.push_back(gun(shotgun.weapon));
     actions->AllFakeShotguns.push_back(
         GameObject::Create("Holstered " + shotgun.weapon.currentWeaponName, body->transform(), false));
   }
-  actions->RPG = Gun(catalogue.launcher, player, actions);
+  actions->RPG = gun(catalogue.launcher);
 }
 
 void AddRig(CharacterActions* actions, GameObject* player) {
@@ -106,6 +126,7 @@ void AddRouteFollower(CharacterActions* actions, GameObject* player) {
 GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions, GameObject*& body) {
   GameObject* player = GameObject::Create("Player");
   player->tag = "Player";
+  player->layer = kPlayerLayer;
   auto* capsule = player->AddComponent<CapsuleCollider>();
   capsule->radius = kCapsuleRadius;
   capsule->height = kCapsuleHeight;

@@ -1,33 +1,395 @@
 #include "player/Weapon.hpp"
 
+#include "enemies/EnemyHealth.hpp"
+#include "enemies/EnemyHitDetection.hpp"
+#include "level/BreakableObject.hpp"
+#include "level/DestroyableObject.hpp"
+#include "level/DummyTarget.hpp"
+#include "level/GameplayHandler.hpp"
+#include "level/LevelsHandler.hpp"
+#include "platform/anim/Anim.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/camera/Camera.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/Trace.hpp"
+#include "platform/math/Random.hpp"
+#include "platform/physics/PhysicsAll.hpp"
+#include "platform/tween/Tweening.hpp"
+#include "platform/ui/UI.hpp"
+#include "player/ActionCamBullet.hpp"
+#include "player/BulletCamManager.hpp"
+#include "player/BulletPool.hpp"
+#include "player/CamFollow.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/EffectPool.hpp"
+#include "player/MovableCrosshair.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
-
-void Weapon::ReloadWeapon() {
-  Log::Once("Weapon.ReloadWeapon", "Weapon.ReloadWeapon: reloading is not built yet");
-}
-
-void Weapon::CancelReload() {
-  isReloading = false;
-  AddDelayAfterReloadForChangingWeapon = false;
-}
-
 namespace {
+
+constexpr float kAimRange = 999;               // metres
+constexpr float kBreakableDamage = 20;         // health points of a shot on a breakable prop
+constexpr float kActionCamHealth = 50;         // the last enemy at or below it: the action camera
+constexpr float kRingExtraSeconds = 0.15f;     // the reload ring outlasts the reload by this
+constexpr float kMagImpulse = 0.5f;            // the dropped magazine's push, along -right
+constexpr float kMagLifetime = 5;              // seconds a dropped magazine stays
+constexpr float kRocketShowSeconds = 0.3f;     // the launcher's rocket reappears after its reload
+constexpr float kReloadTailSeconds = 0.5f;     // no switch for this long after a reload
+constexpr float kRocketReloadSeconds = 1.3f;   // from the rocket to the launcher's reload
+constexpr float kLeftHandInSeconds = 0.15f;
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 void PlaceOn(Transform* moved, const Transform* onto) {
   if (!moved || !onto) return;
   moved->SetPosition(onto->position());
   moved->SetRotation(onto->rotation());
 }
+
+GameplayHandler* Controller() { return GameplayHandler::instance; }
+
 }  // namespace
 
-GameObject* Weapon::DropLauncher() const {
-  if (!RPGToDrop) return nullptr;
-  GameObject* dropped = RPGToDrop();
-  if (dropped) PlaceOn(dropped->transform(), transform());
-  return dropped;
+// [SECTION] Lifecycle
+
+void Weapon::Awake() {
+  currentAmmo = maxAmmo;
+  if (cameraTransform) originalCameraPosition = cameraTransform->localPosition();
+  if (!bulletPool) bulletPool = BulletPool::Instance;
+  if (currentWeaponType == WeaponType::RPG) ChangeWeaponPlacement(false);
 }
+
+// The launcher is put away loaded: when it comes back it holds its one rocket.
+void Weapon::OnDisable() {
+  if (currentWeaponType != WeaponType::RPG) return;
+  currentAmmo = 1;
+  SetActive(RPGbullet, true);
+}
+
+// Nothing at all once the level is won or while the action camera plays.
+void Weapon::Update() {
+  CharacterActions* soldier = characterActions;
+  const GameplayHandler* gh = Controller();
+  if (soldier && soldier->lastPlayerEliminated) return;
+  if (gh && gh->ActionCamActivated) return;
+  CastAimRay();
+  const float now = Time::time();
+  const bool launcher = currentWeaponType == WeaponType::RPG;
+  // A dead soldier does not fire, whatever the aim flags still say.
+  if (soldier && soldier->isAlive && soldier->isFiring && hasStartedFiring && !launcher && !isReloading &&
+      !soldier->isSwitchingWeapon && now >= lastFireTime + fireRate) {
+    lastFireTime = now;
+    FireBullet();
+    GiveHell();
+  }
+  if (RPGCanFire) {
+    RPGCanFire = false;  // a request that cannot be met now is not kept for later
+    if (now >= lastFireTime + fireRate) {
+      lastFireTime = now;
+      FireRPGBulletOnce();
+    }
+  }
+  RecoverRecoil();
+  if (!launcher && soldier && soldier->isInCover && currentAmmo < 1 && !isReloading) ReloadWeapon();
+}
+
+// [SECTION] Aim ray
+
+void Weapon::CastAimRay() {
+  if (!camFollow && characterActions) camFollow = characterActions->camFollow;
+  const Camera* camera = camFollow ? camFollow->mainCamera.get() : nullptr;
+  if (!crosshair || !camera) return;
+  const Vector3 screen = crosshair->position();
+  const Ray ray = camera->ScreenPointToRay(Vector2(screen.x, screen.y));
+  RaycastHit struck;
+  hasHit = Physics::Raycast(ray.origin, ray.direction, struck, kAimRange, aimColliderLayerMask);
+  if (hasHit) {
+    hit = struck;
+    mouseWorldPosition = struck.point;
+  } else {
+    hit = RaycastHit{};
+    mouseWorldPosition = ray.GetPoint(kAimRange);
+  }
+  if (debugTransform) debugTransform->SetPosition(mouseWorldPosition);
+}
+
+// [SECTION] Bullets
+
+void Weapon::FireBullet() {
+  if (currentAmmo <= 0) return;
+  if (MuzzleFlash) {
+    MuzzleFlash->Play();
+    if (BulletShell) BulletShell->Play();
+    if (DataSaver::Sounds >= 0.1f) PlayFireSound();
+  }
+  if (!bulletPool) bulletPool = BulletPool::Instance;
+  if (bulletPool) {
+    bullet = bulletPool->GetBullet();
+    PlaceBullet(bullet);
+  }
+  --currentAmmo;
+  WriteAmmo();
+  ApplyRecoil();
+  if (characterActions) characterActions->ShotFired = true;
+  if (Trace::enabled()) {
+    Trace::Record({{"kind", "shot"},
+                   {"weapon", currentWeaponName},
+                   {"hit", hasHit && hit.collider ? Trace::Fields(hit.tag) : Trace::Fields(nullptr)}});
+  }
+}
+
+// The visible bullet leaves the muzzle toward the aim point.
+void Weapon::PlaceBullet(GameObject* shot) const {
+  if (!shot) return;
+  if (bulletSpawn) {
+    shot->transform()->SetPosition(bulletSpawn->position());
+    const Vector3 toAim = mouseWorldPosition - bulletSpawn->position();
+    if (toAim.sqrMagnitude() > 1e-8f) shot->transform()->SetRotation(Quaternion::LookRotation(toAim, Vector3::up));
+  }
+  shot->SetActive(true);
+}
+
+// The hit of this frame's aim ray, by the tag of what it struck.
+void Weapon::GiveHell() {
+  if (currentWeaponType == WeaponType::RPG) return;
+  if (!characterActions || !characterActions->isFiring) return;
+  if (!hasHit || !hit.collider || !hit.gameObject) return;
+  GameObject* struck = hit.gameObject;
+  MovableCrosshair* marker = Controller() ? Controller()->movableCrosshair.get() : nullptr;
+  if (hit.tag == "Concrete" || hit.tag == "Metal") {
+    ShowImpact(hit.tag, hit.point, hit.normal);
+  } else if (hit.tag == "OilBarrel") {
+    ShowImpact("Metal", hit.point, hit.normal);
+    if (auto* barrel = struck->GetComponent<DestroyableObject>()) {
+      barrel->PlayBarrelDamage(hit);
+      if (marker) marker->ShowHitEffect();
+    }
+  } else if (hit.tag == "Enemy") {
+    HitEnemy(struck);
+  } else if (hit.tag == "Breakable") {
+    if (auto* prop = struck->GetComponent<BreakableObject>()) {
+      if (marker && !prop->isBroken) marker->ShowHitEffect();
+      prop->TakeDamage(kBreakableDamage, hit.point, currentWeaponType == WeaponType::Rifle);
+    }
+  }
+}
+
+void Weapon::HitEnemy(GameObject* struck) {
+  GameplayHandler* gh = Controller();
+  if (auto* dummy = struck->GetComponent<DummyTarget>()) {
+    dummy->DealDamage(dummy->DamageToGetFromGrenade);
+  } else if (auto* zone = struck->GetComponent<EnemyHitDetection>()) {
+    hitDetection = zone;
+    if (StartsActionCam(zone)) {
+      gh->ActionCamActivated = true;
+      gh->actionCamBullet->ActivateActionCam(hit.point, zone);
+      if (bulletPool) bulletPool->ReturnAllBullets();
+    }
+    PlaceBullet(bullet);
+    if (!gh || !gh->ActionCamActivated) zone->onbulletHitDamage(currentWeaponType == WeaponType::Rifle, hit.point);
+  }
+  MovableCrosshair* marker = gh ? gh->movableCrosshair.get() : nullptr;
+  if (marker && !(gh && gh->ActionCamActivated)) {
+    ShowImpact("Blood", hit.point, hit.normal);
+    marker->ShowHitEffect();
+  }
+}
+
+// The last kill of an action-camera level, by a slot gun, on an enemy at half health or less.
+bool Weapon::StartsActionCam(EnemyHitDetection* zone) const {
+  const GameplayHandler* gh = Controller();
+  if (!gh || !gh->isActionCamLevel || !gh->actionCamBullet) return false;
+  const LevelsHandler* level = gh->currentLevelObject;
+  if (!level || !level->IsFinalEnemyAndCoverReached()) return false;
+  if (currentWeaponType == WeaponType::RPG) return false;
+  const EnemyHealth* health = zone->enemyHealth;
+  if (!health || health->health > kActionCamHealth || health->isDead) return false;
+  const BulletCamManager* cam = gh->bulletCamManager ? gh->bulletCamManager.get() : BulletCamManager::Instance.get();
+  return !(cam && cam->ActionCamActivated);
+}
+
+void Weapon::ShowImpact(const std::string& effectName, const Vector3& point, const Vector3& normal) const {
+  const GameplayHandler* gh = Controller();
+  EffectPool* effects = gh && gh->effectPool ? gh->effectPool.get() : EffectPool::Instance.get();
+  if (effects) effects->GetEffect(effectName, point, EffectPool::ImpactRotation(effectName, point, normal));
+}
+
+// Successive shots use successive voices, so up to poolSize shots sound together.
+void Weapon::PlayFireSound() {
+  const int voices = std::min(poolSize, static_cast<int>(pool.size()));
+  if (voices <= 0 || FireSoundClip.empty()) return;
+  firePoolindex = (firePoolindex + 1) % voices;
+  AudioSource* voice = pool[static_cast<size_t>(firePoolindex)];
+  if (!voice) return;
+  voice->clip = FireSoundClip[static_cast<size_t>(Random::Range(0, static_cast<int>(FireSoundClip.size())))];
+  voice->Play();
+}
+
+void Weapon::WriteAmmo() const {
+  const GameplayHandler* gh = Controller();
+  if (!gh) return;
+  Text* text = currentWeaponType == WeaponType::Rifle     ? gh->RifleAmmoText.get()
+               : currentWeaponType == WeaponType::Shotgun ? gh->ShotgunAmmoText.get()
+                                                          : gh->RPGAmmoText.get();
+  if (text) text->text = std::to_string(currentAmmo);
+}
+
+// [SECTION] The rocket
+
+void Weapon::FireRPGBulletOnce() {
+  if (currentAmmo <= 0) return;
+  if (MuzzleFlash) {
+    MuzzleFlash->Play();
+    if (DataSaver::Sounds >= 0.1f) PlayFireSound();
+  }
+  SetActive(RPGbullet, false);
+  if (!bulletPool) bulletPool = BulletPool::Instance;
+  GameObject* rocket = bulletPool ? bulletPool->CreateRPGBullet() : nullptr;
+  GameplayHandler* gh = Controller();
+  BulletCamManager* cam = gh && gh->bulletCamManager ? gh->bulletCamManager.get() : BulletCamManager::Instance.get();
+  // A rocket at an enemy is followed by the bullet camera; one at the sky simply flies.
+  if (rocket && hasHit && hit.tag == "Enemy" && cam && !cam->ActionCamActivated) {
+    gh->AimInAimOut(false);
+    const MovableCrosshair* crosshairOfGame = gh->movableCrosshair;
+    cam->StartBulletCam(rocket->transform(), crosshairOfGame ? crosshairOfGame->enemy.get() : nullptr, true);
+  }
+  PlaceBullet(rocket);
+  --currentAmmo;
+  WriteAmmo();
+  ApplyRecoil();
+  if (characterActions) characterActions->ShotFired = true;
+  if (Trace::enabled()) {
+    Trace::Record({{"kind", "shot"},
+                   {"weapon", currentWeaponName},
+                   {"hit", hasHit && hit.collider ? Trace::Fields(hit.tag) : Trace::Fields(nullptr)}});
+  }
+  StartCoroutine(ReloadAfterRocket());
+}
+
+Routine Weapon::ReloadAfterRocket() {
+  co_await wait(kRocketReloadSeconds);
+  ReloadWeapon();
+}
+
+void Weapon::DoDamageNow() {
+  if (currentWeaponType == WeaponType::RPG) return;
+  ShowImpact("Blood", hit.point, hit.normal);
+  if (EnemyHitDetection* zone = hitDetection) zone->onActionCamHitDamage(hit.point);
+}
+
+// [SECTION] Recoil
+
+void Weapon::ApplyRecoil() { Kick(WeaponRecoil); }
+void Weapon::ApplyAirStrikeRecoil() { Kick(AirStrikeRecoil); }
+void Weapon::ApplyGrenadeShake() { Kick(GrenadeShake); }
+
+void Weapon::Kick(const RecoilSettings& kick) {
+  currentRecoilOffset += Vector3(0, -kick.recoilAmount, -kick.recoilAmount);
+}
+
+// Both speeds are the shot's, whatever kind of kick was applied.
+void Weapon::RecoverRecoil() {
+  if (!cameraTransform) return;
+  const float dt = Time::deltaTime();
+  const Vector3 goal = originalCameraPosition + currentRecoilOffset;
+  cameraTransform->SetLocalPosition(
+      Vector3::Lerp(cameraTransform->localPosition(), goal, Mathf::Clamp01(WeaponRecoil.recoilSpeed * dt)));
+  currentRecoilOffset = Vector3::Lerp(currentRecoilOffset, Vector3::zero, Mathf::Clamp01(WeaponRecoil.recoilReturnSpeed * dt));
+}
+
+// [SECTION] Reload
+
+void Weapon::ReloadWeapon() {
+  const GameplayHandler* gh = Controller();
+  if (gh && gh->ActionCamActivated && currentWeaponType != WeaponType::RPG) return;
+  if (reloadRoutine_) StopCoroutine(reloadRoutine_);
+  reloadRoutine_ = StartCoroutine(Reload());
+}
+
+// The soldier and the controller live in the weapon's own scene: the routine dies with them.
+Routine Weapon::Reload() {
+  GameplayHandler* gh = Controller();
+  CharacterActions* soldier = characterActions;
+  isReloading = true;
+  AddDelayAfterReloadForChangingWeapon = true;
+  if (currentWeaponType == WeaponType::Shotgun) {
+    if (gh) gh->FillReloadImage(reloadTime + beforReloadTime + kRingExtraSeconds);
+    co_await wait(beforReloadTime);
+  } else if (gh) {
+    gh->FillReloadImage(reloadTime + kRingExtraSeconds);
+  }
+  if (reloadSource && ReloadSoundClip && DataSaver::Sounds >= 0.1f) {
+    reloadSource->clip = ReloadSoundClip;
+    reloadSource->Play();
+  }
+  if (soldier) {
+    soldier->AimOut();
+    soldier->PlayAnimation("Reload");
+    soldier->SetLeftHandIKWeight(0);
+  }
+  SetActive(OriginalMag, false);
+  if (DroppedMagTemplate && MagDropPoint) {
+    if (GameObject* mag = DroppedMagTemplate()) {
+      mag->transform()->SetPosition(MagDropPoint->position());
+      mag->transform()->SetRotation(MagDropPoint->rotation());
+      if (auto* body = mag->GetComponent<Rigidbody>()) body->AddForce(-MagDropPoint->right() * kMagImpulse, ForceMode::Impulse);
+      Handle<GameObject> gone(mag);
+      DOVirtual::DelayedCall(kMagLifetime, [gone] {
+        if (gone) GameObject::Destroy(gone.get());
+      });
+    }
+  }
+  co_await wait(reloadTime);
+  if (soldier) soldier->StopAnimation("Reload");
+  currentAmmo = maxAmmo;
+  WriteAmmo();
+  isReloading = false;
+  if (soldier) {
+    Handle<CharacterActions> hands(soldier);
+    DOVirtual::Float(0, 1, kLeftHandInSeconds, [hands](float w) {
+      if (hands) hands->SetLeftHandIKWeight(w);
+    }).SetTarget(soldier);
+  }
+  SetActive(HandMag, false);
+  SetActive(OriginalMag, true);
+  if (currentWeaponType == WeaponType::RPG && RPGbullet) {
+    co_await wait(kRocketShowSeconds);
+    SetActive(RPGbullet, true);
+  }
+  // The aim button still held: the soldier peeks out and fires again by himself.
+  if (Controller() && Controller()->isInAimState) {
+    co_await wait(AutoFireTime);
+    if (GameplayHandler* now = Controller(); now && now->isInAimState) now->AimInAimOut(true);
+  }
+  co_await wait(kReloadTailSeconds);
+  AddDelayAfterReloadForChangingWeapon = false;
+  reloadRoutine_ = {};
+}
+
+void Weapon::CancelReload() {
+  if (reloadRoutine_) StopCoroutine(reloadRoutine_);
+  reloadRoutine_ = {};
+  CharacterActions* soldier = characterActions;
+  if (soldier) {
+    soldier->StopAnimation("Reload");
+    soldier->SetLeftHandIKWeight(1);
+  }
+  isReloading = false;
+  if (const GameplayHandler* gh = Controller(); gh && gh->ReloadImageObject) gh->ReloadImageObject->SetActive(false);
+  AddDelayAfterReloadForChangingWeapon = false;
+  SetActive(HandMag, false);
+  SetActive(OriginalMag, true);
+}
+
+// [SECTION] Placement and hands
+
+void Weapon::ChangeWeaponPlacement(bool isFiring) { PlaceOn(transform(), isFiring ? Firing.get() : Normal.get()); }
+
+void Weapon::ActivateLeftHandMag() { SetActive(HandMag, true); }
 
 void Weapon::ChangeLeftHandPositions() {
   CharacterActions* soldier = characterActions;
@@ -36,12 +398,11 @@ void Weapon::ChangeLeftHandPositions() {
   PlaceOn(soldier->LeftHintRig, LeftHintPos);
 }
 
-void Weapon::ChangeWeaponPlacement(bool) {
-  Log::Once("Weapon.ChangeWeaponPlacement", "Weapon.ChangeWeaponPlacement: the launcher's placements are not built yet");
-}
-
-void Weapon::ActivateLeftHandMag() {
-  Log::Once("Weapon.ActivateLeftHandMag", "Weapon.ActivateLeftHandMag: magazines are not built yet");
+GameObject* Weapon::DropLauncher() const {
+  if (!RPGToDrop) return nullptr;
+  GameObject* dropped = RPGToDrop();
+  if (dropped) PlaceOn(dropped->transform(), transform());
+  return dropped;
 }
 
 }  // namespace gv
