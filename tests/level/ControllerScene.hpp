@@ -24,6 +24,8 @@
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
 #include "player/CamFollow.hpp"
+#include "player/EffectPool.hpp"
+#include "player/EffectsBuilder.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/SoldierBuilder.hpp"
 #include "progress/DataSaver.hpp"
@@ -166,6 +168,8 @@ class ControllerScene {
     player->gameplayHandler = gh;
     camFollow = soldier.camFollow;
     gh->characterActions = player;
+    gh->effectPool = EffectsBuilder::BuildEffectPool(ShippedPlayerContent().effects);
+    EffectsBuilder::BuildBulletPool(ShippedPlayerContent().effects, gh, gh->effectPool);
     gh->movableCrosshair = crosshair = GameObject::Create("Crosshair")->AddComponent<MovableCrosshair>();
     player->movableCrosshair = crosshair;
     gh->airstrikeManager = airstrike =

@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
 
@@ -17,12 +18,14 @@ const PlayerContent& ShippedPlayerContent() {
     auto gear = AttachmentsLoader::Load(dir / "player" / "attachments.json");
     auto camera = GameplayCameraLoader::Load(dir / GameplayCameraLoader::kRelativePath);
     auto weapons = WeaponCatalogueLoader::Load(dir);
-    if (!animator || !gear || !camera || !weapons) throw std::runtime_error("the shipped soldier content does not load");
+    auto effects = EffectsLoader::Load(dir / "effects" / "effects.json");
+    if (!animator || !gear || !camera || !weapons || !effects) throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
     c.attachments = std::move(*gear.value);
     c.camera = std::move(*camera.value);
     c.weapons = std::move(*weapons.value);
+    c.effects = std::move(*effects.value);
     return c;
   }();
   return content;

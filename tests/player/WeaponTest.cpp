@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "enemies/EnemyHealth.hpp"
+#include "enemies/EnemyHitDetection.hpp"
+#include "level/ControllerScene.hpp"
+#include "platform/camera/Camera.hpp"
+#include "platform/input/Screen.hpp"
+#include "platform/physics/PhysicsAll.hpp"
+
+namespace gv::test {
+namespace {
+
+// The soldier in cover at the first stop with the starter rifle, and a wide wall 20 m in front of
+// the gameplay camera that the crosshair (at the screen's centre) points at.
+struct Range {
+  ControllerScene scene;
+  CharacterActions* p = nullptr;
+  Weapon* gun = nullptr;
+  GameObject* wall = nullptr;
+
+  explicit Range(const std::string& tag = "Concrete") {
+    DataSaver::currentLevel = 3;
+    DataSaver::GlobalLevels = 3;
+    DataSaver::Sounds = 1.0f;
+    scene.Build(Level({Stop(2, 2), Stop(2, 2)}));
+    p = scene.player;
+    p->pathFollower->isMoving = false;
+    p->Coverpoint = scene.stop(0);
+    p->GoToCover(Cover::LeftStanding, LastCutSceneType::None);
+    p->isInCover = true;
+    scene.tw.Step(3);  // the camera settles on the soldier
+    gun = p->currentWeapon;
+    gun->crosshair = GameObject::Create("Aim")->transform();
+    gun->crosshair->SetPosition(Vector3(Screen::width() / 2.0f, Screen::height() / 2.0f, 0));
+    const Transform* eye = Camera::main()->transform();
+    wall = GameObject::Create("Wall");
+    wall->tag = tag;
+    wall->transform()->SetPosition(eye->position() + eye->forward() * 20);
+    wall->transform()->SetRotation(eye->rotation());
+    wall->AddComponent<BoxCollider>()->size = Vector3(200, 200, 1);
+    Physics::SyncTransforms();
+  }
+  size_t Shots() const { return scene.tw.TraceOfKind("shot").size(); }
+  size_t Shown(const char* effect) const { return scene.gh->effectPool->ShownEffects(effect).size(); }
+  void Aim() {
+    scene.gh->AimInAimOut(true);
+  }
+};
+
+TEST(WeaponFire, TheFirstShotComesAfterTheStartDelayThenOneAtEachFireRateUntilTheMagazineIsEmpty) {
+  Range r;
+  r.Aim();
+  r.scene.tw.StepSeconds(0.25);  // the zoom-in: 0.2 s
+  EXPECT_TRUE(r.p->isFiring);
+  EXPECT_EQ(r.Shots(), 0u);
+  r.scene.tw.StepSeconds(0.9);
+  EXPECT_EQ(r.Shots(), 0u) << "no shot before the 1 s start delay";
+  r.scene.tw.StepSeconds(0.1);
+  EXPECT_EQ(r.Shots(), 1u);
+  r.scene.tw.StepSeconds(4.55);  // nine more at 0.5 s: the magazine of 10 is empty
+  EXPECT_EQ(r.Shots(), 10u);
+  EXPECT_EQ(r.gun->currentAmmo, 0);
+  EXPECT_TRUE(r.gun->isReloading) << "the reload starts in the frame the magazine empties";
+  EXPECT_EQ(r.scene.gh->RifleAmmoText->text, "0");
+  EXPECT_EQ(r.scene.tw.TraceOfKind("shot")[0]["hit"], "Concrete");
+  EXPECT_TRUE(r.p->ShotFired);
+  r.scene.tw.StepSeconds(2.1);
+  EXPECT_FALSE(r.gun->isReloading);
+  EXPECT_EQ(r.gun->currentAmmo, 10);
+  EXPECT_EQ(r.scene.gh->RifleAmmoText->text, "10");
+  EXPECT_TRUE(r.gun->AddDelayAfterReloadForChangingWeapon) << "the half-second tail";
+}
+
+TEST(WeaponFire, EachTagGetsItsImpactAndOnlyEnemiesTakeDamage) {
+  struct Row {
+    const char* tag;
+    const char* effect;  // nullptr: none
+    bool marker;
+  };
+  const Row rows[] = {{"Concrete", "Concrete", false}, {"Metal", "Metal", false}, {"Enemy", "Blood", true},
+                      {"Untagged", nullptr, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tag);
+    Range r(row.tag);
+    EnemyHealth* health = nullptr;
+    if (std::string(row.tag) == "Enemy") {
+      health = r.wall->AddComponent<EnemyHealth>();
+      auto* zone = r.wall->AddComponent<EnemyHitDetection>();
+      zone->enemyHealth = health;
+    }
+    r.Aim();
+    r.scene.tw.StepSeconds(1.25);
+    ASSERT_EQ(r.Shots(), 1u);
+    for (const char* effect : {"Concrete", "Metal", "Blood"})
+      EXPECT_EQ(r.Shown(effect), row.effect && std::string(row.effect) == effect ? 1u : 0u) << effect;
+    EXPECT_EQ(r.scene.crosshair->lastHitTime > 0, row.marker);
+    if (health) {
+      EXPECT_LT(health->health, 100.0f);
+    }
+  }
+}
+
+TEST(WeaponFire, HoldingTheAimThroughAReloadAimsAgainAfterTheMagazineIsFull) {
+  Range r;
+  r.Aim();
+  r.gun->currentAmmo = 1;
+  r.scene.tw.StepSeconds(1.25);  // the one shot, then the reload
+  EXPECT_TRUE(r.gun->isReloading);
+  r.scene.tw.Step(2);
+  EXPECT_FALSE(r.p->isFiring) << "the reload aims out";
+  r.scene.tw.StepSeconds(2.0);
+  EXPECT_FALSE(r.gun->isReloading);
+  EXPECT_FALSE(r.p->okStopGrenadeBeacuseFiring);
+  r.scene.tw.StepSeconds(0.35);
+  EXPECT_TRUE(r.p->okStopGrenadeBeacuseFiring) << "the soldier peeks out again by himself";
+}
+
+TEST(WeaponRocket, ARocketAtTheSkyStillFliesAndTheEmptyLauncherIsThrownAway) {
+  Range r;
+  GameObject::Destroy(r.wall);
+  r.scene.tw.Step();
+  CharacterActions* p = r.p;
+  p->currentWeapon = p->RPG;
+  p->currentWeaponType = WeaponType::RPG;
+  p->RPG->gameObject()->SetActive(true);
+  p->RPG->crosshair = r.gun->crosshair;
+  r.scene.tw.StepSeconds(1);  // the launcher's cadence counts from the clock's start
+  r.Aim();
+  r.scene.tw.StepSeconds(0.3);
+  ASSERT_TRUE(p->isFiring);
+  r.scene.gh->AimInAimOut(false);
+  r.scene.tw.Step(2);
+  ASSERT_EQ(r.Shots(), 1u);
+  EXPECT_TRUE(r.scene.tw.TraceOfKind("shot")[0]["hit"].is_null());
+  EXPECT_EQ(p->RPG->currentAmmo, 0);
+  // The launcher's shot clip throws it away 0.9 s in, before its reload would come at 1.3 s,
+  // and the soldier draws the slot he did not draw last.
+  r.scene.tw.StepSeconds(1.2);
+  EXPECT_FALSE(p->RPG->gameObject()->activeSelf());
+  EXPECT_EQ(p->currentWeaponType, WeaponType::Shotgun);
+}
+
+}  // namespace
+}  // namespace gv::test
