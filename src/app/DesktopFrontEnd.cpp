@@ -1,0 +1,101 @@
+#include "app/DesktopFrontEnd.hpp"
+
+#include <SDL.h>
+
+#include "app/CommandLine.hpp"
+#include "platform/core/Core.hpp"
+#include "platform/core/DataDirectory.hpp"
+#include "platform/input/Screen.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Screenshot.hpp"
+#include "platform/render/Window.hpp"
+
+namespace gv {
+
+DesktopFrontEnd::DesktopFrontEnd() = default;
+DesktopFrontEnd::~DesktopFrontEnd() {
+  renderer_.reset();  // its GL objects go before the context
+  window_.reset();
+  // Back to the headless screen, so whatever runs next in this process sees the usual metrics.
+  Screen::SetResolution(Screen::kHeadlessWidth, Screen::kHeadlessHeight);
+}
+
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, std::string& error) {
+  std::unique_ptr<DesktopFrontEnd> d(new DesktopFrontEnd());
+  d->commandLine_ = &cl;
+  WindowSettings settings;
+  settings.width = cl.windowWidth;
+  settings.height = cl.windowHeight;
+  settings.fullscreen = cl.fullscreen;
+  d->window_ = Window::Open(settings, error);
+  if (!d->window_) return nullptr;
+  d->renderer_ = Renderer::Create(error);
+  if (!d->renderer_) return nullptr;
+  d->UpdateScreenSize();
+  return d;
+}
+
+void DesktopFrontEnd::UpdateScreenSize() {
+  Screen::SetResolution(window_->drawableWidth(), window_->drawableHeight());
+}
+
+void DesktopFrontEnd::Handle(const WindowEvent& e) {
+  const int w = window_->width(), h = window_->height();
+  switch (e.kind) {
+    case WindowEvent::Kind::Quit: quit_ = true; break;
+    case WindowEvent::Kind::MouseDown: mouse_.Press(e.x, e.y, w, h); break;
+    case WindowEvent::Kind::MouseMove: mouse_.Move(e.x, e.y, w, h); break;
+    case WindowEvent::Kind::MouseUp: mouse_.Release(e.x, e.y, w, h); break;
+    case WindowEvent::Kind::Resized: UpdateScreenSize(); break;
+    case WindowEvent::Kind::FocusLost: mouse_.Cancel(); break;
+    case WindowEvent::Kind::KeyDown:
+      if (e.key == WindowKey::F11 && !e.repeat) {
+        window_->SetFullscreen(!window_->fullscreen());
+        UpdateScreenSize();
+      } else if (e.key == WindowKey::F12 && !e.repeat) {
+        screenshotRequested_ = true;
+      }
+      break;
+    default: break;
+  }
+}
+
+bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std::string& error) {
+  std::vector<WindowEvent> events;
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  double delta = World::kHeadlessFrame;  // the first frame has no predecessor to measure from
+  while (!quit_) {
+    events.clear();
+    window_->PollEvents(events);
+    for (const WindowEvent& e : events) Handle(e);
+    if (quit_) break;
+    world.Step(delta);
+    renderer_->DrawFrame(window_->drawableWidth(), window_->drawableHeight());
+    const bool lastFrame = ended();
+    if (lastFrame && !commandLine_->screenshotFile.empty()) {
+      if (!Screenshot::SaveFrame(commandLine_->screenshotFile, window_->drawableWidth(),
+                                 window_->drawableHeight(), error))
+        return false;
+      Log::Info(Cat("screenshot saved to ", commandLine_->screenshotFile.string()));
+    }
+    if (screenshotRequested_) {
+      screenshotRequested_ = false;
+      const auto dir = commandLine_->dataDir.empty() ? DataDirectory::Default() : commandLine_->dataDir;
+      const auto file = dir / Screenshot::DatedFileName();
+      std::string shotError;
+      if (Screenshot::SaveFrame(file, window_->drawableWidth(), window_->drawableHeight(), shotError))
+        Log::Info(Cat("screenshot saved to ", file.string()));
+      else
+        Log::Warning(shotError);
+    }
+    window_->SwapBuffers();
+    if (lastFrame) break;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    delta = static_cast<double>(now - last) / ticksPerSecond;
+    last = now;
+  }
+  return true;
+}
+
+}  // namespace gv
