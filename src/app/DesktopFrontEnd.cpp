@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/CommandLine.hpp"
+#include "app/DesktopScene.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/input/Screen.hpp"
@@ -47,8 +48,13 @@ void DesktopFrontEnd::Handle(const WindowEvent& e) {
     case WindowEvent::Kind::MouseMove: mouse_.Move(e.x, e.y, w, h); break;
     case WindowEvent::Kind::MouseUp: mouse_.Release(e.x, e.y, w, h); break;
     case WindowEvent::Kind::Resized: UpdateScreenSize(); break;
-    case WindowEvent::Kind::FocusLost: mouse_.Cancel(); break;
+    case WindowEvent::Kind::FocusLost:
+      mouse_.Cancel();
+      if (commandLine_->focusPause) shortcuts_.OnFocusLost();
+      break;
+    case WindowEvent::Kind::KeyUp: shortcuts_.OnKey(e.key, false, false); break;
     case WindowEvent::Kind::KeyDown:
+      shortcuts_.OnKey(e.key, true, e.repeat);
       if (e.key == WindowKey::F11 && !e.repeat) {
         window_->SetFullscreen(!window_->fullscreen());
         UpdateScreenSize();
@@ -60,7 +66,19 @@ void DesktopFrontEnd::Handle(const WindowEvent& e) {
   }
 }
 
+void DesktopFrontEnd::SaveRequestedScreenshot() {
+  screenshotRequested_ = false;
+  const auto dir = commandLine_->dataDir.empty() ? DataDirectory::Default() : commandLine_->dataDir;
+  const auto file = dir / Screenshot::DatedFileName();
+  std::string error;
+  if (Screenshot::SaveFrame(file, window_->drawableWidth(), window_->drawableHeight(), error))
+    Log::Info(Cat("screenshot saved to ", file.string()));
+  else
+    Log::Warning(error);
+}
+
 bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std::string& error) {
+  world.AddSceneLoadedListener([this](Scene&, LoadSceneMode) { sceneLoaded_ = true; });
   std::vector<WindowEvent> events;
   uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -71,6 +89,11 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     for (const WindowEvent& e : events) Handle(e);
     if (quit_) break;
     world.Step(delta);
+    if (sceneLoaded_) {
+      sceneLoaded_ = false;
+      renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
+      DesktopScene::ApplyEnvironment(world, renderer_->settings);
+    }
     renderer_->DrawFrame(window_->drawableWidth(), window_->drawableHeight());
     const bool lastFrame = ended();
     if (lastFrame && !commandLine_->screenshotFile.empty()) {
@@ -79,16 +102,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
         return false;
       Log::Info(Cat("screenshot saved to ", commandLine_->screenshotFile.string()));
     }
-    if (screenshotRequested_) {
-      screenshotRequested_ = false;
-      const auto dir = commandLine_->dataDir.empty() ? DataDirectory::Default() : commandLine_->dataDir;
-      const auto file = dir / Screenshot::DatedFileName();
-      std::string shotError;
-      if (Screenshot::SaveFrame(file, window_->drawableWidth(), window_->drawableHeight(), shotError))
-        Log::Info(Cat("screenshot saved to ", file.string()));
-      else
-        Log::Warning(shotError);
-    }
+    if (screenshotRequested_) SaveRequestedScreenshot();
     window_->SwapBuffers();
     if (lastFrame) break;
     const uint64_t now = SDL_GetPerformanceCounter();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopShortcuts.hpp"
 #include "platform/input/MouseTouch.hpp"
 #include "platform/render/WindowEvent.hpp"
 
@@ -33,11 +34,14 @@ class DesktopFrontEnd {
   DesktopFrontEnd();
   void Handle(const WindowEvent& e);
   void UpdateScreenSize();
+  void SaveRequestedScreenshot();
 
   const CommandLine* commandLine_ = nullptr;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   MouseTouch mouse_;
+  DesktopShortcuts shortcuts_;
+  bool sceneLoaded_ = false;  // geometry to upload after this frame
   bool quit_ = false;
   bool screenshotRequested_ = false;  // F12
 };

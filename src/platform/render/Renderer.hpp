@@ -6,14 +6,21 @@
 
 #include "platform/math/Color.hpp"
 #include "platform/math/Matrix4x4.hpp"
+#include "platform/render/MeshShapes.hpp"
 
 namespace gv {
 
+class FigureRenderer;
+struct SceneView;
+class MeshRenderer;
+class UiRenderer;
+
 // A box of static scene geometry: the unit cube (-0.5 .. 0.5 on each axis) through `model` into
-// the world, drawn in `color`.
+// the world, drawn in `color` with a surface look.
 struct SceneBox {
   Matrix4x4 model;
   Color color = Color::white;
+  SurfaceLook look = SurfaceLook::Concrete;
 };
 
 // The light and sky of the scene being played, and what can be switched while playing.
@@ -23,6 +30,11 @@ struct RenderSettings {
   Color lightColor{1, 0.97f, 0.9f, 1};           // colour times intensity
   Color ambientColor{0.4f, 0.4f, 0.4f, 1};
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
+  // Where the world is seen from while no main camera exists (a scene whose camera has not been
+  // built): a plain look from `fallbackEye` at `fallbackTarget`, world metres.
+  bool hasFallbackView = false;
+  Vector3 fallbackEye{0, 6, -12};
+  Vector3 fallbackTarget{0, 0, 10};
 };
 
 // Draws a frame of the current world: the sky, the static geometry handed over at each scene
@@ -43,6 +55,11 @@ class Renderer {
 
  private:
   Renderer();
+  void DrawWorld(int width, int height);
+  bool ViewOfCamera(int width, int height, SceneView& view) const;
+  std::unique_ptr<MeshRenderer> meshes_;
+  std::unique_ptr<FigureRenderer> figures_;
+  std::unique_ptr<UiRenderer> ui_;
 };
 
 }  // namespace gv
