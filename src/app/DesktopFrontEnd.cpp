@@ -4,6 +4,8 @@
 
 #include "app/CommandLine.hpp"
 #include "app/DesktopScene.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/SdlAudioBackend.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/input/Screen.hpp"
@@ -15,6 +17,8 @@ namespace gv {
 
 DesktopFrontEnd::DesktopFrontEnd() = default;
 DesktopFrontEnd::~DesktopFrontEnd() {
+  if (audio_) AudioSystem::SetBackend(nullptr);
+  audio_.reset();
   renderer_.reset();  // its GL objects go before the context
   window_.reset();
   // Back to the headless screen, so whatever runs next in this process sees the usual metrics.
@@ -78,6 +82,10 @@ void DesktopFrontEnd::SaveRequestedScreenshot() {
 }
 
 bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std::string& error) {
+  Log::Info(Cat(window_->description(), window_->vsync() ? ", vsync" : ", no vsync"));
+  // The sound opens here, once the log is open to say which device it found.
+  audio_ = SdlAudioBackend::Open();
+  if (audio_) AudioSystem::SetBackend(audio_.get());
   world.AddSceneLoadedListener([this](Scene&, LoadSceneMode) { sceneLoaded_ = true; });
   std::vector<WindowEvent> events;
   uint64_t last = SDL_GetPerformanceCounter();

@@ -13,6 +13,7 @@ namespace gv {
 
 struct CommandLine;
 class Renderer;
+class SdlAudioBackend;
 class Window;
 class World;
 
@@ -39,6 +40,7 @@ class DesktopFrontEnd {
   const CommandLine* commandLine_ = nullptr;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SdlAudioBackend> audio_;  // null without a sound device: silence
   MouseTouch mouse_;
   DesktopShortcuts shortcuts_;
   bool sceneLoaded_ = false;  // geometry to upload after this frame

@@ -93,11 +93,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     return nullptr;  // the destructor closes the window
   }
   // Vsync when the driver offers it; a software driver may not, and the game runs anyway.
-  if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: no vsync on this display");
-  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-  Log::Info(Cat("window: ", w->drawableWidth(), " x ", w->drawableHeight(), " pixels, ",
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
-                reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+  if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) w->vsync_ = false;
+  if (!settings.vsync) {
+    SDL_GL_SetSwapInterval(0);
+    w->vsync_ = false;
+  }
+  w->description_ = Cat("window: ", w->drawableWidth(), " x ", w->drawableHeight(), " pixels on ", driver, ", ",
+                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+                        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return w;
 }
 

@@ -32,6 +32,9 @@ class Window {
   int drawableHeight() const;
 
   bool fullscreen() const { return fullscreen_; }
+  bool vsync() const { return vsync_; }
+  // Size, video driver and GL renderer, for the log.
+  const std::string& description() const { return description_; }
   void SetFullscreen(bool fullscreen);
 
  private:
@@ -39,6 +42,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   bool fullscreen_ = false;
+  bool vsync_ = true;
+  std::string description_;
 };
 
 }  // namespace gv
