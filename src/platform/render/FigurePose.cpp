@@ -88,9 +88,12 @@ Joints PoseJoints(const FigureState& s) {
   } else if (Has(n, "Death")) {
     j.pitch = -85 * once;  // falls onto the back
     j.lift = {0, 0.12f * once, 0};
+    j.handR = j.hips + Vector3(0.28f, 0.1f, 0.05f);  // the rifle drops along the body
+    j.handL = j.hips + Vector3(-0.28f, 0.1f, 0.05f);
+    j.weaponDirection = {0, -1, 0.1f};
   }
   if (s.aiming && !Has(n, "OutOfCover") && !Has(n, "Death")) Aim(j);
-  if (s.reloading) {
+  if (s.reloading && !Has(n, "Death")) {
     j.handL = j.chest + Vector3(-0.05f, -0.2f, 0.25f);
     j.weaponDirection = {0, -0.6f, 1};
   }
