@@ -63,7 +63,8 @@ const char* CommandLine::HelpText() {
          "  --window WxH       the window's size in pixels (default 1280x720)\n"
          "  --fullscreen       start in full screen (F11 toggles it)\n"
          "  --screenshot FILE  save the frame at --seconds S as a PNG, then exit\n"
-         "  --no-focus-pause   keep a level running when the window loses focus\n";
+         "  --no-focus-pause   keep a level running when the window loses focus\n"
+         "  --no-shadows       draw without the sunlight's shadows (faster on software GL)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -155,6 +156,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.fullscreen = true;
     } else if (a == "--no-focus-pause") {
       cl.focusPause = false;
+    } else if (a == "--no-shadows") {
+      cl.shadows = false;
     } else if (a == "--screenshot") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;

@@ -31,6 +31,7 @@ struct CommandLine {
   int windowHeight = 720;   // pixels
   bool fullscreen = false;
   bool focusPause = true;               // losing focus pauses a level
+  bool shadows = true;                  // the sunlight's shadow map
   std::filesystem::path screenshotFile;  // PNG of the frame at --seconds, then exit
 
   // Parses argv; on a mistake returns nothing and fills `error` with what was wrong.

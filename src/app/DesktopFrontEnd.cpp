@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "app/CommandLine.hpp"
 #include "app/DesktopScene.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -36,6 +38,8 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   if (!d->window_) return nullptr;
   d->renderer_ = Renderer::Create(error);
   if (!d->renderer_) return nullptr;
+  d->renderer_->settings.shadows = cl.shadows;
+  d->renderer_->SetUiLooks(&DesktopScene::UiLookOf);
   d->UpdateScreenSize();
   return d;
 }
@@ -96,12 +100,14 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     window_->PollEvents(events);
     for (const WindowEvent& e : events) Handle(e);
     if (quit_) break;
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
     world.Step(delta);
     if (sceneLoaded_) {
       sceneLoaded_ = false;
       renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
       DesktopScene::ApplyEnvironment(world, renderer_->settings);
     }
+    const uint64_t drawStart = SDL_GetPerformanceCounter();
     renderer_->DrawFrame(window_->drawableWidth(), window_->drawableHeight());
     const bool lastFrame = ended();
     if (lastFrame && !commandLine_->screenshotFile.empty()) {
@@ -112,11 +118,15 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     }
     if (screenshotRequested_) SaveRequestedScreenshot();
     window_->SwapBuffers();
+    const uint64_t drawEnd = SDL_GetPerformanceCounter();
+    stats_.Add(world.clock().unscaledTime(), static_cast<double>(drawStart - frameStart) / ticksPerSecond,
+               static_cast<double>(drawEnd - drawStart) / ticksPerSecond);
     if (lastFrame) break;
     const uint64_t now = SDL_GetPerformanceCounter();
     delta = static_cast<double>(now - last) / ticksPerSecond;
     last = now;
   }
+  Log::Info(Cat("window frames: ", stats_.Summary(std::thread::hardware_concurrency())));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopFrameStats.hpp"
 #include "app/DesktopShortcuts.hpp"
 #include "platform/input/MouseTouch.hpp"
 #include "platform/render/WindowEvent.hpp"
@@ -43,6 +44,7 @@ class DesktopFrontEnd {
   std::unique_ptr<SdlAudioBackend> audio_;  // null without a sound device: silence
   MouseTouch mouse_;
   DesktopShortcuts shortcuts_;
+  DesktopFrameStats stats_;
   bool sceneLoaded_ = false;  // geometry to upload after this frame
   bool quit_ = false;
   bool screenshotRequested_ = false;  // F12

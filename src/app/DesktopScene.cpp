@@ -17,13 +17,47 @@ float Variation(const std::string& name) {
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+const Color kAmber{0.96f, 0.72f, 0.2f, 1};
+
 }  // namespace
+
+bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
+  struct Entry {
+    const char* name;
+    UiShape shape;
+    Color color;
+  };
+  static const Entry kLooks[] = {
+      {"Crosshair", UiShape::Crosshair, {1, 1, 1, 0.95f}},
+      {"HealthBar", UiShape::RoundedRect, {0.86f, 0.2f, 0.17f, 1}},
+      {"LoadingBarFiller", UiShape::RoundedRect, kAmber},
+      {"ReloadImageFiller", UiShape::Ring, {1, 1, 1, 0.9f}},
+      {"AirstrikeReloading", UiShape::Ring, {1, 1, 1, 0.9f}},
+      {"UIWeaponHighlighter1", UiShape::RoundedRect, kAmber},
+      {"UIWeaponHighlighter2", UiShape::RoundedRect, kAmber},
+      {"AimAndFireBtn", UiShape::Disc, {0.72f, 0.18f, 0.14f, 0.85f}},
+      {"MedkitCountObject", UiShape::Disc, kAmber},
+      {"AirStrikeCountObject", UiShape::Disc, kAmber},
+      {"GrenadeCountObject", UiShape::Disc, kAmber},
+      {"adIconOnMedkitBtn", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
+      {"adIconOnGrenadeBtn", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
+      {"AirStrikeADIcon", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
+      {"AirStrikeLockIcon", UiShape::Disc, {0.45f, 0.45f, 0.48f, 1}},
+  };
+  for (const Entry& e : kLooks) {
+    if (object.name != e.name) continue;
+    look.shape = e.shape;
+    look.color = e.color;
+    return true;
+  }
+  return false;
+}
 
 SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentName) {
   SceneBox out;
   out.model = Matrix4x4::TRS(box.position, Quaternion::Euler(box.rotation), box.size);
-  const bool sand = box.surface == "Sand" ||
-                    (box.name == "Ground" && environmentName.find("Desert") != std::string::npos);
+  const bool sand =
+      box.surface == "Sand" || (box.name == "Ground" && environmentName.find("Desert") != std::string::npos);
   if (sand) {
     out.look = SurfaceLook::Sand;
     out.color = {0.86f, 0.74f, 0.53f, 1};
@@ -32,7 +66,8 @@ SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentNa
     out.color = Scaled({0.45f, 0.5f, 0.55f, 1}, Variation(box.name));
   } else {
     out.look = SurfaceLook::Concrete;
-    out.color = box.name == "Ground" ? Color(0.5f, 0.5f, 0.48f, 1) : Scaled({0.66f, 0.63f, 0.58f, 1}, Variation(box.name));
+    out.color = box.name == "Ground" ? Color(0.5f, 0.5f, 0.48f, 1)
+                                     : Scaled({0.66f, 0.63f, 0.58f, 1}, Variation(box.name));
   }
   return out;
 }

@@ -9,6 +9,7 @@ namespace gv {
 
 struct BoxDef;
 struct EnvironmentDef;
+class GameObject;
 class World;
 
 // What the window draws of the game's own objects, which platform/render may not know: the
@@ -20,6 +21,9 @@ class DesktopScene {
   static std::vector<SceneBox> CollectBoxes(const World& world);
   // The box's look and colour: "Metal" is metal, a Desert ground is sand, the rest concrete.
   static SceneBox BoxOf(const BoxDef& box, const std::string& environmentName);
+  // How the HUD's sprite-less images look, by their object's name (the layouts name no sprites):
+  // the crosshair, the health and loading bars, reload rings, count badges and ad icons.
+  static bool UiLookOf(const GameObject& object, UiLook& look);
   // The sky, ambient and directional light of the loaded environment, if one is loaded.
   static void ApplyEnvironment(const World& world, RenderSettings& settings);
 

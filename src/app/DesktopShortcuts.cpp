@@ -30,8 +30,10 @@ void DesktopShortcuts::OnKey(WindowKey key, bool down, bool repeat) {
   if (!down || repeat) return;
   switch (key) {
     case WindowKey::Escape:
-      if (PausePanelShown(*h)) h->ResumeGame();
-      else if (Shown(h->PauseButton)) h->PauseGame();
+      if (PausePanelShown(*h))
+        h->ResumeGame();
+      else if (Shown(h->PauseButton))
+        h->PauseGame();
       break;
     case WindowKey::R:
       if (!PausePanelShown(*h)) h->ReloadWeapon();

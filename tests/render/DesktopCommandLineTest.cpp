@@ -18,12 +18,14 @@ std::optional<CommandLine> Parse(const std::string& line, std::string& error) {
 
 TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
   std::string error;
-  const auto cl = Parse("--window 1600x900 --fullscreen --no-focus-pause --seconds 2 --screenshot a.png", error);
+  const auto cl = Parse(
+      "--window 1600x900 --fullscreen --no-focus-pause --no-shadows --seconds 2 --screenshot a.png", error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(cl->windowWidth, 1600);
   EXPECT_EQ(cl->windowHeight, 900);
   EXPECT_TRUE(cl->fullscreen);
   EXPECT_FALSE(cl->focusPause);
+  EXPECT_FALSE(cl->shadows);
   EXPECT_EQ(cl->screenshotFile, "a.png");
 
   const auto plain = Parse("", error);
@@ -31,6 +33,7 @@ TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
   EXPECT_EQ(plain->windowWidth, 1280);
   EXPECT_EQ(plain->windowHeight, 720);
   EXPECT_TRUE(plain->focusPause);
+  EXPECT_TRUE(plain->shadows);
 
   struct Row {
     const char* line;

@@ -22,8 +22,8 @@ TEST(MouseTouch, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
     float sx, sy;
   };
   const Row rows[] = {
-      {1280, 720, 1280, 720, 0, 0, 0, 720},         // top left is the screen's top
-      {1280, 720, 1280, 720, 1280, 720, 1280, 0},   // bottom right
+      {1280, 720, 1280, 720, 0, 0, 0, 720},        // top left is the screen's top
+      {1280, 720, 1280, 720, 1280, 720, 1280, 0},  // bottom right
       {1280, 720, 1280, 720, 640, 180, 640, 540},
       {2560, 1440, 1280, 720, 640, 180, 1280, 1080},  // a high-density display: two pixels a point
       {1920, 1080, 960, 540, 960, 0, 1920, 1080},

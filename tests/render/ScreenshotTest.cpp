@@ -45,7 +45,8 @@ bool BuiltWithWindow() { return RunGunvale("--help").out.find("--screenshot") !=
 // A virtual X server of the window's size. Mesa, X11 and SDL keep memory at exit, so the leak
 // checker is off for the game run under it.
 const std::string kUnderXvfb = "xvfb-run -a -s \"-screen 0 " + std::to_string(kWidth) + "x" +
-                               std::to_string(kHeight) + "x24\" env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+                               std::to_string(kHeight) +
+                               "x24\" env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
 
 struct Picture {
   int width = 0, height = 0;
@@ -84,9 +85,10 @@ TEST(Screenshot, LevelTwoShowsAWorldAndAVisiblePauseButton) {
   if (!HasXvfb() || !BuiltWithWindow()) GTEST_SKIP() << "needs xvfb-run and a build with the window";
   TempDir dir;
   const auto shot = dir.path() / "level2.png", dump = dir.path() / "level2.json";
-  const ProcessResult r = RunWrapped(kUnderXvfb, "--level 2 --seconds " + std::string(kShotSeconds) +
-                                                     " --data-dir " + (dir.path() / "data").string() +
-                                                     " --screenshot " + shot.string() + " --dump " + dump.string());
+  const ProcessResult r =
+      RunWrapped(kUnderXvfb, "--level 2 --seconds " + std::string(kShotSeconds) + " --data-dir " +
+                                 (dir.path() / "data").string() + " --screenshot " + shot.string() +
+                                 " --dump " + dump.string());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const Picture p = ReadPng(shot);
   ASSERT_EQ(p.width, kWidth);
@@ -109,7 +111,7 @@ TEST(Screenshot, LevelTwoShowsAWorldAndAVisiblePauseButton) {
   ASSERT_TRUE(rect.is_array()) << "no PauseButton among the active UI objects";
   const int x0 = rect[0].get<int>(), w = rect[2].get<int>(), h = rect[3].get<int>();
   const int y0 = kHeight - rect[1].get<int>() - h;  // the dump's y runs up from the bottom
-  const int margin = 12;  // pixels of the frame around the button
+  const int margin = 12;                            // pixels of the frame around the button
   auto inside = [&](int x, int y) { return x >= x0 && x < x0 + w && y >= y0 && y < y0 + h; };
   const auto in = Mean(p, x0 + 4, y0 + 4, x0 + w - 4, y0 + h - 4, [](int, int) { return true; });
   const auto around = Mean(p, x0 - margin, y0 - margin, x0 + w + margin, y0 + h + margin,

@@ -37,7 +37,8 @@ bool AudioMixer::MixVoice(Voice& v, float* out, int frames) const {
   const auto clipFrames = static_cast<double>(clip.samples.size() / static_cast<size_t>(channels));
   const double step = static_cast<double>(clip.frequency) / static_cast<double>(outputRate_);
   auto sample = [&](size_t frame, int channel) {
-    return clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(std::min(channel, channels - 1))];
+    return clip.samples[frame * static_cast<size_t>(channels) +
+                        static_cast<size_t>(std::min(channel, channels - 1))];
   };
   for (int i = 0; i < frames; ++i) {
     if (v.position >= clipFrames) {

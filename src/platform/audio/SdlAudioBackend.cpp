@@ -21,7 +21,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   // The rate may differ from the one asked for: the mixer resamples to whatever the device takes.
   std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend(48000));
   wanted.userdata = b.get();
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device == 0) {
     Log::Info(Cat("sound: no sound device (", SDL_GetError(), "); the game is silent"));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -79,7 +79,8 @@ void FigureRenderer::CollectParticles(const World& world, std::vector<ShapeInsta
       const Vector3 p = origin + dir * (0.2f + 1.4f * life);
       const float size = 0.18f * (1.0f - 0.6f * life);
       const Color c = Color::Lerp({1, 0.75f, 0.3f, 1}, {0.45f, 0.43f, 0.4f, 1}, life * 2);
-      out.push_back({ShapeInstance::Kind::Sphere, Matrix4x4::TRS(p, Quaternion::identity, Vector3::one * size), c});
+      out.push_back(
+          {ShapeInstance::Kind::Sphere, Matrix4x4::TRS(p, Quaternion::identity, Vector3::one * size), c});
     }
   }
 }

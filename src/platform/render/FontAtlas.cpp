@@ -27,7 +27,8 @@ std::vector<unsigned> Decode(const std::string& text) {
       continue;
     }
     unsigned cp = extra == 0 ? c : c & (0x3fu >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3fu);
+    for (int k = 1; k <= extra; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3fu);
     out.push_back(cp);
     i += static_cast<size_t>(extra) + 1;
   }
@@ -38,7 +39,8 @@ std::vector<unsigned> Decode(const std::string& text) {
 
 bool FontAtlas::Load(const std::string& ttfFile, std::string& error) {
   std::ifstream in(ttfFile, std::ios::binary);
-  const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
   if (ttf.empty()) {
     error = Cat("font ", ttfFile, ": cannot be read (the package fonts-dejavu-core installs it)");
     return false;
@@ -71,7 +73,8 @@ float FontAtlas::LineWidth(const std::string& line, float pixelSize) const {
   return width * pixelSize / kBakedPixels;
 }
 
-std::vector<std::string> FontAtlas::BreakLines(const std::string& text, float pixelSize, float maxWidth) const {
+std::vector<std::string> FontAtlas::BreakLines(const std::string& text, float pixelSize,
+                                               float maxWidth) const {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start <= text.size()) {
@@ -106,7 +109,8 @@ void FontAtlas::LayOutLine(const std::string& line, float x, float y, float pixe
     const Glyph& g = GlyphOf(cp);
     const float w = (g.x1 - g.x0) * k, h = (g.y1 - g.y0) * k;
     const float left = x + g.xoff * k, top = y - g.yoff * k;  // the bake's y runs down from the baseline
-    if (w > 0 && h > 0) out.push_back({left, top - h, left + w, top, g.x0 * texel, g.y1 * texel, g.x1 * texel, g.y0 * texel});
+    if (w > 0 && h > 0)
+      out.push_back({left, top - h, left + w, top, g.x0 * texel, g.y1 * texel, g.x1 * texel, g.y0 * texel});
     x += g.advance * k;
   }
 }

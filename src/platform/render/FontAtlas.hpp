@@ -32,13 +32,14 @@ class FontAtlas {
   std::vector<std::string> BreakLines(const std::string& text, float pixelSize, float maxWidth) const;
   float LineWidth(const std::string& line, float pixelSize) const;
   // The glyphs of one line with its baseline starting at (x, y) screen pixels.
-  void LayOutLine(const std::string& line, float x, float y, float pixelSize, std::vector<GlyphQuad>& out) const;
+  void LayOutLine(const std::string& line, float x, float y, float pixelSize,
+                  std::vector<GlyphQuad>& out) const;
 
  private:
   struct Glyph {
-    float x0, y0, x1, y1;   // atlas texels
-    float xoff, yoff;       // baked pixels from the pen, y down
-    float advance;          // baked pixels
+    float x0, y0, x1, y1;  // atlas texels
+    float xoff, yoff;      // baked pixels from the pen, y down
+    float advance;         // baked pixels
   };
   const Glyph& GlyphOf(unsigned codepoint) const;
 

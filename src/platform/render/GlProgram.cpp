@@ -10,11 +10,15 @@ namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
-  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  if (isProgram)
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  else
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> text(static_cast<size_t>(length > 0 ? length : 1), '\0');
-  if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-  else glGetShaderInfoLog(object, length, nullptr, text.data());
+  if (isProgram)
+    glGetProgramInfoLog(object, length, nullptr, text.data());
+  else
+    glGetShaderInfoLog(object, length, nullptr, text.data());
   return text.data();
 }
 
@@ -26,8 +30,8 @@ GLuint Compile(GLenum kind, const char* source, const char* name, std::string& e
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    error = Cat("shader ", name, " (", kind == GL_VERTEX_SHADER ? "vertex" : "fragment", "): ",
-                InfoLog(shader, false));
+    error = Cat("shader ", name, " (", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                "): ", InfoLog(shader, false));
     glDeleteShader(shader);
     return 0;
   }
@@ -73,7 +77,9 @@ int GlProgram::Location(const char* uniform) const { return glGetUniformLocation
 void GlProgram::Set(const char* uniform, const Matrix4x4& m) const {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, m.m);
 }
-void GlProgram::Set(const char* uniform, const Vector3& v) const { glUniform3f(Location(uniform), v.x, v.y, v.z); }
+void GlProgram::Set(const char* uniform, const Vector3& v) const {
+  glUniform3f(Location(uniform), v.x, v.y, v.z);
+}
 void GlProgram::Set(const char* uniform, const Color& c) const {
   glUniform4f(Location(uniform), c.r, c.g, c.b, c.a);
 }

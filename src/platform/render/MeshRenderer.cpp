@@ -5,9 +5,9 @@
 namespace gv {
 namespace {
 
-constexpr int kShadowMapSize = 2048;     // texels a side
-constexpr float kShadowHalfExtent = 28;  // metres around the camera's focus the shadow map covers
-constexpr float kShadowFocusAhead = 14;  // metres in front of the camera
+constexpr int kShadowMapSize = 2048;            // texels a side
+constexpr float kShadowHalfExtent = 28;         // metres around the camera's focus the shadow map covers
+constexpr float kShadowFocusAhead = 14;         // metres in front of the camera
 constexpr float kFogStart = 60, kFogEnd = 260;  // metres
 
 const char* kLitVertex = R"(
@@ -191,7 +191,8 @@ Matrix4x4 MeshRenderer::LightViewProjection(const SceneView& view) const {
   const Vector3 eye = focus - view.lightDirection * 80.0f;
   const Vector3 up = std::abs(view.lightDirection.y) > 0.95f ? Vector3::forward : Vector3::up;
   const Matrix4x4 lightView = Matrix4x4::LookAt(eye, focus, up).inverse();
-  return Matrix4x4::Ortho(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent, kShadowHalfExtent, 1, 180) *
+  return Matrix4x4::Ortho(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent, kShadowHalfExtent, 1,
+                          180) *
          lightView;
 }
 
@@ -206,7 +207,8 @@ void MeshRenderer::DrawGeometry(const GlProgram& program, const std::vector<Shap
   }
 }
 
-void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection, const std::vector<ShapeInstance>& shapes) {
+void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
+                                 const std::vector<ShapeInstance>& shapes) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -232,7 +234,8 @@ void MeshRenderer::DrawSky(const SceneView& view) {
   glDepthMask(GL_TRUE);
 }
 
-void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width, int height) {
+void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width,
+                        int height) {
   glDisable(GL_CULL_FACE);  // boxes are closed and the world is left-handed: no winding to rely on
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

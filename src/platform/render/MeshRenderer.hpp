@@ -15,7 +15,7 @@ struct SceneView {
   Matrix4x4 projection;  // view space to GL clip space
   Vector3 cameraPosition;
   Vector3 lightDirection{0.35f, -0.8f, 0.45f};  // where the sunlight travels, world axes, unit
-  Color lightColor{1, 0.97f, 0.9f, 1};           // times intensity
+  Color lightColor{1, 0.97f, 0.9f, 1};          // times intensity
   Color ambientColor{0.4f, 0.4f, 0.4f, 1};
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
   bool shadows = true;

@@ -57,7 +57,8 @@ std::vector<MeshVertex> MeshShapes::UnitSphere(int rings, int segments) {
   for (int r = 0; r < rings; ++r) {
     for (int s = 0; s < segments; ++s) {
       const Vector3 q[4] = {point(r, s), point(r + 1, s), point(r + 1, s + 1), point(r, s + 1)};
-      for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(Vertex(q[i] * 0.5f, q[i], Color::white, SurfaceLook::Plain));
+      for (int i : {0, 1, 2, 0, 2, 3})
+        out.push_back(Vertex(q[i] * 0.5f, q[i], Color::white, SurfaceLook::Plain));
     }
   }
   return out;

@@ -38,10 +38,13 @@ bool Renderer::ViewOfCamera(int width, int height, SceneView& view) const {
   }
   if (!settings.hasFallbackView || height <= 0) return false;  // menus without a 3D view: the UI alone
   view.view = Matrix4x4::LookAt(settings.fallbackEye, settings.fallbackTarget, Vector3::up).inverse();
-  view.projection = Matrix4x4::Perspective(60, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000);
+  view.projection =
+      Matrix4x4::Perspective(60, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000);
   view.cameraPosition = settings.fallbackEye;
   return true;
 }
+
+void Renderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(std::move(resolver)); }
 
 void Renderer::DrawWorld(int width, int height) {
   World* world = World::currentOrNull();

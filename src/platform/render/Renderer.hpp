@@ -7,6 +7,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/math/Matrix4x4.hpp"
 #include "platform/render/MeshShapes.hpp"
+#include "platform/render/UiRenderer.hpp"
 
 namespace gv {
 
@@ -27,7 +28,7 @@ struct SceneBox {
 struct RenderSettings {
   bool shadows = true;
   Vector3 lightDirection{0.35f, -0.8f, 0.45f};  // where the sunlight travels, world axes
-  Color lightColor{1, 0.97f, 0.9f, 1};           // colour times intensity
+  Color lightColor{1, 0.97f, 0.9f, 1};          // colour times intensity
   Color ambientColor{0.4f, 0.4f, 0.4f, 1};
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
   // Where the world is seen from while no main camera exists (a scene whose camera has not been
@@ -48,6 +49,8 @@ class Renderer {
 
   // Uploads the scene's static boxes in one buffer; replaces the boxes of the last scene.
   void SetStaticBoxes(const std::vector<SceneBox>& boxes);
+  // How the caller's images look where their sprites say nothing.
+  void SetUiLooks(UiLookResolver resolver);
   // The whole frame into the default framebuffer of width x height pixels.
   void DrawFrame(int width, int height);
 

@@ -98,6 +98,13 @@ void main() {
     float r = min(vShape.y, min(halfSize.x, halfSize.y));
     vec2 q = abs(p) - halfSize + r;
     d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  } else if (shape == 5) {  // a thin ring with four ticks pointing in, and a centre dot
+    float outer = min(halfSize.x, halfSize.y);
+    float t = max(1.5, vShape.y);
+    d = abs(length(p) - outer * 0.72) - t * 0.5;
+    vec2 a = abs(p);
+    float tick = max(min(a.x, a.y) - t * 0.5, abs(max(a.x, a.y) - outer * 0.55) - outer * 0.25);
+    d = min(min(d, tick), length(p) - t);
   } else {
     float outer = min(halfSize.x, halfSize.y);
     d = length(p) - outer;
@@ -124,9 +131,12 @@ UiShape UiRenderer::ShapeOf(const Image& image, bool isButton) {
   const std::string& s = image.sprite;
   if (Has(s, "ring")) return UiShape::Ring;
   if (Has(s, "circle") || Has(s, "disc") || Has(s, "dot") || Has(s, "icon")) return UiShape::Disc;
-  // A radial fill is a cool-down or reload indicator: a ring reads best.
+  // A square radial fill is a cool-down or reload indicator: a ring reads best. A long one (a bar
+  // left at the default method) stays a bar, cut by its fill.
+  const Rect r = image.DrawRect();
+  const bool squarish = r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.33f;
   if (image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
-      image.fillMethod != Image::FillMethod::Vertical)
+      image.fillMethod != Image::FillMethod::Vertical && squarish)
     return UiShape::Ring;
   if (isButton || Has(s, "button") || Has(s, "btn") || Has(s, "bar") || Has(s, "panel") || s.empty())
     return UiShape::RoundedRect;
@@ -149,8 +159,9 @@ bool UiRenderer::Create(std::string& error) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const std::vector<unsigned char> empty(1, 0);
   const bool hasFont = font_.loaded();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, hasFont ? FontAtlas::kAtlasSize : 1, hasFont ? FontAtlas::kAtlasSize : 1, 0,
-               GL_RED, GL_UNSIGNED_BYTE, hasFont ? font_.bitmap().data() : empty.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, hasFont ? FontAtlas::kAtlasSize : 1,
+               hasFont ? FontAtlas::kAtlasSize : 1, 0, GL_RED, GL_UNSIGNED_BYTE,
+               hasFont ? font_.bitmap().data() : empty.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -179,8 +190,8 @@ UiRenderer::~UiRenderer() {
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
-void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float radius, float fill, float fillCode,
-                         float u0, float v0, float u1, float v1) {
+void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float radius, float fill,
+                         float fillCode, float u0, float v0, float u1, float v1) {
   const float s = static_cast<float>(shape);
   const UiVertex corners[4] = {
       {r.x, r.y, u0, v0, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
@@ -193,16 +204,22 @@ void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float rad
 
 void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, float scale) {
   const bool isButton = image.gameObject()->GetComponent<Button>() != nullptr;
-  const UiShape shape = ShapeOf(image, isButton);
+  UiShape shape = ShapeOf(image, isButton);
   Color c = image.color;
-  if (image.sprite.empty() && IsDefaultWhite(c)) {
-    const Color look = isButton ? kButton : kPanel;
-    c = {look.r, look.g, look.b, look.a * c.a};
+  UiLook look;
+  if (looks_ && looks_(*image.gameObject(), look)) {
+    shape = look.shape;
+    if (IsDefaultWhite(c)) c = {look.color.r, look.color.g, look.color.b, look.color.a * c.a};
+  } else if (image.sprite.empty() && IsDefaultWhite(c)) {
+    const Color panel = isButton ? kButton : kPanel;
+    c = {panel.r, panel.g, panel.b, panel.a * c.a};
   }
   c.a *= alpha;
   if (c.a <= 0.002f) return;
-  const float radius = shape == UiShape::Ring ? std::max(3.0f, std::min(rect.width, rect.height) * 0.14f)
-                                              : std::min(18.0f * scale, std::min(rect.width, rect.height) * 0.3f);
+  const float side = std::min(rect.width, rect.height);
+  const float radius = shape == UiShape::Ring        ? std::max(3.0f, side * 0.14f)
+                       : shape == UiShape::Crosshair ? std::max(1.5f, side * 0.04f)
+                                                     : std::min(18.0f * scale, side * 0.3f);
   AddQuad(rect, c, shape, radius, image.fillAmount(), FillCode(image));
 }
 
@@ -217,11 +234,15 @@ void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float 
   const float block = lineHeight * static_cast<float>(lines.size());
   const int a = static_cast<int>(text.alignment);
   const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  const float top = row == 0 ? rect.yMax() : row == 1 ? rect.y + (rect.height + block) * 0.5f : rect.y + block;
+  const float top = row == 0   ? rect.yMax()
+                    : row == 1 ? rect.y + (rect.height + block) * 0.5f
+                               : rect.y + block;
   std::vector<GlyphQuad> glyphs;
   for (size_t i = 0; i < lines.size(); ++i) {
     const float width = font_.LineWidth(lines[i], size);
-    const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - width) * 0.5f : rect.xMax() - width;
+    const float x = column == 0   ? rect.x
+                    : column == 1 ? rect.x + (rect.width - width) * 0.5f
+                                  : rect.xMax() - width;
     const float baseline = top - lineHeight * static_cast<float>(i) - size * 0.8f;
     font_.LayOutLine(lines[i], x, baseline, size, glyphs);
   }
@@ -231,8 +252,8 @@ void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float 
   for (int pass = 0; pass < 2; ++pass) {
     const float d = pass == 0 ? offset : 0;
     for (const GlyphQuad& g : glyphs)
-      AddQuad({g.x0 + d, g.y0 - d, g.x1 - g.x0, g.y1 - g.y0}, pass == 0 ? shadow : c, UiShape::Glyph, 0, 1, 0, g.u0,
-              g.v0, g.u1, g.v1);
+      AddQuad({g.x0 + d, g.y0 - d, g.x1 - g.x0, g.y1 - g.y0}, pass == 0 ? shadow : c, UiShape::Glyph, 0, 1, 0,
+              g.u0, g.v0, g.u1, g.v1);
   }
 }
 
@@ -257,14 +278,15 @@ void UiRenderer::Draw(int width, int height) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
   program_.Use();
-  glUniform2f(glGetUniformLocation(program_.id(), "uScreen"), static_cast<float>(width), static_cast<float>(height));
+  glUniform2f(glGetUniformLocation(program_.id(), "uScreen"), static_cast<float>(width),
+              static_cast<float>(height));
   program_.Set("uAtlas", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+               vertices_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   glDisable(GL_BLEND);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,22 +11,32 @@
 
 namespace gv {
 
+class GameObject;
 class Image;
 class Text;
 
 // The procedural sprites the UI shader draws: nothing is loaded from image files.
-enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4 };
+enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5 };
+
+// How the caller wants one image drawn, overriding the guess from its sprite name: its shape, and
+// the colour it takes while its own colour is the untinted white.
+struct UiLook {
+  UiShape shape = UiShape::RoundedRect;
+  Color color = Color::white;
+};
+// Looks by the image's object; false leaves the image to the renderer's own guess.
+using UiLookResolver = std::function<bool(const GameObject& object, UiLook& look)>;
 
 // One corner of a UI quad as the UI shader reads it.
 struct UiVertex {
-  float x, y;            // screen pixels, y up
-  float u, v;            // 0..1 over the quad, or atlas coordinates for a glyph
+  float x, y;  // screen pixels, y up
+  float u, v;  // 0..1 over the quad, or atlas coordinates for a glyph
   float r, g, b, a;
-  float shape;           // UiShape
-  float radius;          // pixels: the corner radius, or the ring's thickness
-  float fill;            // 0..1, the part shown
-  float fillCode;        // 0 none; else method * 16 + origin * 2 + clockwise (see FillCode)
-  float w, h;            // the quad's size, pixels
+  float shape;     // UiShape
+  float radius;    // pixels: the corner radius, or the ring's thickness
+  float fill;      // 0..1, the part shown
+  float fillCode;  // 0 none; else method * 16 + origin * 2 + clockwise (see FillCode)
+  float w, h;      // the quad's size, pixels
 };
 
 // Every canvas of the frame, bottom first: images with their colour, fill amount and method
@@ -36,6 +47,7 @@ class UiRenderer {
   bool Create(std::string& error);
   ~UiRenderer();
   void Draw(int width, int height);
+  void SetLookResolver(UiLookResolver resolver) { looks_ = std::move(resolver); }
 
   // Which procedural sprite an image is drawn as, from its sprite name and role.
   static UiShape ShapeOf(const Image& image, bool isButton);
@@ -52,6 +64,7 @@ class UiRenderer {
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0, atlas_ = 0;
   std::vector<UiVertex> vertices_;
+  UiLookResolver looks_;
 };
 
 }  // namespace gv

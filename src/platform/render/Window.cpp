@@ -23,9 +23,7 @@ WindowKey KeyOf(SDL_Keycode key) {
 
 bool Translate(const SDL_Event& e, WindowEvent& out) {
   switch (e.type) {
-    case SDL_QUIT:
-      out.kind = WindowEvent::Kind::Quit;
-      return true;
+    case SDL_QUIT: out.kind = WindowEvent::Kind::Quit; return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) return false;
@@ -51,8 +49,7 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: out.kind = WindowEvent::Kind::Resized; return true;
         default: return false;
       }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -98,8 +95,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_GL_SetSwapInterval(0);
     w->vsync_ = false;
   }
-  w->description_ = Cat("window: ", w->drawableWidth(), " x ", w->drawableHeight(), " pixels on ", driver, ", ",
-                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+  w->description_ = Cat("window: ", w->drawableWidth(), " x ", w->drawableHeight(), " pixels on ", driver,
+                        ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
                         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return w;
 }
@@ -146,8 +143,8 @@ int Window::drawableHeight() const {
 
 void Window::SetFullscreen(bool fullscreen) {
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    Log::Warning(Cat("window: full screen could not be ", fullscreen ? "entered" : "left", " (", SDL_GetError(),
-                     ")"));
+    Log::Warning(
+        Cat("window: full screen could not be ", fullscreen ? "entered" : "left", " (", SDL_GetError(), ")"));
     return;
   }
   fullscreen_ = fullscreen;
