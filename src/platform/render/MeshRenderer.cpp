@@ -112,7 +112,7 @@ void main() {
   vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
   vRay = far.xyz / far.w - near.xyz / near.w;
-  gl_Position = vec4(p, 0.999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where no geometry was drawn
 }
 )";
 const char* kSkyFragment = R"(
@@ -224,7 +224,8 @@ void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
 
 void MeshRenderer::DrawSky(const SceneView& view) {
   glDepthMask(GL_FALSE);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   sky_.Use();
   sky_.Set("uInverseViewProjection", (view.projection * view.view).inverse());
   sky_.Set("uSky", view.skyColor);
@@ -245,8 +246,17 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
 
   glViewport(0, 0, width, height);
   glClear(GL_DEPTH_BUFFER_BIT);
-  DrawSky(view);
+  // Depth first with the plain program, then the lit shader once a pixel: software GL pays for
+  // every shaded fragment, and the ground, walls and buildings overlap several times a pixel.
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  depth_.Use();
+  depth_.Set("uViewProjection", view.projection * view.view);
+  DrawGeometry(depth_, shapes);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   lit_.Use();
   lit_.Set("uViewProjection", view.projection * view.view);
   lit_.Set("uLightViewProjection", lightViewProjection);
@@ -261,6 +271,8 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   DrawGeometry(lit_, shapes);
+  DrawSky(view);
+  glDepthMask(GL_TRUE);
 }
 
 }  // namespace gv
