@@ -1,6 +1,7 @@
 #include "app/DesktopShortcuts.hpp"
 
 #include "level/GameplayHandler.hpp"
+#include "player/CharacterActions.hpp"
 #include "platform/core/Core.hpp"
 
 namespace gv {
@@ -50,6 +51,8 @@ bool DesktopShortcuts::OnFocusLost() {
   GameplayHandler* h = GameplayHandler::instance.get();
   // Only where the pause button is shown: not on menus, results or cut-scenes.
   if (!h || !Shown(h->PauseButton) || PausePanelShown(*h)) return false;
+  // As with the pause button: once the last stop is won the victory flow runs and is not paused.
+  if (h->characterActions && h->characterActions->lastPlayerEliminated) return false;
   if (aimHeld_) {
     aimHeld_ = false;
     h->AimInAimOut(false);

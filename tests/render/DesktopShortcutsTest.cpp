@@ -3,6 +3,7 @@
 #include "app/DesktopShortcuts.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/LevelScenes.hpp"
+#include "player/CharacterActions.hpp"
 #include "menus/MenuScenes.hpp"
 #include "progress/DataSaver.hpp"
 #include "support/GameWorld.hpp"
@@ -64,6 +65,14 @@ TEST_F(LevelTwo, LosingFocusPausesWithoutTheAdRequestOrTheAnalyticsEvent) {
   game.Step();
   EXPECT_FALSE(Time::paused());
   EXPECT_TRUE(Shown(handler()->HUDCanvas));
+}
+
+TEST_F(LevelTwo, FocusLossLeavesTheVictoryFlowRunning) {
+  ASSERT_TRUE(handler()->characterActions);
+  handler()->characterActions->lastPlayerEliminated = true;
+  EXPECT_FALSE(keys.OnFocusLost());
+  game.Step();
+  EXPECT_FALSE(Time::paused());
 }
 
 TEST_F(LevelTwo, SpaceHoldsTheAimAndIsIgnoredBehindThePausePanel) {

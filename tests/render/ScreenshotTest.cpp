@@ -40,7 +40,11 @@ ProcessResult RunWrapped(const std::string& wrapper, const std::string& argument
   return r;
 }
 
-bool BuiltWithWindow() { return RunGunvale("--help").out.find("--screenshot") != std::string::npos; }
+#ifdef GUNVALE_HAS_RENDER
+constexpr bool kBuiltWithWindow = true;
+#else
+constexpr bool kBuiltWithWindow = false;
+#endif
 
 // A virtual X server of the window's size. Mesa, X11 and SDL keep memory at exit, so the leak
 // checker is off for the game run under it.
@@ -82,7 +86,7 @@ std::array<double, 3> Mean(const Picture& p, int x0, int y0, int x1, int y1, Kee
 }
 
 TEST(Screenshot, LevelTwoShowsAWorldAndAVisiblePauseButton) {
-  if (!HasXvfb() || !BuiltWithWindow()) GTEST_SKIP() << "needs xvfb-run and a build with the window";
+  if (!HasXvfb() || !kBuiltWithWindow) GTEST_SKIP() << "needs xvfb-run and a build with the window";
   TempDir dir;
   const auto shot = dir.path() / "level2.png", dump = dir.path() / "level2.json";
   const ProcessResult r =
@@ -123,7 +127,7 @@ TEST(Screenshot, LevelTwoShowsAWorldAndAVisiblePauseButton) {
 }
 
 TEST(Screenshot, WithoutADisplayTheRunStopsAndNamesHeadless) {
-  if (!BuiltWithWindow()) GTEST_SKIP() << "built without the window";
+  if (!kBuiltWithWindow) GTEST_SKIP() << "built without the window";
   TempDir dir;
   const ProcessResult r = RunWrapped("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                                      "--seconds 1 --data-dir " + dir.path().string());
