@@ -10,6 +10,11 @@ PACKAGES=(
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
+  # The desktop front end: window, input and sound, OpenGL (Mesa's software GL works), text, PNG.
+  libsdl2-dev libgl-dev libgl1-mesa-dri
+  libstb-dev fonts-dejavu-core
+  # The screenshot test and the drawing benchmark run under a virtual X server.
+  xvfb xauth
 )
 
 missing=()

@@ -22,11 +22,23 @@ bool ParseSeed(const std::string& text, uint32_t& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// "1280x720": both sides whole numbers from 64 to 16384 pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  uint32_t w = 0, h = 0;
+  if (!ParseSeed(text.substr(0, x), w) || !ParseSeed(text.substr(x + 1), h)) return false;
+  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 }  // namespace
 
 const char* CommandLine::HelpText() {
   return "usage:\n"
-         "  gunvale [--headless] [options]        play (in a window once the desktop front end exists)\n"
+         "  gunvale [--headless] [options]        play, in a window unless --headless\n"
          "  gunvale prefs list                    every stored key with its kind and value\n"
          "  gunvale prefs get KEY                 one stored value\n"
          "  gunvale prefs set KEY VALUE [--int|--float|--string]\n"
@@ -47,7 +59,12 @@ const char* CommandLine::HelpText() {
          "  --ads MODE         how ads fill: fill (default), slow (after 5 s) or nofill\n"
          "  --content DIR      read the game's content from DIR\n"
          "  --script FILE      play timed inputs from FILE (docs/command-line.md); exit 3 if a step fails\n"
-         "  --dump FILE        write the game's state as JSON to FILE when the run ends\n";
+         "  --dump FILE        write the game's state as JSON to FILE when the run ends\n"
+         "  --window WxH       the window's size in pixels (default 1280x720)\n"
+         "  --fullscreen       start in full screen (F11 toggles it)\n"
+         "  --screenshot FILE  save the frame at --seconds S as a PNG, then exit\n"
+         "  --no-focus-pause   keep a level running when the window loses focus\n"
+         "  --no-shadows       draw without the sunlight's shadows (faster on software GL)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -128,6 +145,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.ads = *v;
+    } else if (a == "--window") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      if (!ParseWindowSize(*v, cl.windowWidth, cl.windowHeight)) {
+        error = "--window takes WIDTHxHEIGHT in pixels from 64 to 16384, like 1280x720, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--fullscreen") {
+      cl.fullscreen = true;
+    } else if (a == "--no-focus-pause") {
+      cl.focusPause = false;
+    } else if (a == "--no-shadows") {
+      cl.shadows = false;
+    } else if (a == "--screenshot") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      cl.screenshotFile = *v;
     } else if (a == "--content" || a == "--script" || a == "--dump") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;
@@ -136,6 +170,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "unknown option \"" + a + "\" (gunvale --help lists the options)";
       return std::nullopt;
     }
+  }
+  if (!cl.screenshotFile.empty() && !cl.seconds) {
+    error = "--screenshot needs --seconds S: the frame at S seconds is saved";
+    return std::nullopt;
+  }
+  if (!cl.screenshotFile.empty() && cl.headless) {
+    error = "--screenshot needs the window; it cannot be used with --headless";
+    return std::nullopt;
   }
   return cl;
 }

@@ -26,6 +26,13 @@ struct CommandLine {
   std::filesystem::path scriptFile;
   std::filesystem::path dumpFile;        // written when the run ends
   std::vector<std::string> prefsArgs;  // after `prefs`
+  // The window (ignored headless).
+  int windowWidth = 1280;   // pixels
+  int windowHeight = 720;   // pixels
+  bool fullscreen = false;
+  bool focusPause = true;               // losing focus pauses a level
+  bool shadows = true;                  // the sunlight's shadow map
+  std::filesystem::path screenshotFile;  // PNG of the frame at --seconds, then exit
 
   // Parses argv; on a mistake returns nothing and fills `error` with what was wrong.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -10,6 +10,9 @@
 
 #include "app/CommandLine.hpp"
 #include "app/Dump.hpp"
+#ifdef GUNVALE_HAS_RENDER
+#include "app/DesktopFrontEnd.hpp"
+#endif
 #include "app/Scenes.hpp"
 #include "menus/MenuScenes.hpp"
 #include "app/ScriptRunner.hpp"
@@ -91,6 +94,18 @@ bool ApplyStartPrefs(const CommandLine& cl, const Script* script, std::string& e
 // [SECTION] The run
 
 int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+#ifdef GUNVALE_HAS_RENDER
+  // The window opens first: without a display the run stops before it touches the save.
+  std::unique_ptr<DesktopFrontEnd> desktop;
+  if (!cl.headless) {
+    std::string windowError;
+    desktop = DesktopFrontEnd::Open(cl, windowError);
+    if (!desktop) {
+      err << "gunvale: " << windowError << "; run with --headless to play without a window\n";
+      return 1;
+    }
+  }
+#endif
   const auto dataDir = cl.dataDir.empty() ? DataDirectory::Default() : cl.dataDir;
   std::string error;
   if (!DataDirectory::Prepare(dataDir, error)) {
@@ -141,7 +156,9 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   Random::InitState(cl.seed);
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
 
-  if (!cl.headless) out << "gunvale: there is no window yet, so the game runs headless (as with --headless)\n";
+#ifndef GUNVALE_HAS_RENDER
+  if (!cl.headless) out << "gunvale: this build has no window, so the game runs headless (as with --headless)\n";
+#endif
   if (!cl.seconds && !script) out << "gunvale: running until interrupted (Ctrl-C); --seconds S ends the run\n";
   CatchStopSignals();
   int exitCode = 0;
@@ -163,7 +180,18 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         runner->dump = [](const std::string& file) { Dump::Write(file); };
         o->SetActive(true);
       }
-      while (!RunEnded(cl, world, runner)) world.Step(World::kHeadlessFrame);
+#ifdef GUNVALE_HAS_RENDER
+      if (desktop) {
+        if (!desktop->Run(world, [&] { return RunEnded(cl, world, runner); }, error)) {
+          err << "gunvale: " << error << "\n";
+          exitCode = 1;
+        }
+      }
+#else
+      constexpr bool desktop = false;
+#endif
+      if (!desktop)
+        while (!RunEnded(cl, world, runner)) world.Step(World::kHeadlessFrame);
       if (runner && runner->failed()) {
         err << "gunvale: " << runner->failure() << "\n";
         exitCode = 3;

@@ -1,0 +1,133 @@
+#include "app/DesktopFrontEnd.hpp"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "app/CommandLine.hpp"
+#include "app/DesktopScene.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/SdlAudioBackend.hpp"
+#include "platform/core/Core.hpp"
+#include "platform/core/DataDirectory.hpp"
+#include "platform/input/Screen.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Screenshot.hpp"
+#include "platform/render/Window.hpp"
+
+namespace gv {
+
+DesktopFrontEnd::DesktopFrontEnd() = default;
+DesktopFrontEnd::~DesktopFrontEnd() {
+  if (audio_) AudioSystem::SetBackend(nullptr);
+  audio_.reset();
+  renderer_.reset();  // its GL objects go before the context
+  window_.reset();
+  // Back to the headless screen, so whatever runs next in this process sees the usual metrics.
+  Screen::SetResolution(Screen::kHeadlessWidth, Screen::kHeadlessHeight);
+}
+
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, std::string& error) {
+  std::unique_ptr<DesktopFrontEnd> d(new DesktopFrontEnd());
+  d->commandLine_ = &cl;
+  WindowSettings settings;
+  settings.width = cl.windowWidth;
+  settings.height = cl.windowHeight;
+  settings.fullscreen = cl.fullscreen;
+  d->window_ = Window::Open(settings, error);
+  if (!d->window_) return nullptr;
+  d->renderer_ = Renderer::Create(error);
+  if (!d->renderer_) return nullptr;
+  d->renderer_->settings.shadows = cl.shadows;
+  d->renderer_->SetUiLooks(&DesktopScene::UiLookOf);
+  d->UpdateScreenSize();
+  return d;
+}
+
+void DesktopFrontEnd::UpdateScreenSize() {
+  Screen::SetResolution(window_->drawableWidth(), window_->drawableHeight());
+}
+
+void DesktopFrontEnd::Handle(const WindowEvent& e) {
+  const int w = window_->width(), h = window_->height();
+  switch (e.kind) {
+    case WindowEvent::Kind::Quit: quit_ = true; break;
+    case WindowEvent::Kind::MouseDown: mouse_.Press(e.x, e.y, w, h); break;
+    case WindowEvent::Kind::MouseMove: mouse_.Move(e.x, e.y, w, h); break;
+    case WindowEvent::Kind::MouseUp: mouse_.Release(e.x, e.y, w, h); break;
+    case WindowEvent::Kind::Resized: UpdateScreenSize(); break;
+    case WindowEvent::Kind::FocusLost:
+      mouse_.Cancel();
+      if (commandLine_->focusPause) shortcuts_.OnFocusLost();
+      break;
+    case WindowEvent::Kind::KeyUp: shortcuts_.OnKey(e.key, false, false); break;
+    case WindowEvent::Kind::KeyDown:
+      shortcuts_.OnKey(e.key, true, e.repeat);
+      if (e.key == WindowKey::F11 && !e.repeat) {
+        window_->SetFullscreen(!window_->fullscreen());
+        UpdateScreenSize();
+      } else if (e.key == WindowKey::F12 && !e.repeat) {
+        screenshotRequested_ = true;
+      }
+      break;
+    default: break;
+  }
+}
+
+void DesktopFrontEnd::SaveRequestedScreenshot() {
+  screenshotRequested_ = false;
+  const auto dir = commandLine_->dataDir.empty() ? DataDirectory::Default() : commandLine_->dataDir;
+  const auto file = dir / Screenshot::DatedFileName();
+  std::string error;
+  if (Screenshot::SaveFrame(file, window_->drawableWidth(), window_->drawableHeight(), error))
+    Log::Info(Cat("screenshot saved to ", file.string()));
+  else
+    Log::Warning(error);
+}
+
+bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std::string& error) {
+  Log::Info(Cat(window_->description(), window_->vsync() ? ", vsync" : ", no vsync"));
+  // The sound opens here, once the log is open to say which device it found.
+  audio_ = SdlAudioBackend::Open();
+  if (audio_) AudioSystem::SetBackend(audio_.get());
+  world.AddSceneLoadedListener([this](Scene&, LoadSceneMode) { sceneLoaded_ = true; });
+  std::vector<WindowEvent> events;
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  double delta = World::kHeadlessFrame;  // the first frame has no predecessor to measure from
+  while (!quit_) {
+    events.clear();
+    window_->PollEvents(events);
+    for (const WindowEvent& e : events) Handle(e);
+    if (quit_) break;
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    world.Step(delta);
+    if (sceneLoaded_) {
+      sceneLoaded_ = false;
+      renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
+      DesktopScene::ApplyEnvironment(world, renderer_->settings);
+    }
+    const uint64_t drawStart = SDL_GetPerformanceCounter();
+    renderer_->DrawFrame(window_->drawableWidth(), window_->drawableHeight());
+    const bool lastFrame = ended();
+    if (lastFrame && !commandLine_->screenshotFile.empty()) {
+      if (!Screenshot::SaveFrame(commandLine_->screenshotFile, window_->drawableWidth(),
+                                 window_->drawableHeight(), error))
+        return false;
+      Log::Info(Cat("screenshot saved to ", commandLine_->screenshotFile.string()));
+    }
+    if (screenshotRequested_) SaveRequestedScreenshot();
+    window_->SwapBuffers();
+    const uint64_t drawEnd = SDL_GetPerformanceCounter();
+    stats_.Add(world.clock().unscaledTime(), static_cast<double>(drawStart - frameStart) / ticksPerSecond,
+               static_cast<double>(drawEnd - drawStart) / ticksPerSecond);
+    if (lastFrame) break;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    delta = static_cast<double>(now - last) / ticksPerSecond;
+    last = now;
+  }
+  Log::Info(Cat("window frames: ", stats_.Summary(std::thread::hardware_concurrency())));
+  return true;
+}
+
+}  // namespace gv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DesktopFrameStats.hpp"
+#include "app/DesktopShortcuts.hpp"
+#include "platform/input/MouseTouch.hpp"
+#include "platform/render/WindowEvent.hpp"
+
+namespace gv {
+
+struct CommandLine;
+class Renderer;
+class SdlAudioBackend;
+class Window;
+class World;
+
+// The game in a window: the frame loop on the wall clock, the mouse as finger 0, the desktop's
+// keyboard shortcuts, drawing and sound. Headless runs never create one.
+class DesktopFrontEnd {
+ public:
+  // Opens the window; without a display (or without OpenGL 3.3) returns null and says why.
+  static std::unique_ptr<DesktopFrontEnd> Open(const CommandLine& commandLine, std::string& error);
+  ~DesktopFrontEnd();
+  DesktopFrontEnd(const DesktopFrontEnd&) = delete;
+  DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
+
+  // Frames until the window closes or `ended` says the run is over. Returns false when the
+  // screenshot asked for could not be written (the reason is in `error`).
+  bool Run(World& world, const std::function<bool()>& ended, std::string& error);
+
+ private:
+  DesktopFrontEnd();
+  void Handle(const WindowEvent& e);
+  void UpdateScreenSize();
+  void SaveRequestedScreenshot();
+
+  const CommandLine* commandLine_ = nullptr;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SdlAudioBackend> audio_;  // null without a sound device: silence
+  MouseTouch mouse_;
+  DesktopShortcuts shortcuts_;
+  DesktopFrameStats stats_;
+  bool sceneLoaded_ = false;  // geometry to upload after this frame
+  bool quit_ = false;
+  bool screenshotRequested_ = false;  // F12
+};
+
+}  // namespace gv

@@ -1,0 +1,120 @@
+#include "app/DesktopScene.hpp"
+
+#include "level/CoverPoint.hpp"
+#include "level/GameContent.hpp"
+#include "level/GeometryBox.hpp"
+#include "platform/core/Core.hpp"
+
+namespace gv {
+namespace {
+
+// A few per cent of brightness from the box's name, so neighbouring walls do not merge.
+float Variation(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return 0.94f + 0.12f * static_cast<float>(h % 1000u) / 1000.0f;
+}
+
+Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+const Color kAmber{0.96f, 0.72f, 0.2f, 1};
+
+}  // namespace
+
+bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
+  struct Entry {
+    const char* name;
+    UiShape shape;
+    Color color;
+  };
+  static const Entry kLooks[] = {
+      {"Crosshair", UiShape::Crosshair, {1, 1, 1, 0.95f}},
+      {"HealthBar", UiShape::RoundedRect, {0.86f, 0.2f, 0.17f, 1}},
+      {"LoadingBarFiller", UiShape::RoundedRect, kAmber},
+      {"ReloadImageFiller", UiShape::Ring, {1, 1, 1, 0.9f}},
+      {"AirstrikeReloading", UiShape::Ring, {1, 1, 1, 0.9f}},
+      {"UIWeaponHighlighter1", UiShape::RoundedRect, kAmber},
+      {"UIWeaponHighlighter2", UiShape::RoundedRect, kAmber},
+      {"AimAndFireBtn", UiShape::Disc, {0.72f, 0.18f, 0.14f, 0.85f}},
+      {"MedkitCountObject", UiShape::Disc, kAmber},
+      {"AirStrikeCountObject", UiShape::Disc, kAmber},
+      {"GrenadeCountObject", UiShape::Disc, kAmber},
+      {"adIconOnMedkitBtn", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
+      {"adIconOnGrenadeBtn", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
+      {"AirStrikeADIcon", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
+      {"AirStrikeLockIcon", UiShape::Disc, {0.45f, 0.45f, 0.48f, 1}},
+  };
+  for (const Entry& e : kLooks) {
+    if (object.name != e.name) continue;
+    look.shape = e.shape;
+    look.color = e.color;
+    return true;
+  }
+  return false;
+}
+
+SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentName) {
+  SceneBox out;
+  out.model = Matrix4x4::TRS(box.position, Quaternion::Euler(box.rotation), box.size);
+  const bool sand =
+      box.surface == "Sand" || (box.name == "Ground" && environmentName.find("Desert") != std::string::npos);
+  if (sand) {
+    out.look = SurfaceLook::Sand;
+    out.color = {0.86f, 0.74f, 0.53f, 1};
+  } else if (box.surface == "Metal") {
+    out.look = SurfaceLook::Metal;
+    out.color = Scaled({0.45f, 0.5f, 0.55f, 1}, Variation(box.name));
+  } else {
+    out.look = SurfaceLook::Concrete;
+    out.color = box.name == "Ground" ? Color(0.5f, 0.5f, 0.48f, 1)
+                                     : Scaled({0.66f, 0.63f, 0.58f, 1}, Variation(box.name));
+  }
+  return out;
+}
+
+const EnvironmentDef* DesktopScene::LoadedEnvironment(const World& world) {
+  if (!GameContent::loaded()) return nullptr;
+  for (const auto& scene : world.scenes())
+    for (const EnvironmentDef& env : GameContent::catalogue().environments)
+      if (scene->isLoaded() && scene->name() == env.name) return &env;
+  return nullptr;
+}
+
+std::vector<SceneBox> DesktopScene::CollectBoxes(const World& world) {
+  const EnvironmentDef* env = LoadedEnvironment(world);
+  const std::string envName = env ? env->name : "";
+  std::vector<SceneBox> boxes;
+  for (const GeometryBox* g : world.FindObjectsOfType<GeometryBox>()) {
+    // The object's transform is where the box is now (a level may move its root).
+    BoxDef placed = g->box;
+    SceneBox b = BoxOf(placed, envName);
+    b.model = Matrix4x4::TRS(g->transform()->position(), g->transform()->rotation(), placed.size);
+    boxes.push_back(b);
+  }
+  return boxes;
+}
+
+void DesktopScene::ApplyEnvironment(const World& world, RenderSettings& settings) {
+  const EnvironmentDef* env = LoadedEnvironment(world);
+  settings.hasFallbackView = env != nullptr;
+  if (!env) return;
+  // Without a main camera the level is seen from behind its first stop, as the soldier would.
+  settings.fallbackEye = {0, 6, -12};
+  settings.fallbackTarget = {0, 0, 10};
+  for (const CoverPoint* cover : world.FindObjectsOfType<CoverPoint>()) {
+    const Vector3 p = cover->transform()->position();
+    settings.fallbackEye = p + Vector3(0.8f, 2.6f, -5.5f);
+    settings.fallbackTarget = p + Vector3(0, 0.8f, 8);
+    break;
+  }
+  settings.skyColor = env->skyColor;
+  settings.ambientColor = env->ambientColor;
+  for (const LightDef& light : env->lights) {
+    if (light.type != LightDef::Type::Directional) continue;
+    settings.lightDirection = Quaternion::Euler(light.rotation) * Vector3::forward;
+    settings.lightColor = Scaled(light.color, light.intensity);
+    break;
+  }
+}
+
+}  // namespace gv

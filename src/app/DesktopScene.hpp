@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Renderer.hpp"
+
+namespace gv {
+
+struct BoxDef;
+struct EnvironmentDef;
+class GameObject;
+class World;
+
+// What the window draws of the game's own objects, which platform/render may not know: the
+// level's geometry boxes with their surface looks, and the environment's sky and sunlight. Read
+// at each scene load; the geometry is uploaded once then.
+class DesktopScene {
+ public:
+  // The boxes of every GeometryBox of the world.
+  static std::vector<SceneBox> CollectBoxes(const World& world);
+  // The box's look and colour: "Metal" is metal, a Desert ground is sand, the rest concrete.
+  static SceneBox BoxOf(const BoxDef& box, const std::string& environmentName);
+  // How the HUD's sprite-less images look, by their object's name (the layouts name no sprites):
+  // the crosshair, the health and loading bars, reload rings, count badges and ad icons.
+  static bool UiLookOf(const GameObject& object, UiLook& look);
+  // The sky, ambient and directional light of the loaded environment, if one is loaded.
+  static void ApplyEnvironment(const World& world, RenderSettings& settings);
+
+ private:
+  static const EnvironmentDef* LoadedEnvironment(const World& world);
+};
+
+}  // namespace gv

@@ -1,0 +1,165 @@
+#include "platform/render/FigurePose.hpp"
+
+#include <cmath>
+
+#include "platform/math/Mathf.hpp"
+
+namespace gv {
+namespace {
+
+const Color kUniform{0.33f, 0.38f, 0.25f, 1};  // olive
+const Color kGear{0.22f, 0.2f, 0.17f, 1};      // vest, backpack, boots
+const Color kSkin{0.86f, 0.67f, 0.52f, 1};
+const Color kWeapon{0.12f, 0.12f, 0.13f, 1};
+
+// Where the joints are; everything else hangs off them.
+struct Joints {
+  Vector3 hips{0, 0.95f, 0}, chest{0, 1.4f, 0}, head{0, 1.68f, 0};
+  Vector3 footL{-0.14f, 0.08f, 0}, footR{0.14f, 0.08f, 0};
+  Vector3 kneeL{-0.13f, 0.5f, 0.05f}, kneeR{0.13f, 0.5f, 0.05f};
+  Vector3 handL{-0.12f, 1.1f, 0.35f}, handR{0.16f, 1.05f, 0.2f};
+  Vector3 weaponDirection{0, -0.25f, 1};
+  float lean = 0;   // degrees about Z of the whole figure, positive to the left
+  float pitch = 0;  // degrees about X of the whole figure, positive face down
+  Vector3 lift;     // metres the whole figure is raised
+};
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+void Crouch(Joints& j) {
+  j.hips = {0, 0.5f, -0.1f};
+  j.chest = {0, 0.95f, 0.02f};
+  j.head = {0, 1.22f, 0.06f};
+  j.kneeL = {-0.16f, 0.45f, 0.35f};
+  j.kneeR = {0.16f, 0.35f, 0.3f};
+  j.handL = {-0.12f, 0.75f, 0.35f};
+  j.handR = {0.16f, 0.7f, 0.2f};
+}
+
+void Run(Joints& j, float t) {
+  const float swing = std::sin(t * 2 * Mathf::PI);  // one stride a clip pass
+  j.footL = {-0.14f, 0.08f + 0.12f * std::max(0.0f, swing), 0.35f * swing};
+  j.footR = {0.14f, 0.08f + 0.12f * std::max(0.0f, -swing), -0.35f * swing};
+  j.kneeL = {-0.13f, 0.5f, 0.15f + 0.15f * swing};
+  j.kneeR = {0.13f, 0.5f, 0.15f - 0.15f * swing};
+  j.chest = {0, 1.38f, 0.12f};
+  j.head = {0, 1.65f, 0.18f};
+  j.lift = {0, 0.04f * std::abs(swing), 0};
+}
+
+void Aim(Joints& j) {
+  j.handR = j.chest + Vector3(0.14f, 0.08f, 0.22f);
+  j.handL = j.chest + Vector3(-0.05f, 0.05f, 0.5f);
+  j.weaponDirection = {0, 0, 1};
+}
+
+Joints PoseJoints(const FigureState& s) {
+  Joints j;
+  const std::string& n = s.baseState;
+  const float t = s.normalizedTime - std::floor(s.normalizedTime);
+  const float once = Mathf::Clamp01(s.normalizedTime);  // a clip that plays through once
+  if (Has(n, "Run") && !Has(n, "Slide")) {
+    Run(j, t);
+  } else if (Has(n, "SittingLeftCover") || Has(n, "SittingRightCover")) {
+    Crouch(j);
+  } else if (Has(n, "StandingLeftCover") || Has(n, "StandingRightCover")) {
+    j.lean = Has(n, "Left") ? -4.0f : 4.0f;  // back to the wall, weapon held up
+    j.handR = j.chest + Vector3(0.12f, 0.1f, 0.15f);
+    j.weaponDirection = {0, 1, 0.3f};
+  } else if (Has(n, "OutOfCover")) {
+    if (Has(n, "StraightUp")) Crouch(j);
+    Aim(j);
+    if (Has(n, "Standing")) j.lean = Has(n, "Left") ? 14.0f : -14.0f;  // leaning out past the wall
+    if (Has(n, "StraightUp")) {
+      j.hips.y += 0.3f;
+      j.chest.y += 0.4f;
+      j.head.y += 0.4f;
+      j.handL.y += 0.45f;
+      j.handR.y += 0.45f;
+    }
+  } else if (Has(n, "JumpOver")) {
+    j.pitch = 35 * std::sin(once * Mathf::PI);
+    j.lift = {0, 0.7f * std::sin(once * Mathf::PI), 0};
+    j.kneeL = {-0.13f, 0.6f, 0.35f};
+    j.kneeR = {0.13f, 0.6f, 0.35f};
+    j.footL = {-0.14f, 0.3f, 0.05f};
+    j.footR = {0.14f, 0.3f, 0.05f};
+  } else if (Has(n, "Slide")) {
+    j.pitch = -55;  // reclined on the back, feet first
+    j.lift = {0, 0.15f, 0};
+    j.kneeL = {-0.13f, 0.5f, 0.2f};
+  } else if (Has(n, "Death")) {
+    j.pitch = -85 * once;  // falls onto the back
+    j.lift = {0, 0.12f * once, 0};
+    j.handR = j.hips + Vector3(0.28f, 0.1f, 0.05f);  // the rifle drops along the body
+    j.handL = j.hips + Vector3(-0.28f, 0.1f, 0.05f);
+    j.weaponDirection = {0, -1, 0.1f};
+  }
+  if (s.aiming && !Has(n, "OutOfCover") && !Has(n, "Death")) Aim(j);
+  if (s.reloading && !Has(n, "Death")) {
+    j.handL = j.chest + Vector3(-0.05f, -0.2f, 0.25f);
+    j.weaponDirection = {0, -0.6f, 1};
+  }
+  return j;
+}
+
+// A capsule between two points: a cylinder and two spheres.
+void Limb(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Vector3& a, const Vector3& b,
+          float radius, const Color& color) {
+  const Vector3 d = b - a;
+  const float length = d.magnitude();
+  const Quaternion q =
+      length > 1e-5f ? Quaternion::FromToRotation(Vector3::up, d / length) : Quaternion::identity;
+  const float diameter = radius * 2;
+  out.push_back({ShapeInstance::Kind::Cylinder,
+                 root * Matrix4x4::TRS((a + b) * 0.5f, q, {diameter, length, diameter}), color});
+  for (const Vector3& p : {a, b})
+    out.push_back({ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(p, q, Vector3::one * diameter), color});
+}
+
+void Box(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Vector3& centre, const Quaternion& q,
+         const Vector3& size, const Color& color) {
+  out.push_back({ShapeInstance::Kind::Cube, root * Matrix4x4::TRS(centre, q, size), color});
+}
+
+}  // namespace
+
+std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
+  const Joints j = PoseJoints(state);
+  // The whole-body turn (lean, vault pitch, fall) is about the feet.
+  const Matrix4x4 root = Matrix4x4::TRS(j.lift, Quaternion::Euler(j.pitch, 0, j.lean), Vector3::one);
+  std::vector<ShapeInstance> out;
+  const Vector3 up = (j.chest - j.hips).normalized();
+  const Quaternion torso = Quaternion::FromToRotation(Vector3::up, up);
+  Box(out, root, (j.hips + j.chest) * 0.5f, torso, {0.42f, (j.chest - j.hips).magnitude() + 0.15f, 0.24f},
+      kUniform);
+  Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.08f, 0.02f), torso, {0.46f, 0.34f, 0.3f},
+      kGear);
+  Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.1f, -0.2f), torso, {0.32f, 0.4f, 0.16f},
+      kGear);
+  out.push_back(
+      {ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(j.head, torso, Vector3::one * 0.24f), kSkin});
+  out.push_back({ShapeInstance::Kind::Sphere,
+                 root * Matrix4x4::TRS(j.head + Vector3(0, 0.05f, -0.01f), torso, {0.28f, 0.2f, 0.3f}),
+                 kUniform});
+  const Vector3 hipL = j.hips + Vector3(-0.11f, 0, 0), hipR = j.hips + Vector3(0.11f, 0, 0);
+  Limb(out, root, hipL, j.kneeL, 0.08f, kUniform);
+  Limb(out, root, j.kneeL, j.footL, 0.07f, kUniform);
+  Limb(out, root, hipR, j.kneeR, 0.08f, kUniform);
+  Limb(out, root, j.kneeR, j.footR, 0.07f, kUniform);
+  Box(out, root, j.footL + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, kGear);
+  Box(out, root, j.footR + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, kGear);
+  const Vector3 shoulderL = j.chest + Vector3(-0.24f, -0.02f, 0),
+                shoulderR = j.chest + Vector3(0.24f, -0.02f, 0);
+  Limb(out, root, shoulderL, j.handL, 0.06f, kUniform);
+  Limb(out, root, shoulderR, j.handR, 0.06f, kUniform);
+  // The rifle: held at the right hand, along the weapon direction.
+  const Vector3 aim = j.weaponDirection.normalized();
+  const Quaternion weapon = Quaternion::LookRotation(aim, Vector3::up);
+  Box(out, root, j.handR + aim * 0.25f, weapon, {0.06f, 0.1f, 0.8f}, kWeapon);
+  Box(out, root, j.handR + aim * 0.1f + weapon * Vector3(0, -0.1f, 0), weapon, {0.05f, 0.16f, 0.07f},
+      kWeapon);
+  return out;
+}
+
+}  // namespace gv

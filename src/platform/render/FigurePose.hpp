@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/MeshRenderer.hpp"
+
+namespace gv {
+
+// What an animated figure is doing, as its animator tells it.
+struct FigureState {
+  std::string baseState;     // the base layer's current state: Idle, Run, SittingLeftCover ...
+  float normalizedTime = 0;  // passes of that state's clip
+  bool aiming = false;       // an upper-body shot is playing: the weapon is raised to the eye
+  bool reloading = false;
+};
+
+// The shapes of a soldier-like figure of boxes and capsules, posed from its state, in the
+// object's own space: feet at the origin, +Y up, facing +Z, about 1.8 m tall. There are no
+// skinned meshes; a pose is a handful of joint positions the limbs are drawn between.
+class FigurePose {
+ public:
+  static std::vector<ShapeInstance> Build(const FigureState& state);
+};
+
+}  // namespace gv

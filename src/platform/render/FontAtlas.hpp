@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.hpp"
+
+namespace gv {
+
+// One glyph quad of laid-out text: screen pixels (y up) and atlas coordinates.
+struct GlyphQuad {
+  float x0, y0, x1, y1;  // screen pixels, (x0, y0) bottom left
+  float u0, v0, u1, v1;  // atlas 0..1, v0 at the glyph's bottom
+};
+
+// A font baked into one alpha texture (DejaVu Sans through stb_truetype), and text layout over it:
+// lines broken at '\n' and at spaces to fit a width, Latin-1 characters, '?' for the rest.
+class FontAtlas {
+ public:
+  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr float kBakedPixels = 48;  // glyph height the atlas is baked at
+  static constexpr int kAtlasSize = 1024;    // texels a side
+
+  // Bakes the font; false with `error` naming the file when it cannot be read or baked.
+  bool Load(const std::string& ttfFile, std::string& error);
+  bool loaded() const { return !bitmap_.empty(); }
+  // The baked alpha texels, kAtlasSize x kAtlasSize, top row first.
+  const std::vector<unsigned char>& bitmap() const { return bitmap_; }
+
+  // The lines `text` breaks into at `pixelSize`, none wider than `maxWidth` pixels unless a single
+  // word is.
+  std::vector<std::string> BreakLines(const std::string& text, float pixelSize, float maxWidth) const;
+  float LineWidth(const std::string& line, float pixelSize) const;
+  // The glyphs of one line with its baseline starting at (x, y) screen pixels.
+  void LayOutLine(const std::string& line, float x, float y, float pixelSize,
+                  std::vector<GlyphQuad>& out) const;
+
+ private:
+  struct Glyph {
+    float x0, y0, x1, y1;  // atlas texels
+    float xoff, yoff;      // baked pixels from the pen, y down
+    float advance;         // baked pixels
+  };
+  const Glyph& GlyphOf(unsigned codepoint) const;
+
+  std::vector<unsigned char> bitmap_;
+  std::vector<Glyph> glyphs_;  // from kFirstChar
+};
+
+}  // namespace gv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Color.hpp"
+#include "platform/math/Vector3.hpp"
+
+namespace gv {
+
+// One vertex of the lit meshes: position and normal (world or model space), colour, and the
+// surface look the fragment shader patterns it with (see SurfaceLook).
+struct MeshVertex {
+  float px, py, pz;
+  float nx, ny, nz;
+  float r, g, b, a;
+  float look;
+};
+
+// A vertex array with its buffer, drawn as triangles. Uploaded once (a scene's static geometry,
+// the unit shapes); never touched per frame.
+class MeshBuffer {
+ public:
+  MeshBuffer() = default;
+  ~MeshBuffer();
+  MeshBuffer(const MeshBuffer&) = delete;
+  MeshBuffer& operator=(const MeshBuffer&) = delete;
+
+  void Upload(const std::vector<MeshVertex>& vertices);
+  void Draw() const;
+  int vertexCount() const { return count_; }
+
+ private:
+  unsigned vao_ = 0, vbo_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace gv

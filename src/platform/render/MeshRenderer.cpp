@@ -1,0 +1,278 @@
+#include "platform/render/MeshRenderer.hpp"
+
+#include "platform/render/Gl.hpp"
+
+namespace gv {
+namespace {
+
+constexpr int kShadowMapSize = 2048;            // texels a side
+constexpr float kShadowHalfExtent = 28;         // metres around the camera's focus the shadow map covers
+constexpr float kShadowFocusAhead = 14;         // metres in front of the camera
+constexpr float kFogStart = 60, kFogEnd = 260;  // metres
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aLook;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vLightClip;
+flat out int vLook;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = normalize(mat3(transpose(inverse(uModel))) * aNormal);
+  vColor = aColor;
+  vLook = int(aLook + 0.5);
+  vLightClip = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// The surface looks are patterns of the world position, so no texture is loaded: concrete has
+// slab joints, metal ribs and a highlight, sand a fine grain.
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vLightClip;
+flat in int vLook;
+uniform vec4 uTint;
+uniform vec3 uLightDirection;
+uniform vec4 uLightColor;
+uniform vec4 uAmbient;
+uniform vec4 uFogColor;
+uniform vec3 uCamera;
+uniform vec2 uFog;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+vec2 surfaceUv(vec3 n, vec3 p) {
+  vec3 a = abs(n);
+  return a.y > a.x && a.y > a.z ? p.xz : (a.x > a.z ? p.zy : p.xy);
+}
+float pattern(vec3 n, vec3 p) {
+  vec2 uv = surfaceUv(n, p);
+  if (vLook == 1) {
+    vec2 g = abs(fract(uv / 2.0) - 0.5);
+    float joint = step(0.48, max(g.x, g.y));
+    return 1.0 - 0.12 * joint - 0.05 * hash(floor(uv * 8.0));
+  }
+  if (vLook == 2) return 0.92 + 0.08 * step(0.5, fract(uv.x * 2.5 + uv.y * 0.0));
+  if (vLook == 3) return 0.94 + 0.06 * hash(floor(uv * 14.0)) - 0.04 * sin(uv.x * 0.9 + uv.y * 0.4);
+  return 1.0;
+}
+float lit() {
+  if (uShadows == 0) return 1.0;
+  vec3 c = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
+  if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
+  float sum = 0.0;
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      sum += texture(uShadowMap, vec3(c.xy + vec2(i, j) / 2048.0, c.z - 0.0015));
+  return sum / 9.0;
+}
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 base = vColor.rgb * uTint.rgb * pattern(n, vWorld);
+  float diffuse = max(dot(n, -uLightDirection), 0.0) * lit();
+  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * diffuse);
+  if (vLook == 2) {
+    vec3 v = normalize(uCamera - vWorld);
+    vec3 h = normalize(v - uLightDirection);
+    color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * lit();
+  }
+  color = 1.0 - exp(-1.6 * color);  // a soft shoulder instead of clipping bright sand to white
+  float fog = clamp((distance(uCamera, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+  fragColor = vec4(mix(color, uFogColor.rgb, fog * 0.7), vColor.a * uTint.a);
+}
+)";
+
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+const char* kDepthFragment = "void main() {}\n";
+
+// A triangle over the whole screen; each pixel's view ray picks its sky colour, so the horizon
+// follows the camera's pitch.
+const char* kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where no geometry was drawn
+}
+)";
+const char* kSkyFragment = R"(
+in vec3 vRay;
+uniform vec4 uSky;
+uniform vec3 uSun;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vRay);
+  vec3 zenith = uSky.rgb * vec3(0.62, 0.75, 1.0);
+  vec3 horizon = mix(uSky.rgb, vec3(1.0), 0.35);
+  vec3 color = mix(horizon, zenith, pow(clamp(d.y, 0.0, 1.0), 0.6));
+  if (d.y < 0.0) color = mix(horizon, uSky.rgb * 0.55, clamp(-d.y * 3.0, 0.0, 1.0));
+  color += vec3(1.0, 0.9, 0.7) * pow(max(dot(d, -uSun), 0.0), 400.0);
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+}  // namespace
+
+bool MeshRenderer::Create(std::string& error) {
+  if (!lit_.Build("lit", kLitVertex, kLitFragment, error)) return false;
+  if (!depth_.Build("shadow depth", kDepthVertex, kDepthFragment, error)) return false;
+  if (!sky_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
+  cube_.Upload(MeshShapes::UnitCube());
+  sphere_.Upload(MeshShapes::UnitSphere(10, 16));
+  cylinder_.Upload(MeshShapes::UnitCylinder(16));
+  glGenVertexArrays(1, &skyVao_);
+
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    error = "the shadow map's framebuffer is incomplete on this driver";
+    return false;
+  }
+  return true;
+}
+
+MeshRenderer::~MeshRenderer() {
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+}
+
+void MeshRenderer::SetStaticGeometry(const std::vector<MeshVertex>& worldVertices) {
+  static_.Upload(worldVertices);
+}
+
+const MeshBuffer& MeshRenderer::BufferOf(ShapeInstance::Kind kind) const {
+  switch (kind) {
+    case ShapeInstance::Kind::Sphere: return sphere_;
+    case ShapeInstance::Kind::Cylinder: return cylinder_;
+    default: return cube_;
+  }
+}
+
+Matrix4x4 MeshRenderer::LightViewProjection(const SceneView& view) const {
+  const Matrix4x4 cameraToWorld = view.view.inverse();
+  const Vector3 forward = cameraToWorld.MultiplyVector(Vector3::forward).normalized();
+  const Vector3 focus = view.cameraPosition + forward * kShadowFocusAhead;
+  const Vector3 eye = focus - view.lightDirection * 80.0f;
+  const Vector3 up = std::abs(view.lightDirection.y) > 0.95f ? Vector3::forward : Vector3::up;
+  const Matrix4x4 lightView = Matrix4x4::LookAt(eye, focus, up).inverse();
+  return Matrix4x4::Ortho(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent, kShadowHalfExtent, 1,
+                          180) *
+         lightView;
+}
+
+void MeshRenderer::DrawGeometry(const GlProgram& program, const std::vector<ShapeInstance>& shapes) {
+  program.Set("uModel", Matrix4x4::identity);
+  program.Set("uTint", Color::white);
+  static_.Draw();
+  for (const ShapeInstance& s : shapes) {
+    program.Set("uModel", s.model);
+    program.Set("uTint", s.color);
+    BufferOf(s.kind).Draw();
+  }
+}
+
+void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
+                                 const std::vector<ShapeInstance>& shapes) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  depth_.Use();
+  depth_.Set("uViewProjection", lightViewProjection);
+  // Back faces only: the lit faces do not shadow themselves (no acne) on closed boxes.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  DrawGeometry(depth_, shapes);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void MeshRenderer::DrawSky(const SceneView& view) {
+  glDepthMask(GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  sky_.Use();
+  sky_.Set("uInverseViewProjection", (view.projection * view.view).inverse());
+  sky_.Set("uSky", view.skyColor);
+  sky_.Set("uSun", view.lightDirection);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width,
+                        int height) {
+  glDisable(GL_CULL_FACE);  // boxes are closed and the world is left-handed: no winding to rely on
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  const Matrix4x4 lightViewProjection = LightViewProjection(view);
+  if (view.shadows) DrawShadowMap(lightViewProjection, shapes);
+
+  glViewport(0, 0, width, height);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Depth first with the plain program, then the lit shader once a pixel: software GL pays for
+  // every shaded fragment, and the ground, walls and buildings overlap several times a pixel.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  depth_.Use();
+  depth_.Set("uViewProjection", view.projection * view.view);
+  DrawGeometry(depth_, shapes);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  lit_.Use();
+  lit_.Set("uViewProjection", view.projection * view.view);
+  lit_.Set("uLightViewProjection", lightViewProjection);
+  lit_.Set("uLightDirection", view.lightDirection);
+  lit_.Set("uLightColor", view.lightColor);
+  lit_.Set("uAmbient", view.ambientColor);
+  lit_.Set("uFogColor", view.skyColor);
+  lit_.Set("uCamera", view.cameraPosition);
+  glUniform2f(glGetUniformLocation(lit_.id(), "uFog"), kFogStart, kFogEnd);
+  lit_.Set("uShadows", view.shadows ? 1 : 0);
+  lit_.Set("uShadowMap", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  DrawGeometry(lit_, shapes);
+  DrawSky(view);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace gv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/GlProgram.hpp"
+#include "platform/render/MeshBuffer.hpp"
+#include "platform/render/MeshShapes.hpp"
+
+namespace gv {
+
+// The light and camera of one 3D frame.
+struct SceneView {
+  Matrix4x4 view;        // world to the camera's view space (+Z forward)
+  Matrix4x4 projection;  // view space to GL clip space
+  Vector3 cameraPosition;
+  Vector3 lightDirection{0.35f, -0.8f, 0.45f};  // where the sunlight travels, world axes, unit
+  Color lightColor{1, 0.97f, 0.9f, 1};          // times intensity
+  Color ambientColor{0.4f, 0.4f, 0.4f, 1};
+  Color skyColor{0.55f, 0.7f, 0.9f, 1};
+  bool shadows = true;
+};
+
+// One posed unit shape of this frame (figures, particles, props that move).
+struct ShapeInstance {
+  enum class Kind { Cube, Sphere, Cylinder };
+  Kind kind = Kind::Cube;
+  Matrix4x4 model;
+  Color color = Color::white;
+};
+
+// The lit 3D part of a frame: a sky, the scene's static boxes (one buffer uploaded per scene
+// load), the frame's shapes, and a shadow map from the directional light that can be switched off.
+class MeshRenderer {
+ public:
+  bool Create(std::string& error);
+  ~MeshRenderer();
+
+  void SetStaticGeometry(const std::vector<MeshVertex>& worldVertices);
+  void Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width, int height);
+
+ private:
+  void DrawSky(const SceneView& view);
+  Matrix4x4 LightViewProjection(const SceneView& view) const;
+  void DrawShadowMap(const Matrix4x4& lightViewProjection, const std::vector<ShapeInstance>& shapes);
+  void DrawGeometry(const GlProgram& program, const std::vector<ShapeInstance>& shapes);
+  const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
+
+  GlProgram lit_, depth_, sky_;
+  MeshBuffer static_, cube_, sphere_, cylinder_;
+  unsigned skyVao_ = 0;
+  unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+};
+
+}  // namespace gv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Matrix4x4.hpp"
+#include "platform/render/MeshBuffer.hpp"
+
+namespace gv {
+
+// The surface looks the lit shader knows; it patterns each with the world position.
+enum class SurfaceLook { Plain = 0, Concrete = 1, Metal = 2, Sand = 3 };
+
+// Triangles of the shapes everything is drawn from. The unit shapes are centred on the origin:
+// the cube spans -0.5 .. 0.5, the sphere has radius 0.5, the cylinder radius 0.5 and height 1
+// along Y.
+class MeshShapes {
+ public:
+  // The unit cube through `model`, appended with its normals turned the same way.
+  static void AppendBox(std::vector<MeshVertex>& out, const Matrix4x4& model, const Color& color,
+                        SurfaceLook look);
+  static std::vector<MeshVertex> UnitCube();
+  static std::vector<MeshVertex> UnitSphere(int rings, int segments);
+  static std::vector<MeshVertex> UnitCylinder(int segments);
+};
+
+}  // namespace gv

@@ -1,0 +1,71 @@
+#include "platform/render/Renderer.hpp"
+
+#include "platform/camera/Camera.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/core/World.hpp"
+#include "platform/render/FigureRenderer.hpp"
+#include "platform/render/Gl.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/UiRenderer.hpp"
+
+namespace gv {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->meshes_ = std::make_unique<MeshRenderer>();
+  r->figures_ = std::make_unique<FigureRenderer>();
+  r->ui_ = std::make_unique<UiRenderer>();
+  if (!r->meshes_->Create(error) || !r->ui_->Create(error)) return nullptr;
+  return r;
+}
+
+void Renderer::SetStaticBoxes(const std::vector<SceneBox>& boxes) {
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(boxes.size() * 36);
+  for (const SceneBox& b : boxes) MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
+  meshes_->SetStaticGeometry(vertices);
+}
+
+bool Renderer::ViewOfCamera(int width, int height, SceneView& view) const {
+  if (const Camera* camera = Camera::main()) {
+    view.view = camera->worldToCameraMatrix();
+    view.projection = camera->projectionMatrix();
+    view.cameraPosition = camera->transform()->position();
+    return true;
+  }
+  if (!settings.hasFallbackView || height <= 0) return false;  // menus without a 3D view: the UI alone
+  view.view = Matrix4x4::LookAt(settings.fallbackEye, settings.fallbackTarget, Vector3::up).inverse();
+  view.projection =
+      Matrix4x4::Perspective(60, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000);
+  view.cameraPosition = settings.fallbackEye;
+  return true;
+}
+
+void Renderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(std::move(resolver)); }
+
+void Renderer::DrawWorld(int width, int height) {
+  World* world = World::currentOrNull();
+  SceneView view;
+  if (!world || !ViewOfCamera(width, height, view)) return;
+  view.lightDirection = settings.lightDirection.normalized();
+  view.lightColor = settings.lightColor;
+  view.ambientColor = settings.ambientColor;
+  view.skyColor = settings.skyColor;
+  view.shadows = settings.shadows;
+  std::vector<ShapeInstance> shapes;
+  figures_->Collect(*world, shapes);
+  meshes_->Draw(view, shapes, width, height);
+}
+
+void Renderer::DrawFrame(int width, int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(settings.skyColor.r * 0.3f, settings.skyColor.g * 0.3f, settings.skyColor.b * 0.3f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawWorld(width, height);
+  ui_->Draw(width, height);
+}
+
+}  // namespace gv

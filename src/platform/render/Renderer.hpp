@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.hpp"
+#include "platform/math/Matrix4x4.hpp"
+#include "platform/render/MeshShapes.hpp"
+#include "platform/render/UiRenderer.hpp"
+
+namespace gv {
+
+class FigureRenderer;
+struct SceneView;
+class MeshRenderer;
+class UiRenderer;
+
+// A box of static scene geometry: the unit cube (-0.5 .. 0.5 on each axis) through `model` into
+// the world, drawn in `color` with a surface look.
+struct SceneBox {
+  Matrix4x4 model;
+  Color color = Color::white;
+  SurfaceLook look = SurfaceLook::Concrete;
+};
+
+// The light and sky of the scene being played, and what can be switched while playing.
+struct RenderSettings {
+  bool shadows = true;
+  Vector3 lightDirection{0.35f, -0.8f, 0.45f};  // where the sunlight travels, world axes
+  Color lightColor{1, 0.97f, 0.9f, 1};          // colour times intensity
+  Color ambientColor{0.4f, 0.4f, 0.4f, 1};
+  Color skyColor{0.55f, 0.7f, 0.9f, 1};
+  // Where the world is seen from while no main camera exists (a scene whose camera has not been
+  // built): a plain look from `fallbackEye` at `fallbackTarget`, world metres.
+  bool hasFallbackView = false;
+  Vector3 fallbackEye{0, 6, -12};
+  Vector3 fallbackTarget{0, 0, 10};
+};
+
+// Draws a frame of the current world: the sky, the static geometry handed over at each scene
+// load, posed figures, particles, then every canvas of the UI. The caller owns the GL context.
+class Renderer {
+ public:
+  static std::unique_ptr<Renderer> Create(std::string& error);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Uploads the scene's static boxes in one buffer; replaces the boxes of the last scene.
+  void SetStaticBoxes(const std::vector<SceneBox>& boxes);
+  // How the caller's images look where their sprites say nothing.
+  void SetUiLooks(UiLookResolver resolver);
+  // The whole frame into the default framebuffer of width x height pixels.
+  void DrawFrame(int width, int height);
+
+  RenderSettings settings;
+
+ private:
+  Renderer();
+  void DrawWorld(int width, int height);
+  bool ViewOfCamera(int width, int height, SceneView& view) const;
+  std::unique_ptr<MeshRenderer> meshes_;
+  std::unique_ptr<FigureRenderer> figures_;
+  std::unique_ptr<UiRenderer> ui_;
+};
+
+}  // namespace gv

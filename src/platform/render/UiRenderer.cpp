@@ -1,0 +1,294 @@
+#include "platform/render/UiRenderer.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+
+#include "platform/core/Log.hpp"
+#include "platform/render/Gl.hpp"
+#include "platform/ui/UI.hpp"
+
+namespace gv {
+namespace {
+
+// A sprite-less image in the default white is a panel; this is its look (tinted colours keep theirs).
+const Color kPanel{0.1f, 0.12f, 0.15f, 0.72f};
+const Color kButton{0.2f, 0.24f, 0.3f, 0.88f};
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;   // shape, radius, fill, fill code
+layout(location = 4) in vec2 aSize;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vShape;
+flat out vec2 vSize;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  vSize = aSize;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Shapes are signed distances in pixels, so edges stay smooth at any size; fills discard the
+// part beyond the fill amount.
+const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec2 vSize;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+const float PI = 3.14159265;
+vec2 rotate(vec2 v, float a) { return vec2(v.x * cos(a) - v.y * sin(a), v.x * sin(a) + v.y * cos(a)); }
+float angleFrom(vec2 start, vec2 d, bool clockwise) {
+  float a = atan(d.y, d.x) - atan(start.y, start.x);
+  if (clockwise) a = -a;
+  return mod(a + 4.0 * PI, 2.0 * PI);
+}
+bool filledAway(vec2 uv) {
+  int code = int(vShape.w + 0.5);
+  if (code == 0) return false;
+  int method = code / 16 - 1;
+  int origin = (code / 2) % 8;
+  bool clockwise = (code % 2) == 1;
+  float amount = vShape.z;
+  if (method == 0) return origin == 0 ? uv.x > amount : uv.x < 1.0 - amount;
+  if (method == 1) return origin == 0 ? uv.y > amount : uv.y < 1.0 - amount;
+  vec2 centre; vec2 middle; float sweep;
+  if (method == 2) {  // Radial90: from a corner
+    vec2 corners[4] = vec2[](vec2(0, 0), vec2(0, 1), vec2(1, 1), vec2(1, 0));
+    centre = corners[origin % 4];
+    middle = normalize(vec2(0.5) - centre);
+    sweep = 0.5 * PI;
+  } else if (method == 3) {  // Radial180: from an edge's middle
+    vec2 edges[4] = vec2[](vec2(0.5, 0), vec2(0, 0.5), vec2(0.5, 1), vec2(1, 0.5));
+    centre = edges[origin % 4];
+    middle = normalize(vec2(0.5) - centre);
+    sweep = PI;
+  } else {  // Radial360: from the bottom, right, top or left
+    vec2 away[4] = vec2[](vec2(0, 1), vec2(-1, 0), vec2(0, -1), vec2(1, 0));
+    centre = vec2(0.5);
+    middle = away[origin % 4];
+    sweep = 2.0 * PI;
+  }
+  vec2 start = rotate(middle, clockwise ? 0.5 * sweep : -0.5 * sweep);
+  vec2 d = (uv - centre) * vSize;
+  if (length(d) < 1e-4) return amount <= 0.0;
+  return angleFrom(start, d, clockwise) > amount * sweep + 1e-4;
+}
+void main() {
+  int shape = int(vShape.x + 0.5);
+  if (shape == 4) {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    return;
+  }
+  if (filledAway(vUv)) discard;
+  vec2 p = (vUv - 0.5) * vSize;
+  vec2 halfSize = 0.5 * vSize;
+  float d;
+  if (shape == 0) {
+    d = max(abs(p.x) - halfSize.x, abs(p.y) - halfSize.y);
+  } else if (shape == 1) {
+    float r = min(vShape.y, min(halfSize.x, halfSize.y));
+    vec2 q = abs(p) - halfSize + r;
+    d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  } else if (shape == 5) {  // a thin ring with four ticks pointing in, and a centre dot
+    float outer = min(halfSize.x, halfSize.y);
+    float t = max(1.5, vShape.y);
+    d = abs(length(p) - outer * 0.72) - t * 0.5;
+    vec2 a = abs(p);
+    float tick = max(min(a.x, a.y) - t * 0.5, abs(max(a.x, a.y) - outer * 0.55) - outer * 0.25);
+    d = min(min(d, tick), length(p) - t);
+  } else {
+    float outer = min(halfSize.x, halfSize.y);
+    d = length(p) - outer;
+    if (shape == 3) d = max(d, outer - vShape.y - length(p));
+  }
+  float coverage = clamp(0.5 - d, 0.0, 1.0);
+  // A lighter top and a darker rim give panels and buttons some body.
+  float shade = shape == 1 ? mix(0.86, 1.08, vUv.y) * (d > -2.5 ? 0.7 : 1.0) : 1.0;
+  fragColor = vec4(vColor.rgb * shade, vColor.a * coverage);
+}
+)";
+
+bool Has(const std::string& name, const char* part) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find(part) != std::string::npos;
+}
+
+bool IsDefaultWhite(const Color& c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
+
+}  // namespace
+
+UiShape UiRenderer::ShapeOf(const Image& image, bool isButton) {
+  const std::string& s = image.sprite;
+  if (Has(s, "ring")) return UiShape::Ring;
+  if (Has(s, "circle") || Has(s, "disc") || Has(s, "dot") || Has(s, "icon")) return UiShape::Disc;
+  // A square radial fill is a cool-down or reload indicator: a ring reads best. A long one (a bar
+  // left at the default method) stays a bar, cut by its fill.
+  const Rect r = image.DrawRect();
+  const bool squarish = r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.33f;
+  if (image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
+      image.fillMethod != Image::FillMethod::Vertical && squarish)
+    return UiShape::Ring;
+  if (isButton || Has(s, "button") || Has(s, "btn") || Has(s, "bar") || Has(s, "panel") || s.empty())
+    return UiShape::RoundedRect;
+  return UiShape::Rect;
+}
+
+float UiRenderer::FillCode(const Image& image) {
+  if (image.type != Image::Type::Filled) return 0;
+  const int method = static_cast<int>(image.fillMethod) + 1;
+  const int origin = std::clamp(image.fillOrigin, 0, 3);
+  return static_cast<float>(method * 16 + origin * 2 + (image.fillClockwise ? 1 : 0));
+}
+
+bool UiRenderer::Create(std::string& error) {
+  if (!program_.Build("ui", kUiVertex, kUiFragment, error)) return false;
+  std::string fontError;
+  if (!font_.Load(FontAtlas::kDefaultFont, fontError)) Log::Warning(Cat(fontError, "; texts are not drawn"));
+  glGenTextures(1, &atlas_);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const std::vector<unsigned char> empty(1, 0);
+  const bool hasFont = font_.loaded();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, hasFont ? FontAtlas::kAtlasSize : 1,
+               hasFont ? FontAtlas::kAtlasSize : 1, 0, GL_RED, GL_UNSIGNED_BYTE,
+               hasFont ? font_.bitmap().data() : empty.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizei stride = sizeof(UiVertex);
+  auto attribute = [&](GLuint index, GLint size, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 2, offsetof(UiVertex, x));
+  attribute(1, 2, offsetof(UiVertex, u));
+  attribute(2, 4, offsetof(UiVertex, r));
+  attribute(3, 4, offsetof(UiVertex, shape));
+  attribute(4, 2, offsetof(UiVertex, w));
+  return true;
+}
+
+UiRenderer::~UiRenderer() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (atlas_) glDeleteTextures(1, &atlas_);
+}
+
+void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float radius, float fill,
+                         float fillCode, float u0, float v0, float u1, float v1) {
+  const float s = static_cast<float>(shape);
+  const UiVertex corners[4] = {
+      {r.x, r.y, u0, v0, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
+      {r.xMax(), r.y, u1, v0, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
+      {r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
+      {r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
+  };
+  for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
+}
+
+void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, float scale) {
+  const bool isButton = image.gameObject()->GetComponent<Button>() != nullptr;
+  UiShape shape = ShapeOf(image, isButton);
+  Color c = image.color;
+  UiLook look;
+  if (looks_ && looks_(*image.gameObject(), look)) {
+    shape = look.shape;
+    if (IsDefaultWhite(c)) c = {look.color.r, look.color.g, look.color.b, look.color.a * c.a};
+  } else if (image.sprite.empty() && IsDefaultWhite(c)) {
+    const Color panel = isButton ? kButton : kPanel;
+    c = {panel.r, panel.g, panel.b, panel.a * c.a};
+  }
+  c.a *= alpha;
+  if (c.a <= 0.002f) return;
+  const float side = std::min(rect.width, rect.height);
+  const float radius = shape == UiShape::Ring        ? std::max(3.0f, side * 0.14f)
+                       : shape == UiShape::Crosshair ? std::max(1.5f, side * 0.04f)
+                                                     : std::min(18.0f * scale, side * 0.3f);
+  AddQuad(rect, c, shape, radius, image.fillAmount(), FillCode(image));
+}
+
+void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float scale) {
+  if (!font_.loaded() || text.text.empty()) return;
+  Color c = text.color;
+  c.a *= alpha;
+  if (c.a <= 0.002f) return;
+  const float size = static_cast<float>(text.fontSize) * scale;
+  const std::vector<std::string> lines = font_.BreakLines(text.text, size, rect.width);
+  const float lineHeight = size * 1.15f;
+  const float block = lineHeight * static_cast<float>(lines.size());
+  const int a = static_cast<int>(text.alignment);
+  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  const float top = row == 0   ? rect.yMax()
+                    : row == 1 ? rect.y + (rect.height + block) * 0.5f
+                               : rect.y + block;
+  std::vector<GlyphQuad> glyphs;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const float width = font_.LineWidth(lines[i], size);
+    const float x = column == 0   ? rect.x
+                    : column == 1 ? rect.x + (rect.width - width) * 0.5f
+                                  : rect.xMax() - width;
+    const float baseline = top - lineHeight * static_cast<float>(i) - size * 0.8f;
+    font_.LayOutLine(lines[i], x, baseline, size, glyphs);
+  }
+  // A soft drop shadow keeps light text readable over the bright sky and sand.
+  const float offset = std::max(1.0f, size * 0.05f);
+  const Color shadow(0, 0, 0, c.a * 0.6f);
+  for (int pass = 0; pass < 2; ++pass) {
+    const float d = pass == 0 ? offset : 0;
+    for (const GlyphQuad& g : glyphs)
+      AddQuad({g.x0 + d, g.y0 - d, g.x1 - g.x0, g.y1 - g.y0}, pass == 0 ? shadow : c, UiShape::Glyph, 0, 1, 0,
+              g.u0, g.v0, g.u1, g.v1);
+  }
+}
+
+void UiRenderer::Draw(int width, int height) {
+  vertices_.clear();
+  for (const UIObjectInfo& info : UI::ActiveObjects()) {
+    GameObject* o = info.object.get();
+    if (!o) continue;
+    if (const Image* image = o->GetComponent<Image>(); image && image->enabled()) {
+      const Canvas* canvas = image->canvas();
+      AddImage(*image, info.screenRect, info.alpha, canvas ? canvas->scaleFactor() : 1);
+    }
+    if (const Text* text = o->GetComponent<Text>(); text && text->enabled()) {
+      const Canvas* canvas = text->canvas();
+      AddText(*text, info.screenRect, info.alpha, canvas ? canvas->scaleFactor() : 1);
+    }
+  }
+  if (vertices_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glViewport(0, 0, width, height);
+  program_.Use();
+  glUniform2f(glGetUniformLocation(program_.id(), "uScreen"), static_cast<float>(width),
+              static_cast<float>(height));
+  program_.Set("uAtlas", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glDisable(GL_BLEND);
+}
+
+}  // namespace gv

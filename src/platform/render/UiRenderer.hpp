@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.hpp"
+#include "platform/render/FontAtlas.hpp"
+#include "platform/render/GlProgram.hpp"
+#include "platform/ui/Rect.hpp"
+
+namespace gv {
+
+class GameObject;
+class Image;
+class Text;
+
+// The procedural sprites the UI shader draws: nothing is loaded from image files.
+enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5 };
+
+// How the caller wants one image drawn, overriding the guess from its sprite name: its shape, and
+// the colour it takes while its own colour is the untinted white.
+struct UiLook {
+  UiShape shape = UiShape::RoundedRect;
+  Color color = Color::white;
+};
+// Looks by the image's object; false leaves the image to the renderer's own guess.
+using UiLookResolver = std::function<bool(const GameObject& object, UiLook& look)>;
+
+// One corner of a UI quad as the UI shader reads it.
+struct UiVertex {
+  float x, y;  // screen pixels, y up
+  float u, v;  // 0..1 over the quad, or atlas coordinates for a glyph
+  float r, g, b, a;
+  float shape;     // UiShape
+  float radius;    // pixels: the corner radius, or the ring's thickness
+  float fill;      // 0..1, the part shown
+  float fillCode;  // 0 none; else method * 16 + origin * 2 + clockwise (see FillCode)
+  float w, h;      // the quad's size, pixels
+};
+
+// Every canvas of the frame, bottom first: images with their colour, fill amount and method
+// drawn as procedural sprites (rounded panels and buttons, bars, rings, discs), and texts through
+// the font atlas. The quads of a frame go to the GPU in one buffer and one draw call.
+class UiRenderer {
+ public:
+  bool Create(std::string& error);
+  ~UiRenderer();
+  void Draw(int width, int height);
+  void SetLookResolver(UiLookResolver resolver) { looks_ = std::move(resolver); }
+
+  // Which procedural sprite an image is drawn as, from its sprite name and role.
+  static UiShape ShapeOf(const Image& image, bool isButton);
+  // The fill parameters of an image in the shader's code (0 for an unfilled image).
+  static float FillCode(const Image& image);
+
+ private:
+  void AddImage(const Image& image, const Rect& rect, float alpha, float scale);
+  void AddText(const Text& text, const Rect& rect, float alpha, float scale);
+  void AddQuad(const Rect& rect, const Color& c, UiShape shape, float radius, float fill, float fillCode,
+               float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
+
+  GlProgram program_;
+  FontAtlas font_;
+  unsigned vao_ = 0, vbo_ = 0, atlas_ = 0;
+  std::vector<UiVertex> vertices_;
+  UiLookResolver looks_;
+};
+
+}  // namespace gv

@@ -1,0 +1,153 @@
+#include "platform/render/Window.hpp"
+
+#include <SDL.h>
+
+#include "platform/core/Log.hpp"
+#include "platform/render/Gl.hpp"
+
+namespace gv {
+namespace {
+
+WindowKey KeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: return WindowKey::Escape;
+    case SDLK_SPACE: return WindowKey::Space;
+    case SDLK_r: return WindowKey::R;
+    case SDLK_1: return WindowKey::Num1;
+    case SDLK_2: return WindowKey::Num2;
+    case SDLK_F11: return WindowKey::F11;
+    case SDLK_F12: return WindowKey::F12;
+    default: return WindowKey::Other;
+  }
+}
+
+bool Translate(const SDL_Event& e, WindowEvent& out) {
+  switch (e.type) {
+    case SDL_QUIT: out.kind = WindowEvent::Kind::Quit; return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT) return false;
+      out.kind = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::MouseDown : WindowEvent::Kind::MouseUp;
+      out.x = static_cast<float>(e.button.x);
+      out.y = static_cast<float>(e.button.y);
+      return true;
+    case SDL_MOUSEMOTION:
+      out.kind = WindowEvent::Kind::MouseMove;
+      out.x = static_cast<float>(e.motion.x);
+      out.y = static_cast<float>(e.motion.y);
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      out.kind = e.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
+      out.key = KeyOf(e.key.keysym.sym);
+      out.repeat = e.key.repeat != 0;
+      return out.key != WindowKey::Other;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = WindowEvent::Kind::FocusLost; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = WindowEvent::Kind::FocusGained; return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.kind = WindowEvent::Kind::Resized; return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = Cat("no display to open a window on (", SDL_GetError(), ")");
+    return nullptr;
+  }
+  // SDL falls back to its offscreen and dummy drivers when there is no display: a window nobody
+  // sees is no window, unless SDL_VIDEODRIVER asked for one of them on purpose.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = Cat("no display to open a window on (SDL found only its ", driver, " driver)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                settings.width, settings.height, flags);
+  if (!w->window_) {
+    error = Cat("the window could not be opened (", SDL_GetError(), ")");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  w->fullscreen_ = settings.fullscreen;
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    error = Cat("no OpenGL 3.3 core context (", SDL_GetError(), ")");
+    return nullptr;  // the destructor closes the window
+  }
+  // Vsync when the driver offers it; a software driver may not, and the game runs anyway.
+  if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) w->vsync_ = false;
+  if (!settings.vsync) {
+    SDL_GL_SetSwapInterval(0);
+    w->vsync_ = false;
+  }
+  w->description_ = Cat("window: ", w->drawableWidth(), " x ", w->drawableHeight(), " pixels on ", driver,
+                        ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+                        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PollEvents(std::vector<WindowEvent>& events) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    WindowEvent out;
+    if (Translate(e, out)) events.push_back(out);
+  }
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+int Window::width() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int Window::height() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+int Window::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(
+        Cat("window: full screen could not be ", fullscreen ? "entered" : "left", " (", SDL_GetError(), ")"));
+    return;
+  }
+  fullscreen_ = fullscreen;
+}
+
+}  // namespace gv

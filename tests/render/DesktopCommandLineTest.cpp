@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "app/CommandLine.hpp"
+#include "app/DesktopScene.hpp"
+#include "level/content/BoxDef.hpp"
+
+namespace gv::test {
+namespace {
+
+std::optional<CommandLine> Parse(const std::string& line, std::string& error) {
+  std::vector<std::string> args;
+  std::string word;
+  std::istringstream in(line);
+  while (in >> word) args.push_back(word);
+  return CommandLine::Parse(args, error);
+}
+
+TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
+  std::string error;
+  const auto cl = Parse(
+      "--window 1600x900 --fullscreen --no-focus-pause --no-shadows --seconds 2 --screenshot a.png", error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(cl->windowWidth, 1600);
+  EXPECT_EQ(cl->windowHeight, 900);
+  EXPECT_TRUE(cl->fullscreen);
+  EXPECT_FALSE(cl->focusPause);
+  EXPECT_FALSE(cl->shadows);
+  EXPECT_EQ(cl->screenshotFile, "a.png");
+
+  const auto plain = Parse("", error);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->windowWidth, 1280);
+  EXPECT_EQ(plain->windowHeight, 720);
+  EXPECT_TRUE(plain->focusPause);
+  EXPECT_TRUE(plain->shadows);
+
+  struct Row {
+    const char* line;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"--window 1280", "--window takes WIDTHxHEIGHT"},
+      {"--window 12x720", "--window takes WIDTHxHEIGHT"},
+      {"--window 1280x-720", "--window takes WIDTHxHEIGHT"},
+      {"--window", "--window needs a value"},
+      {"--screenshot a.png", "--screenshot needs --seconds"},
+      {"--headless --seconds 1 --screenshot a.png", "cannot be used with --headless"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    error.clear();
+    EXPECT_FALSE(Parse(r.line, error));
+    EXPECT_NE(error.find(r.message), std::string::npos) << error;
+  }
+}
+
+TEST(DesktopScene, SurfacesGiveTheirLooks) {
+  struct Row {
+    const char* name;
+    const char* surface;
+    const char* environment;
+    SurfaceLook look;
+  };
+  const Row rows[] = {
+      {"Ground", "Concrete", "DesertEnvironment", SurfaceLook::Sand},
+      {"Ground", "Concrete", "FreightEnvironment", SurfaceLook::Concrete},
+      {"Dune", "Sand", "", SurfaceLook::Sand},
+      {"Container", "Metal", "DesertEnvironment", SurfaceLook::Metal},
+      {"Wall 3", "Concrete", "DesertEnvironment", SurfaceLook::Concrete},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    BoxDef box;
+    box.name = r.name;
+    box.surface = r.surface;
+    box.position = {1, 2, 3};
+    box.size = {4, 1, 2};
+    const SceneBox b = DesktopScene::BoxOf(box, r.environment);
+    EXPECT_EQ(b.look, r.look);
+    EXPECT_EQ(b.model.MultiplyPoint3x4({0.5f, 0.5f, 0.5f}), Vector3(3, 2.5f, 4)) << "the unit cube's corner";
+  }
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "app/DesktopShortcuts.hpp"
+#include "level/GameplayHandler.hpp"
+#include "level/LevelScenes.hpp"
+#include "player/CharacterActions.hpp"
+#include "menus/MenuScenes.hpp"
+#include "progress/DataSaver.hpp"
+#include "support/GameWorld.hpp"
+
+namespace gv::test {
+namespace {
+
+bool Shown(const Handle<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// Level 2 started as --level 2 starts it, stepped until its pause button shows.
+class LevelTwo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataSaver::currentLevel = 2;
+    DataSaver::GlobalLevels = 2;
+    DataSaver::PPAccepted = 1;
+    SceneManager::LoadScene(MenuScenes::kLevelStart);
+    ASSERT_TRUE(game.StepUntilScene(LevelScenes::kController, 20));
+    const double end = Time::unscaledTime() + 20;
+    while (Time::unscaledTime() < end && !(handler() && Shown(handler()->PauseButton))) game.Step();
+    ASSERT_TRUE(handler() && Shown(handler()->PauseButton)) << "the level's HUD never showed";
+    game.StepSeconds(0.5);  // past the level's start events
+  }
+  GameplayHandler* handler() { return GameplayHandler::instance.get(); }
+  size_t ServiceCalls() { return game.TraceOfKind("service").size(); }
+
+  GameWorld game;
+  DesktopShortcuts keys;
+};
+
+TEST_F(LevelTwo, EscapePausesAndResumesThroughThePauseButtonsActions) {
+  keys.OnKey(WindowKey::Escape, true, false);
+  game.Step();
+  EXPECT_TRUE(Time::paused());
+  EXPECT_TRUE(Shown(handler()->PausePanel));
+  EXPECT_FALSE(Shown(handler()->PauseButton));
+  keys.OnKey(WindowKey::Escape, true, true);  // a held key's repeat does not resume
+  EXPECT_TRUE(Time::paused());
+  keys.OnKey(WindowKey::Escape, false, false);
+  keys.OnKey(WindowKey::Escape, true, false);
+  game.Step();
+  EXPECT_FALSE(Time::paused());
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(Shown(handler()->PausePanel));
+  EXPECT_TRUE(Shown(handler()->PauseButton));
+}
+
+TEST_F(LevelTwo, LosingFocusPausesWithoutTheAdRequestOrTheAnalyticsEvent) {
+  const size_t before = ServiceCalls();
+  EXPECT_TRUE(keys.OnFocusLost());
+  game.Step();
+  EXPECT_TRUE(Time::paused());
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_TRUE(Shown(handler()->PausePanel));
+  EXPECT_FALSE(Shown(handler()->HUDCanvas));
+  EXPECT_EQ(ServiceCalls(), before) << "no ad and no analytics event";
+  EXPECT_FALSE(keys.OnFocusLost()) << "already paused";
+  keys.OnKey(WindowKey::Escape, true, false);  // Esc resumes from the focus pause too
+  game.Step();
+  EXPECT_FALSE(Time::paused());
+  EXPECT_TRUE(Shown(handler()->HUDCanvas));
+}
+
+TEST_F(LevelTwo, FocusLossLeavesTheVictoryFlowRunning) {
+  ASSERT_TRUE(handler()->characterActions);
+  handler()->characterActions->lastPlayerEliminated = true;
+  EXPECT_FALSE(keys.OnFocusLost());
+  game.Step();
+  EXPECT_FALSE(Time::paused());
+}
+
+TEST_F(LevelTwo, SpaceHoldsTheAimAndIsIgnoredBehindThePausePanel) {
+  keys.OnKey(WindowKey::Space, true, false);
+  EXPECT_TRUE(handler()->isInAimState);
+  keys.OnKey(WindowKey::Space, false, false);
+  keys.OnKey(WindowKey::Escape, true, false);
+  game.Step();
+  handler()->isInAimState = false;
+  keys.OnKey(WindowKey::Space, true, false);
+  EXPECT_FALSE(handler()->isInAimState);
+}
+
+TEST(DesktopShortcuts, WithoutALevelKeysAndFocusLossDoNothing) {
+  GameWorld game;
+  DesktopShortcuts keys;
+  for (WindowKey k : {WindowKey::Escape, WindowKey::Space, WindowKey::R, WindowKey::Num1, WindowKey::Num2})
+    keys.OnKey(k, true, false);
+  EXPECT_FALSE(keys.OnFocusLost());
+  game.Step();
+  EXPECT_FALSE(Time::paused());
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -1,0 +1,92 @@
+#ifdef GUNVALE_HAS_RENDER
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/render/FigurePose.hpp"
+
+namespace gv::test {
+namespace {
+
+struct Extent {
+  Vector3 min{1e9f, 1e9f, 1e9f}, max{-1e9f, -1e9f, -1e9f};
+};
+
+// The bounds of the posed shapes, from the corners of each unit shape's box.
+Extent Bounds(const std::vector<ShapeInstance>& shapes) {
+  Extent e;
+  for (const ShapeInstance& s : shapes)
+    for (float x : {-0.5f, 0.5f})
+      for (float y : {-0.5f, 0.5f})
+        for (float z : {-0.5f, 0.5f}) {
+          const Vector3 p = s.model.MultiplyPoint3x4({x, y, z});
+          e.min = Vector3::Min(e.min, p);
+          e.max = Vector3::Max(e.max, p);
+        }
+  return e;
+}
+
+std::vector<ShapeInstance> Pose(const char* state, float t = 0, bool aiming = false) {
+  FigureState s;
+  s.baseState = state;
+  s.normalizedTime = t;
+  s.aiming = aiming;
+  return FigurePose::Build(s);
+}
+
+// The rifle's receiver: the longest box along the figure's forward axis, the first the pose adds.
+Vector3 Rifle(const std::vector<ShapeInstance>& shapes) {
+  for (const ShapeInstance& s : shapes)
+    if (s.kind == ShapeInstance::Kind::Cube && s.model.MultiplyVector(Vector3::forward).magnitude() > 0.7f)
+      return s.model.GetPosition();
+  return {};
+}
+
+TEST(FigurePose, StatesGiveTheirPostureHeightAndLean) {
+  struct Row {
+    const char* state;
+    float t;
+    float minTop, maxTop;  // metres: the figure's highest point
+    float centreX;         // sign of the lean: the middle of the figure left (-) or right (+)
+  };
+  const Row rows[] = {
+      {"Idle", 0, 1.7f, 2.0f, 0},
+      {"Run", 0.25f, 1.7f, 2.05f, 0},
+      {"SittingLeftCover", 0, 1.0f, 1.45f, 0},
+      {"OutOfCoverStraightUpRight", 0.5f, 1.55f, 2.0f, 0},
+      {"OutOfCoverStandingLeft", 0.5f, 1.6f, 2.0f, -1},
+      {"OutOfCoverStandingRight", 0.5f, 1.6f, 2.0f, 1},
+      {"JumpOver", 0.5f, 1.9f, 2.8f, 0},
+      {"RunningSlide", 0.5f, 0.6f, 1.4f, 0},
+      {"Death", 1.0f, 0.0f, 0.7f, 0},
+      {"SomethingNew", 0, 1.7f, 2.0f, 0},  // an unknown state stands like Idle
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.state);
+    const Extent e = Bounds(Pose(r.state, r.t));
+    EXPECT_GE(e.max.y, r.minTop);
+    EXPECT_LE(e.max.y, r.maxTop);
+    const float centre = (e.min.x + e.max.x) * 0.5f;
+    if (r.centreX < 0) {
+      EXPECT_LT(centre, -0.1f);
+    } else if (r.centreX > 0) {
+      EXPECT_GT(centre, 0.1f);
+    }
+  }
+}
+
+TEST(FigurePose, RunStridesAlternateAndAimingRaisesTheRifle) {
+  const auto a = Pose("Run", 0.25f), b = Pose("Run", 0.75f);
+  ASSERT_EQ(a.size(), b.size());
+  float reach = 0;  // metres the same shape moves along the run between the two strides
+  for (size_t i = 0; i < a.size(); ++i)
+    reach = std::max(reach, std::abs(a[i].model.GetPosition().z - b[i].model.GetPosition().z));
+  EXPECT_GT(reach, 0.5f) << "the feet swap places";
+  const Vector3 lowered = Rifle(Pose("Idle")), raised = Rifle(Pose("Idle", 0, true));
+  EXPECT_GT(raised.y, lowered.y + 0.2f);
+  EXPECT_GT(raised.y, 1.35f) << "at the shoulder";
+}
+
+}  // namespace
+}  // namespace gv::test
+#endif
