@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;  // pixels
 // Seconds of the unscaled clock: past the loading panel, the soldier at its first stop.
-constexpr const char* kShotSeconds = "6";
+constexpr const char* kShotSeconds = "10";
 
 bool HasXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
@@ -85,7 +85,7 @@ std::array<double, 3> Mean(const Picture& p, int x0, int y0, int x1, int y1, Kee
   return sum;
 }
 
-TEST(Screenshot, LevelTwoShowsAWorldAndAVisiblePauseButton) {
+TEST(Screenshot, LevelTwoAtTheFirstStopShowsAWorldAndAVisiblePauseButton) {
   if (!HasXvfb() || !kBuiltWithWindow) GTEST_SKIP() << "needs xvfb-run and a build with the window";
   TempDir dir;
   const auto shot = dir.path() / "level2.png", dump = dir.path() / "level2.json";
@@ -94,6 +94,8 @@ TEST(Screenshot, LevelTwoShowsAWorldAndAVisiblePauseButton) {
                                  (dir.path() / "data").string() + " --screenshot " + shot.string() +
                                  " --dump " + dump.string());
   ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto state = nlohmann::json::parse(ReadFile(dump));
+  EXPECT_TRUE(state["player"]["isInCover"]) << "the soldier has not reached his first stop";
   const Picture p = ReadPng(shot);
   ASSERT_EQ(p.width, kWidth);
   ASSERT_EQ(p.height, kHeight);
@@ -108,7 +110,6 @@ TEST(Screenshot, LevelTwoShowsAWorldAndAVisiblePauseButton) {
   EXPECT_GT(colours.size(), 50u);
 
   // The pause button is drawn where the dump says it is: its pixels differ from the frame around.
-  const auto state = nlohmann::json::parse(ReadFile(dump));
   nlohmann::json rect;
   for (const auto& o : state["ui"]["active"])
     if (o["path"].get<std::string>().ends_with("/PauseButton")) rect = o["rect"];
