@@ -26,6 +26,7 @@ void Scenes::AddDumpSections() {
   Dump::AddSection("", [] { return DumpLevelPlay(); });
   Dump::AddSection("player", [] { return DumpPlayer(); });
   Dump::AddSection("camera", [] { return DumpCamera(); });
+  Dump::AddSection("pools", [] { return DumpPools(); });
 }
 
 const char* Scenes::First() { return MenuScenes::kSplash; }

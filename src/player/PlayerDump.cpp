@@ -5,7 +5,11 @@
 #include "platform/camera/Cameras.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/MovableCrosshair.hpp"
+#include "player/BulletPool.hpp"
+#include "player/EffectPool.hpp"
 #include "player/PathFollower.hpp"
+#include "player/Weapon.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 namespace {
@@ -41,6 +45,7 @@ Json DumpPlayer() {
   const MovableCrosshair* crosshair = gh->movableCrosshair;
   const Vector2 aim = crosshair ? crosshair->position() : Vector2::zero;
   const Animator* animator = player->animator;
+  const Weapon* gun = player->currentWeapon;
   return {{"position", Array(player->transform()->position())},
           {"currentCoverState", NameOf(player->currentCoverState)},
           {"pose", animator ? animator->GetCurrentAnimatorStateInfo(0).name : ""},
@@ -48,7 +53,32 @@ Json DumpPlayer() {
           {"isFiring", player->isFiring},
           {"currentWaypointIndex", route ? route->currentWaypointIndex : 0},
           {"isMoving", route && route->isMoving},
-          {"crosshair", Json::array({aim.x, aim.y})}};
+          {"crosshair", Json::array({aim.x, aim.y})},
+          {"currentWeaponName", gun ? gun->currentWeaponName : ""},
+          {"currentAmmo", gun ? gun->currentAmmo : 0},
+          {"isReloading", gun && gun->isReloading},
+          {"slots", {{"rifle", static_cast<int>(DataSaver::currentWeaponSlot1)},
+                     {"shotgun", static_cast<int>(DataSaver::currentWeaponSlot2)},
+                     {"LastOpenedWeapon", player->LastOpenedWeapon}}},
+          {"currentHealth", player->currentHealth},
+          {"isAlive", player->isAlive}};
+}
+
+Json DumpPools() {
+  const GameplayHandler* gh = GameplayHandler::instance;
+  if (!gh) return nullptr;
+  Json pools = Json::object();
+  if (const BulletPool* bullets = BulletPool::Instance) {
+    const Transform* holder = bullets->Parent ? bullets->Parent.get() : bullets->transform();
+    int shown = 0;
+    for (const Transform* child : holder->children()) shown += child->gameObject()->activeSelf();
+    pools["bullets"] = {{"shown", shown}, {"queued", bullets->bulletPool.size()}};
+  }
+  if (const EffectPool* effects = gh->effectPool) {
+    for (const auto& [name, queue] : effects->poolDictionary)
+      pools[name] = {{"shown", effects->ShownEffects(name).size()}, {"queued", queue.size()}};
+  }
+  return pools;
 }
 
 Json DumpCamera() {
