@@ -11,6 +11,9 @@ namespace {
 constexpr size_t kMaxNameBytes = 64;
 // The camera stays within a few metres of the soldier's shoulder; more is a typo.
 constexpr FloatRange kOffset{-10, 10};      // metres
+// The sideways shift is scaled by the camera side the soldier sets on every cover (0.51: a fiftieth
+// of it reaches the camera), so it is authored fifty times the intended metres.
+constexpr FloatRange kRightShift{-50, 50};
 constexpr FloatRange kFieldOfView{1, 179};  // vertical, degrees
 // Zero would leave every zoom running for ever, and the soldier would never fire.
 constexpr FloatRange kTransitionSpeed{0.01, 100};  // progress per second
@@ -24,8 +27,8 @@ void ReadEntry(ObjectReader& r, CameraStateData& data) {
   r.Float("ZoomInDistance", data.ZoomInDistance, kOffset, Need::Required);
   r.Float("ZoomOutHeight", data.ZoomOutHeight, kOffset, Need::Required);
   r.Float("ZoomInHeight", data.ZoomInHeight, kOffset, Need::Required);
-  r.Float("ZoomOutRightShift", data.ZoomOutRightShift, kOffset, Need::Required);
-  r.Float("ZoomInRightShift", data.ZoomInRightShift, kOffset, Need::Required);
+  r.Float("ZoomOutRightShift", data.ZoomOutRightShift, kRightShift, Need::Required);
+  r.Float("ZoomInRightShift", data.ZoomInRightShift, kRightShift, Need::Required);
   r.Float("ZoomOutFOV", data.ZoomOutFOV, kFieldOfView, Need::Required);
   r.Float("ZoomInFOV", data.ZoomInFOV, kFieldOfView, Need::Required);
 }
