@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -30,12 +30,18 @@ struct Figures {
 Figures ReadFigures(const std::filesystem::path& log) {
   std::ifstream in(log);
   std::string line;
-  const std::regex pattern(
-      R"(window frames: frames (\d+), ([\d.]+) fps, logic ([\d.]+) ms, drawing ([\d.]+) ms)");
   Figures f;
-  std::smatch m;
-  while (std::getline(in, line))
-    if (std::regex_search(line, m, pattern)) f = {std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), true};
+  while (std::getline(in, line)) {
+    const size_t at = line.find("window frames: frames ");
+    if (at == std::string::npos) continue;
+    int frames = 0;
+    Figures read;
+    if (std::sscanf(line.c_str() + at, "window frames: frames %d, %lf fps, logic %lf ms, drawing %lf ms", &frames,
+                    &read.fps, &read.logicMs, &read.drawMs) == 4) {
+      read.ok = true;
+      f = read;
+    }
+  }
   return f;
 }
 
