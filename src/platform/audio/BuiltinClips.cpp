@@ -1,5 +1,6 @@
 #include "platform/audio/BuiltinClips.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/audio/AudioSynth.hpp"
@@ -63,6 +64,26 @@ AudioClipRef Slide() {
   return Finish(BuiltinClips::kSlide, s, 0.6f);
 }
 
+// A reload: the magazine's clicks out and in, `clicks` metallic ticks spread over `seconds`.
+AudioClipRef Reload(const char* name, double seconds, int clicks, double pitchHz, uint32_t seed) {
+  AudioSynth s(seconds);
+  for (int i = 0; i < clicks; ++i) {
+    const double at = (seconds - 0.08) * i / std::max(1, clicks - 1);
+    s.Noise(at, 0.05, 5000, 0.6f, {0.0005, 0.015, 0.01}, seed + static_cast<uint32_t>(i));
+    s.Tone(at, 0.04, pitchHz, pitchHz * 0.8, Wave::Square, 0.3f, {0.0005, 0.01, 0.01});
+  }
+  return Finish(name, s, 0.6f);
+}
+
+// A rocket leaving the tube: a sharp pop, then a hiss that fades as it flies off.
+AudioClipRef RocketLaunch() {
+  AudioSynth s(1.2);
+  s.Noise(0, 0.2, 3000, 1.0f, {0.001, 0.06, 0.03}, 71);
+  s.Noise(0.02, 1.15, 7000, 0.5f, {0.05, 0.9, 0.2}, 72);
+  s.Tone(0, 0.3, 180, 60, Wave::Sine, 0.7f, {0.002, 0.12, 0.05});
+  return Finish(BuiltinClips::kRocketLaunch, s, 0.9f);
+}
+
 // A loop of four chords, `beatsPerChord` beats each: a bass note on every beat, an arpeggio of the
 // chord in eighth notes, and with `drums` a kick on the beat and a hat between beats.
 struct Song {
@@ -118,6 +139,10 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Footstep(kFootstep3, 125, 63),
       Jump(),
       Slide(),
+      Reload(kRifleReload, 0.9, 3, 900, 81),
+      Reload(kShotgunReload, 1.6, 5, 600, 91),
+      RocketLaunch(),
+      Reload(kLauncherReload, 1.2, 2, 400, 101),
   };
 }
 

@@ -22,6 +22,10 @@ struct BuiltinClips {
   static constexpr const char* kFootstep3 = "footstep3";
   static constexpr const char* kJump = "jump";
   static constexpr const char* kSlide = "slide";
+  static constexpr const char* kRifleReload = "rifle_reload";
+  static constexpr const char* kShotgunReload = "shotgun_reload";
+  static constexpr const char* kRocketLaunch = "rocket_launch";
+  static constexpr const char* kLauncherReload = "launcher_reload";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();
