@@ -3,6 +3,7 @@
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyHitDetection.hpp"
 #include "level/ControllerScene.hpp"
+#include "player/ActionCamBullet.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/physics/PhysicsAll.hpp"
@@ -113,6 +114,40 @@ TEST(WeaponFire, HoldingTheAimThroughAReloadAimsAgainAfterTheMagazineIsFull) {
   EXPECT_FALSE(r.p->okStopGrenadeBeacuseFiring);
   r.scene.tw.StepSeconds(0.35);
   EXPECT_TRUE(r.p->okStopGrenadeBeacuseFiring) << "the soldier peeks out again by himself";
+}
+
+// The last kill of an action-camera level starts the action camera instead of dealing its damage;
+// an enemy above half health, or a level without the camera, takes the normal damage.
+TEST(WeaponFire, TheLastKillOfAnActionCameraLevelHoldsItsDamageForTheCamera) {
+  struct Row {
+    const char* why;
+    float health;
+    bool actionCamLevel;
+    bool camera;
+  };
+  const Row rows[] = {{"last enemy at 40", 40, true, true},
+                      {"last enemy at 60", 60, true, false},
+                      {"not an action-camera level", 40, false, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    Range r("Enemy");
+    auto* health = r.wall->AddComponent<EnemyHealth>();
+    auto* zone = r.wall->AddComponent<EnemyHitDetection>();
+    zone->enemyHealth = health;
+    r.scene.tw.Step();  // the enemy starts at full health
+    health->health = row.health;
+    r.scene.gh->isActionCamLevel = row.actionCamLevel;
+    r.scene.gh->actionCamBullet = GameObject::Create("ActionCam")->AddComponent<ActionCamBullet>();
+    LevelsHandler* level = r.scene.level();
+    level->currentCoverPointIndex = static_cast<int>(level->coverPoints.size()) - 1;
+    level->currentCoverPoint = level->coverPoints.back();
+    level->currentDefeatedEnemies = level->currentCoverPoint->MaxEnemiesToDefeat - 1;
+    r.Aim();
+    r.scene.tw.StepSeconds(1.25);
+    ASSERT_GE(r.Shots(), 1u);
+    EXPECT_EQ(r.scene.gh->ActionCamActivated, row.camera);
+    EXPECT_EQ(health->health < row.health, !row.camera) << "the damage waits for the camera's end";
+  }
 }
 
 TEST(WeaponRocket, ARocketAtTheSkyStillFliesAndTheEmptyLauncherIsThrownAway) {
