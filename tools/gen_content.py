@@ -441,6 +441,11 @@ class LayoutError(Exception):
     pass
 
 
+def has_launcher_stop(level):
+    """Every third fighting level from 4 on offers the rocket launcher at its last stop."""
+    return level >= 4 and (level - 4) % 3 == 0
+
+
 def build_level(index, checkpoint_no, attempt):
     env = environment_of(index)
     surfaces = {"DesertEnvironment": ("Concrete", "Concrete"), "ValkyrieEnvironment": ("Concrete", "Metal"),
@@ -478,6 +483,11 @@ def build_level(index, checkpoint_no, attempt):
             "currentcover": kind,
             "isFirstCheckpoint": i == 0,
         }
+        if has_launcher_stop(index) and i == stops - 1:
+            # The launcher lies beside the last stop, on the wall's closed side.
+            rpg = add(stop, right_of(yaw), -lean * 0.7)
+            cp["hasRPG"] = True
+            cp["PlacedRPGPosition"] = vec(rpg[0], 0.1, rpg[1])
         if tutorial:
             cp.update(tutorial_targets(b, i, stop))
         else:

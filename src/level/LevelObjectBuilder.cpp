@@ -48,6 +48,9 @@ CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* roo
       Place(GameObject::Create("CoverPoint " + std::to_string(number), root), def.position, def.rotation);
   auto* stop = object->AddComponent<CoverPoint>();
   CopyAuthoredValues(def, *stop);
+  // The launcher lies at its stop until the soldier takes it up.
+  if (def.hasRPG)
+    stop->PlacedRPGReference = Place(GameObject::Create("PlacedRPG", root), def.PlacedRPGPosition, def.rotation);
   // Authored opponents wait, inactive, until the stop lets them in.
   for (const AuthoredOpponentDef& opponent : def.Enemies) {
     GameObject* target =

@@ -16,6 +16,8 @@ TEST(LevelObjectBuilder, BuildsTheInactiveLevelWithRouteStopsTargetsAndGeometry)
   def.LevelReward = 220;
   def.coverPoints[1].currentcover = Cover::LeftStanding;
   def.coverPoints[1].YAngle = 30;
+  def.coverPoints[1].hasRPG = true;
+  def.coverPoints[1].PlacedRPGPosition = Vector3(1, 0.1f, 38.5f);
   def.coverPoints[1].Enemies = {{"Dummy target 2-1", Vector3(1, 0, 58), Vector3(0, 180, 0)}};
   def.waypoints.insert(def.waypoints.begin() + 2, {Vector3(1, 0, 19), false, false, true});
   def.AirstrikePoints = {{Vector3(0, 35, -45), Vector3::zero}};
@@ -45,6 +47,9 @@ TEST(LevelObjectBuilder, BuildsTheInactiveLevelWithRouteStopsTargetsAndGeometry)
   EXPECT_TRUE(first->Enemies.empty());
   EXPECT_EQ(second->currentcover, Cover::LeftStanding);
   EXPECT_FLOAT_EQ(second->YAngle, 30);
+  ASSERT_TRUE(second->PlacedRPGReference);
+  EXPECT_EQ(second->PlacedRPGReference->transform()->position(), Vector3(1, 0.1f, 38.5f));
+  EXPECT_FALSE(first->PlacedRPGReference) << "no launcher where the stop offers none";
   ASSERT_EQ(second->Enemies.size(), 1u);
   EXPECT_EQ(second->Enemies[0]->name(), "Dummy target 2-1");
   EXPECT_FALSE(second->Enemies[0]->gameObject()->activeSelf());

@@ -21,6 +21,7 @@ struct CoverPointDef {
   LastCutSceneType lastCutSceneType = LastCutSceneType::None;
   bool isIndoor = false;
   bool hasRPG = false;
+  Vector3 PlacedRPGPosition;  // metres: where the launcher of a hasRPG stop lies for the soldier
   bool isFirstCheckpoint = false;
   bool isGrenadeActivationCover = false;
   bool hasAIVehicle = false;

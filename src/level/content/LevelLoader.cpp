@@ -61,6 +61,7 @@ void ReadCoverPoint(ObjectReader& r, CoverPointDef& c) {
   r.Enum("lastCutSceneType", c.lastCutSceneType, S::LastCutSceneTypeNames());
   r.Bool("isIndoor", c.isIndoor);
   r.Bool("hasRPG", c.hasRPG);
+  r.Vector("PlacedRPGPosition", c.PlacedRPGPosition, S::kCoordinate);
   r.Bool("isFirstCheckpoint", c.isFirstCheckpoint);
   r.Bool("isGrenadeActivationCover", c.isGrenadeActivationCover);
   r.Bool("hasAIVehicle", c.hasAIVehicle);
