@@ -81,12 +81,15 @@ float lit() {
 void main() {
   vec3 n = normalize(vNormal);
   vec3 base = vColor.rgb * uTint.rgb * pattern(n, vWorld);
-  float diffuse = max(dot(n, -uLightDirection), 0.0) * lit();
+  // Once a fragment: the shader compiler does not merge the nine shadow lookups of two calls, and
+  // on software GL those lookups are most of this shader's cost.
+  float sunlit = lit();
+  float diffuse = max(dot(n, -uLightDirection), 0.0) * sunlit;
   vec3 color = base * (uAmbient.rgb + uLightColor.rgb * diffuse);
   if (vLook == 2) {
     vec3 v = normalize(uCamera - vWorld);
     vec3 h = normalize(v - uLightDirection);
-    color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * lit();
+    color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * sunlit;
   }
   color = 1.0 - exp(-1.6 * color);  // a soft shoulder instead of clipping bright sand to white
   float fog = clamp((distance(uCamera, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
