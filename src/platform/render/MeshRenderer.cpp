@@ -138,6 +138,10 @@ void main() {
 
 bool MeshRenderer::Create(std::string& error) {
   if (!lit_.Build("lit", kLitVertex, kLitFragment, error)) return false;
+  std::string unshadowed = kLitFragment;
+  const std::string switchUniform = "uniform int uShadows;";
+  unshadowed.replace(unshadowed.find(switchUniform), switchUniform.size(), "const int uShadows = 0;");
+  if (!litUnshadowed_.Build("lit without shadows", kLitVertex, unshadowed.c_str(), error)) return false;
   if (!depth_.Build("shadow depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
   cube_.Upload(MeshShapes::UnitCube());
@@ -260,20 +264,21 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  lit_.Use();
-  lit_.Set("uViewProjection", view.projection * view.view);
-  lit_.Set("uLightViewProjection", lightViewProjection);
-  lit_.Set("uLightDirection", view.lightDirection);
-  lit_.Set("uLightColor", view.lightColor);
-  lit_.Set("uAmbient", view.ambientColor);
-  lit_.Set("uFogColor", view.skyColor);
-  lit_.Set("uCamera", view.cameraPosition);
-  glUniform2f(glGetUniformLocation(lit_.id(), "uFog"), kFogStart, kFogEnd);
-  lit_.Set("uShadows", view.shadows ? 1 : 0);
-  lit_.Set("uShadowMap", 0);
+  const GlProgram& lit = view.shadows ? lit_ : litUnshadowed_;
+  lit.Use();
+  lit.Set("uViewProjection", view.projection * view.view);
+  lit.Set("uLightViewProjection", lightViewProjection);
+  lit.Set("uLightDirection", view.lightDirection);
+  lit.Set("uLightColor", view.lightColor);
+  lit.Set("uAmbient", view.ambientColor);
+  lit.Set("uFogColor", view.skyColor);
+  lit.Set("uCamera", view.cameraPosition);
+  glUniform2f(glGetUniformLocation(lit.id(), "uFog"), kFogStart, kFogEnd);
+  lit.Set("uShadows", view.shadows ? 1 : 0);
+  lit.Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  DrawGeometry(lit_, shapes);
+  DrawGeometry(lit, shapes);
   DrawSky(view);
   glDepthMask(GL_TRUE);
 }
