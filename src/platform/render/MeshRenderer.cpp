@@ -81,12 +81,15 @@ float lit() {
 void main() {
   vec3 n = normalize(vNormal);
   vec3 base = vColor.rgb * uTint.rgb * pattern(n, vWorld);
-  float diffuse = max(dot(n, -uLightDirection), 0.0) * lit();
+  // Once a fragment: the shader compiler does not merge the nine shadow lookups of two calls, and
+  // on software GL those lookups are most of this shader's cost.
+  float sunlit = lit();
+  float diffuse = max(dot(n, -uLightDirection), 0.0) * sunlit;
   vec3 color = base * (uAmbient.rgb + uLightColor.rgb * diffuse);
   if (vLook == 2) {
     vec3 v = normalize(uCamera - vWorld);
     vec3 h = normalize(v - uLightDirection);
-    color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * lit();
+    color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * sunlit;
   }
   color = 1.0 - exp(-1.6 * color);  // a soft shoulder instead of clipping bright sand to white
   float fog = clamp((distance(uCamera, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
@@ -135,6 +138,10 @@ void main() {
 
 bool MeshRenderer::Create(std::string& error) {
   if (!lit_.Build("lit", kLitVertex, kLitFragment, error)) return false;
+  std::string unshadowed = kLitFragment;
+  const std::string switchUniform = "uniform int uShadows;";
+  unshadowed.replace(unshadowed.find(switchUniform), switchUniform.size(), "const int uShadows = 0;");
+  if (!litUnshadowed_.Build("lit without shadows", kLitVertex, unshadowed.c_str(), error)) return false;
   if (!depth_.Build("shadow depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
   cube_.Upload(MeshShapes::UnitCube());
@@ -257,20 +264,21 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  lit_.Use();
-  lit_.Set("uViewProjection", view.projection * view.view);
-  lit_.Set("uLightViewProjection", lightViewProjection);
-  lit_.Set("uLightDirection", view.lightDirection);
-  lit_.Set("uLightColor", view.lightColor);
-  lit_.Set("uAmbient", view.ambientColor);
-  lit_.Set("uFogColor", view.skyColor);
-  lit_.Set("uCamera", view.cameraPosition);
-  glUniform2f(glGetUniformLocation(lit_.id(), "uFog"), kFogStart, kFogEnd);
-  lit_.Set("uShadows", view.shadows ? 1 : 0);
-  lit_.Set("uShadowMap", 0);
+  const GlProgram& lit = view.shadows ? lit_ : litUnshadowed_;
+  lit.Use();
+  lit.Set("uViewProjection", view.projection * view.view);
+  lit.Set("uLightViewProjection", lightViewProjection);
+  lit.Set("uLightDirection", view.lightDirection);
+  lit.Set("uLightColor", view.lightColor);
+  lit.Set("uAmbient", view.ambientColor);
+  lit.Set("uFogColor", view.skyColor);
+  lit.Set("uCamera", view.cameraPosition);
+  glUniform2f(glGetUniformLocation(lit.id(), "uFog"), kFogStart, kFogEnd);
+  lit.Set("uShadows", view.shadows ? 1 : 0);
+  lit.Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  DrawGeometry(lit_, shapes);
+  DrawGeometry(lit, shapes);
   DrawSky(view);
   glDepthMask(GL_TRUE);
 }

@@ -46,7 +46,9 @@ class MeshRenderer {
   void DrawGeometry(const GlProgram& program, const std::vector<ShapeInstance>& shapes);
   const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
 
-  GlProgram lit_, depth_, sky_;
+  // The lit shader without its shadow lookups, for frames drawn without shadows: software GL runs
+  // both sides of a branch on a uniform, so the lookups would cost as much as with shadows.
+  GlProgram lit_, litUnshadowed_, depth_, sky_;
   MeshBuffer static_, cube_, sphere_, cylinder_;
   unsigned skyVao_ = 0;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
