@@ -534,10 +534,9 @@ void CharacterActions::BeginSwap(int index, bool guarded) {
   const bool rifle = index == 0;
   ClosingIndex = rifle ? 1 : 0;
   OpeningIndex = rifle ? 0 : 1;
-  const int slot = rifle ? SlotIndex(DataSaver::currentWeaponSlot1, AllRifles.size(), "slot-1 rifle")
-                         : SlotIndex(DataSaver::currentWeaponSlot2, AllShotguns.size(), "slot-2 shotgun");
-  currentWeapon = rifle ? At(AllRifles, slot) : At(AllShotguns, slot);
-  currentFakeWeapon = rifle ? At(AllFakeRifles, slot) : At(AllFakeShotguns, slot);
+  const SlotGuns guns = GunsOfSlot(index);
+  currentWeapon = guns.firing;
+  currentFakeWeapon = guns.holstered;
   if (Weapon* w = currentWeapon) {
     currentWeaponType = w->currentWeaponType;
     w->ChangeLeftHandPositions();
@@ -552,13 +551,20 @@ void CharacterActions::EndAimOf(Weapon* weapon) {
   StopAnimation(weapon->currentWeaponType == WeaponType::Rifle ? "LightShoot" : "HeavyShoot");
 }
 
-Routine CharacterActions::SwapSequence() {
+// The swap and the launcher take-up share their animation: the left hand off the gun, the layer
+// in, the clip for EquipUnequipTime, then the layer blends out (stopping the bool) and the hand
+// goes back.
+Routine CharacterActions::PlayEquipLayer(int layer, std::string boolName) {
   SetLeftHandIKWeight(0);
-  if (animator) animator->SetLayerWeight(kSwitchLayer, 1);
-  PlayAnimation("EquipOther");
+  if (animator) animator->SetLayerWeight(layer, 1);
+  PlayAnimation(boolName);
   co_await wait(EquipUnequipTime);
-  TweenLayerWeightOut(kSwitchLayer, "EquipOther");
+  TweenLayerWeightOut(layer, boolName);
   TweenLeftHandIn();
+}
+
+Routine CharacterActions::SwapSequence() {
+  co_await PlayEquipLayer(kSwitchLayer, "EquipOther");
   co_await wait(kControlsBackSeconds);
   if (gameplayHandler) gameplayHandler->ActivateOrDeactivateUI(true);
   isSwitchingWeapon = false;
@@ -583,15 +589,21 @@ void CharacterActions::TweenLeftHandIn() {
   }).SetTarget(this);
 }
 
+// The guns the stored index of a slot (0 rifle, 1 shotgun) chooses, the index checked.
+CharacterActions::SlotGuns CharacterActions::GunsOfSlot(int slot) const {
+  if (slot == 0) {
+    const int index = SlotIndex(DataSaver::currentWeaponSlot1, AllRifles.size(), "slot-1 rifle");
+    return {At(AllRifles, index), At(AllFakeRifles, index)};
+  }
+  const int index = SlotIndex(DataSaver::currentWeaponSlot2, AllShotguns.size(), "slot-2 shotgun");
+  return {At(AllShotguns, index), At(AllFakeShotguns, index)};
+}
+
 // The slot's firing gun in the hands and its holstered copy hidden, or the reverse.
 void CharacterActions::ShowSlot(int slot, bool firingInHands) {
-  const bool rifle = slot == 0;
-  const int index = rifle ? SlotIndex(DataSaver::currentWeaponSlot1, AllRifles.size(), "slot-1 rifle")
-                          : SlotIndex(DataSaver::currentWeaponSlot2, AllShotguns.size(), "slot-2 shotgun");
-  Weapon* firing = rifle ? At(AllRifles, index) : At(AllShotguns, index);
-  GameObject* fake = rifle ? At(AllFakeRifles, index) : At(AllFakeShotguns, index);
-  if (firing) firing->gameObject()->SetActive(firingInHands);
-  if (fake) fake->SetActive(!firingInHands);
+  const SlotGuns guns = GunsOfSlot(slot);
+  if (guns.firing) guns.firing->gameObject()->SetActive(firingInHands);
+  if (guns.holstered) guns.holstered->SetActive(!firingInHands);
 }
 
 void CharacterActions::CloseGun() { ShowSlot(ClosingIndex, false); }
@@ -640,12 +652,7 @@ void CharacterActions::SwitchWeaponToRPG() {
 }
 
 Routine CharacterActions::TakeUpSequence() {
-  SetLeftHandIKWeight(0);
-  if (animator) animator->SetLayerWeight(kLauncherLayer, 1);
-  PlayAnimation("EquipRPG");
-  co_await wait(EquipUnequipTime);
-  TweenLayerWeightOut(kLauncherLayer, "EquipRPG");
-  TweenLeftHandIn();
+  co_await PlayEquipLayer(kLauncherLayer, "EquipRPG");
   GameplayHandler* gh = gameplayHandler;
   if (!gh) co_return;
   SetActive(gh->SlotsObject, false);

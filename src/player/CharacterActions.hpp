@@ -178,9 +178,15 @@ class CharacterActions : public Behaviour {
   void SetUpWeapons();
   // The stored slot index, checked against the list (out of range: 0, logged).
   static int SlotIndex(int stored, size_t count, const char* slot);
+  struct SlotGuns {
+    Weapon* firing = nullptr;
+    GameObject* holstered = nullptr;
+  };
+  SlotGuns GunsOfSlot(int slot) const;
   void ShowSlot(int slot, bool firingInHands);
   void EndAimOf(Weapon* weapon);
   void BeginSwap(int index, bool guarded);
+  Routine PlayEquipLayer(int layer, std::string boolName);
   Routine SwapSequence();
   Routine TakeUpSequence();
   void TweenLayerWeightOut(int layer, const std::string& boolToStop);

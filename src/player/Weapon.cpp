@@ -131,6 +131,12 @@ void Weapon::FireBullet() {
     bullet = bulletPool->GetBullet();
     PlaceBullet(bullet);
   }
+  SpendRound();
+}
+
+// What every bullet and rocket costs and tells: a round off the magazine and its text, the kick,
+// the level's first-shot flag and the trace record.
+void Weapon::SpendRound() {
   --currentAmmo;
   WriteAmmo();
   ApplyRecoil();
@@ -140,6 +146,12 @@ void Weapon::FireBullet() {
                    {"weapon", currentWeaponName},
                    {"hit", hasHit && hit.collider ? Trace::Fields(hit.tag) : Trace::Fields(nullptr)}});
   }
+}
+
+// The rocket's bullet camera of the scene, if it has one.
+BulletCamManager* Weapon::BulletCam() {
+  GameplayHandler* gh = Controller();
+  return gh && gh->bulletCamManager ? gh->bulletCamManager.get() : BulletCamManager::Instance.get();
 }
 
 // The visible bullet leaves the muzzle toward the aim point.
@@ -208,7 +220,7 @@ bool Weapon::StartsActionCam(EnemyHitDetection* zone) const {
   if (currentWeaponType == WeaponType::RPG) return false;
   const EnemyHealth* health = zone->enemyHealth;
   if (!health || health->health > kActionCamHealth || health->isDead) return false;
-  const BulletCamManager* cam = gh->bulletCamManager ? gh->bulletCamManager.get() : BulletCamManager::Instance.get();
+  const BulletCamManager* cam = BulletCam();
   return !(cam && cam->ActionCamActivated);
 }
 
@@ -250,7 +262,7 @@ void Weapon::FireRPGBulletOnce() {
   if (!bulletPool) bulletPool = BulletPool::Instance;
   GameObject* rocket = bulletPool ? bulletPool->CreateRPGBullet() : nullptr;
   GameplayHandler* gh = Controller();
-  BulletCamManager* cam = gh && gh->bulletCamManager ? gh->bulletCamManager.get() : BulletCamManager::Instance.get();
+  BulletCamManager* cam = BulletCam();
   // A rocket at an enemy is followed by the bullet camera; one at the sky simply flies.
   if (rocket && hasHit && hit.tag == "Enemy" && cam && !cam->ActionCamActivated) {
     gh->AimInAimOut(false);
@@ -258,15 +270,7 @@ void Weapon::FireRPGBulletOnce() {
     cam->StartBulletCam(rocket->transform(), crosshairOfGame ? crosshairOfGame->enemy.get() : nullptr, true);
   }
   PlaceBullet(rocket);
-  --currentAmmo;
-  WriteAmmo();
-  ApplyRecoil();
-  if (characterActions) characterActions->ShotFired = true;
-  if (Trace::enabled()) {
-    Trace::Record({{"kind", "shot"},
-                   {"weapon", currentWeaponName},
-                   {"hit", hasHit && hit.collider ? Trace::Fields(hit.tag) : Trace::Fields(nullptr)}});
-  }
+  SpendRound();
   StartCoroutine(ReloadAfterRocket());
 }
 

@@ -17,6 +17,7 @@
 namespace gv {
 
 class AudioSource;
+class BulletCamManager;
 class BulletPool;
 class CamFollow;
 class CharacterActions;
@@ -107,6 +108,8 @@ class Weapon : public Behaviour {
  private:
   void CastAimRay();
   void FireBullet();
+  void SpendRound();
+  static BulletCamManager* BulletCam();
   void GiveHell();
   void HitEnemy(GameObject* struck);
   bool StartsActionCam(EnemyHitDetection* zone) const;
