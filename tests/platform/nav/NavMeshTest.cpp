@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -61,6 +62,25 @@ TEST(NavMeshQueries, PathsRoundTheWallAndToTheIslandEdge) {
   EXPECT_NEAR(partial.corners.back().x, 9.5f, 0.3f) << "ends at the floor's edge nearest the island";
 
   EXPECT_EQ(mesh->CalculatePath({0, 0, -5}, {0, 0, 80}).status, NavMeshPathStatus::PathInvalid);
+}
+
+TEST(NavMeshBuild, BoxesAreTurnedByTheirEulerAngles) {
+  std::string error;
+  // The wall of the arena turned a quarter about Y now runs along Z, through (0, 0, 5).
+  std::vector<NavBox> boxes = Arena();
+  boxes[1].eulerAngles = {0, 90, 0};
+  auto mesh = NavMesh::Build(boxes, {}, error);
+  ASSERT_TRUE(mesh) << error;
+  EXPECT_FALSE(mesh->IsOnMesh({0, 0, 5}));
+  EXPECT_TRUE(mesh->IsOnMesh({5, 0, 0}));
+  // A walkable slope: a slab tilted 20 degrees about X stands higher on the -Z side (Z-X-Y order,
+  // left-handed: positive X tilts +Z down).
+  auto ramp = NavMesh::Build({{{0, 0, 0}, {10, 0.2f, 10}, {20, 0, 0}}}, {}, error);
+  ASSERT_TRUE(ramp) << error;
+  NavMeshHit low, high;
+  ASSERT_TRUE(ramp->SamplePosition({0, 0, 3}, low, 3));
+  ASSERT_TRUE(ramp->SamplePosition({0, 0, -3}, high, 3));
+  EXPECT_NEAR(high.position.y - low.position.y, 6 * std::tan(20 * 3.14159265f / 180), 0.25f);
 }
 
 TEST(NavMeshBuild, FailsWithoutWalkableGeometry) {
