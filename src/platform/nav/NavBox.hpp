@@ -13,12 +13,12 @@ struct NavBox {
 
 // How the mesh is cut for the agents that walk it.
 struct NavBuildSettings {
-  float agentRadius = 0.5f;   // metres
-  float agentHeight = 2.0f;   // metres
-  float agentClimb = 0.4f;    // highest step walked over, metres
-  float maxSlope = 45.0f;     // steepest walkable surface, degrees
-  float cellSize = 0.2f;      // horizontal voxel size, metres
-  float cellHeight = 0.1f;    // vertical voxel size, metres
+  float agentRadius = 0.5f;  // metres
+  float agentHeight = 2.0f;  // metres
+  float agentClimb = 0.4f;   // highest step walked over, metres
+  float maxSlope = 45.0f;    // steepest walkable surface, degrees
+  float cellSize = 0.2f;     // horizontal voxel size, metres
+  float cellHeight = 0.1f;   // vertical voxel size, metres
 };
 
 }  // namespace gv

@@ -57,7 +57,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavBox>& boxes, const 
   return FromData(tile.data, tile.size, settings, error);
 }
 
-std::unique_ptr<NavMesh> NavMesh::LoadOrBuild(const std::vector<NavBox>& boxes, const NavBuildSettings& settings,
+std::unique_ptr<NavMesh> NavMesh::LoadOrBuild(const std::vector<NavBox>& boxes,
+                                              const NavBuildSettings& settings,
                                               const std::filesystem::path& cacheDir, std::string& error) {
   const uint64_t hash = NavMeshGeometry::Hash(boxes, settings);
   std::vector<unsigned char> cached;
@@ -110,7 +111,9 @@ bool NavMesh::IsOnMesh(const Vector3& point, float verticalTolerance) const {
   unsigned int ref;
   Vector3 nearest;
   bool over = false;
-  if (!Nearest(point, {kOnMeshHorizontal, verticalTolerance, kOnMeshHorizontal}, ref, nearest, &over)) return false;
+  if (!Nearest(point, {kOnMeshHorizontal, verticalTolerance, kOnMeshHorizontal}, ref, nearest, &over)) {
+    return false;
+  }
   return over && std::fabs(nearest.y - point.y) <= verticalTolerance;
 }
 
@@ -122,14 +125,16 @@ NavMeshPath NavMesh::CalculatePath(const Vector3& from, const Vector3& to) const
   if (!Nearest(from, extents, startRef, start) || !Nearest(to, extents, endRef, end)) return path;
   dtPolyRef polys[kMaxPathPolys];
   int polyCount = 0;
-  const dtStatus status = query_->findPath(startRef, endRef, F(start), F(end), filter_.get(), polys, &polyCount,
-                                           kMaxPathPolys);
+  const dtStatus status =
+      query_->findPath(startRef, endRef, F(start), F(end), filter_.get(), polys, &polyCount, kMaxPathPolys);
   if (dtStatusFailed(status) || polyCount == 0) return path;
   const bool partial = polys[polyCount - 1] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
   if (partial) {
     // The reachable point nearest the destination, on the last polygon of the search.
     float closest[3];
-    if (dtStatusFailed(query_->closestPointOnPoly(polys[polyCount - 1], F(end), closest, nullptr))) return path;
+    if (dtStatusFailed(query_->closestPointOnPoly(polys[polyCount - 1], F(end), closest, nullptr))) {
+      return path;
+    }
     end = {closest[0], closest[1], closest[2]};
   }
   float corners[kMaxPathPolys * 3];
@@ -138,7 +143,9 @@ NavMeshPath NavMesh::CalculatePath(const Vector3& from, const Vector3& to) const
                                               &cornerCount, kMaxPathPolys))) {
     return path;
   }
-  for (int i = 0; i < cornerCount; ++i) path.corners.push_back({corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]});
+  for (int i = 0; i < cornerCount; ++i) {
+    path.corners.push_back({corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]});
+  }
   path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
   return path;
 }
@@ -150,13 +157,14 @@ Vector3 NavMesh::MoveAlongSurface(const Vector3& from, const Vector3& to) const 
   float result[3];
   dtPolyRef visited[16];
   int visitedCount = 0;
-  if (dtStatusFailed(query_->moveAlongSurface(ref, F(start), F(to), filter_.get(), result, visited, &visitedCount,
-                                              16))) {
+  if (dtStatusFailed(query_->moveAlongSurface(ref, F(start), F(to), filter_.get(), result, visited,
+                                              &visitedCount, 16))) {
     return from;
   }
   Vector3 moved{result[0], result[1], result[2]};
   float height;
-  if (visitedCount > 0 && dtStatusSucceed(query_->getPolyHeight(visited[visitedCount - 1], result, &height))) {
+  if (visitedCount > 0 &&
+      dtStatusSucceed(query_->getPolyHeight(visited[visitedCount - 1], result, &height))) {
     moved.y = height;
   }
   return moved;

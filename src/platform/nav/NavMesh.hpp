@@ -24,8 +24,8 @@ struct NavMeshPath {
 };
 
 struct NavMeshHit {
-  Vector3 position;     // on the mesh
-  float distance = 0;   // from the point asked about, metres
+  Vector3 position;    // on the mesh
+  float distance = 0;  // from the point asked about, metres
 };
 
 // A navigation mesh over static boxes (Recast builds it, Detour answers the queries). Built once

@@ -45,8 +45,8 @@ rcConfig MakeConfig(const NavMeshGeometry& g, const NavBuildSettings& s) {
   cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
   cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
   cfg.maxSimplificationError = 1.3f;
-  cfg.minRegionArea = 8 * 8;       // cells
-  cfg.mergeRegionArea = 20 * 20;   // cells
+  cfg.minRegionArea = 8 * 8;      // cells
+  cfg.mergeRegionArea = 20 * 20;  // cells
   cfg.maxVertsPerPoly = kVertsPerPoly;
   cfg.detailSampleDist = 6.0f * s.cellSize;
   cfg.detailSampleMaxError = 1.0f * s.cellHeight;
@@ -56,12 +56,14 @@ rcConfig MakeConfig(const NavMeshGeometry& g, const NavBuildSettings& s) {
   return cfg;
 }
 
-bool Voxelise(rcContext& ctx, const NavMeshGeometry& g, const rcConfig& cfg, RecastParts& p, std::string& error) {
+bool Voxelise(rcContext& ctx, const NavMeshGeometry& g, const rcConfig& cfg, RecastParts& p,
+              std::string& error) {
   if (!rcCreateHeightfield(&ctx, *p.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
     return error = Cat("heightfield of ", cfg.width, "x", cfg.height, " cells could not be made"), false;
   }
-  if (!rcRasterizeTriangles(&ctx, g.vertices.data(), static_cast<int>(g.vertices.size() / 3), g.triangles.data(),
-                            g.areas.data(), static_cast<int>(g.areas.size()), *p.solid, cfg.walkableClimb)) {
+  if (!rcRasterizeTriangles(&ctx, g.vertices.data(), static_cast<int>(g.vertices.size() / 3),
+                            g.triangles.data(), g.areas.data(), static_cast<int>(g.areas.size()), *p.solid,
+                            cfg.walkableClimb)) {
     return error = "triangles could not be rasterised", false;
   }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *p.solid);
@@ -82,7 +84,8 @@ bool Polygonise(rcContext& ctx, const rcConfig& cfg, RecastParts& p, std::string
   if (!rcBuildContours(&ctx, *p.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *p.contours)) {
     return error = "contours failed", false;
   }
-  if (!rcBuildPolyMesh(&ctx, *p.contours, cfg.maxVertsPerPoly, *p.polys)) return error = "polygons failed", false;
+  if (!rcBuildPolyMesh(&ctx, *p.contours, cfg.maxVertsPerPoly, *p.polys))
+    return error = "polygons failed", false;
   if (!rcBuildPolyMeshDetail(&ctx, *p.polys, *p.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
                              *p.detail)) {
     return error = "detail mesh failed", false;
@@ -117,7 +120,8 @@ bool Pack(const rcConfig& cfg, const NavBuildSettings& s, RecastParts& p, NavMes
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;
-  if (!dtCreateNavMeshData(&params, &tile.data, &tile.size)) return error = "Detour tile could not be made", false;
+  if (!dtCreateNavMeshData(&params, &tile.data, &tile.size))
+    return error = "Detour tile could not be made", false;
   return true;
 }
 

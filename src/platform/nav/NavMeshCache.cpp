@@ -34,7 +34,8 @@ std::string HeaderProblem(const Header& h, uint64_t hash, uintmax_t fileSize) {
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return "not a navigation mesh file";
   if (h.version != kVersion) return Cat("version ", h.version, ", expected ", kVersion);
   if (h.hash != hash) return "geometry hash does not match its name";
-  if (h.size != fileSize - sizeof(Header)) return Cat("payload of ", h.size, " bytes in a file of ", fileSize);
+  if (h.size != fileSize - sizeof(Header))
+    return Cat("payload of ", h.size, " bytes in a file of ", fileSize);
   return "";
 }
 
@@ -70,8 +71,8 @@ bool NavMeshCache::Read(const std::filesystem::path& dir, uint64_t hash, std::ve
   return true;
 }
 
-bool NavMeshCache::Write(const std::filesystem::path& dir, uint64_t hash, const unsigned char* data, size_t size,
-                         std::string& error) {
+bool NavMeshCache::Write(const std::filesystem::path& dir, uint64_t hash, const unsigned char* data,
+                         size_t size, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) return error = Cat(dir.string(), ": ", ec.message()), false;

@@ -63,7 +63,8 @@ void HashVector(uint64_t& h, const Vector3& v) {
 
 }  // namespace
 
-NavMeshGeometry NavMeshGeometry::FromBoxes(const std::vector<NavBox>& boxes, const NavBuildSettings& settings) {
+NavMeshGeometry NavMeshGeometry::FromBoxes(const std::vector<NavBox>& boxes,
+                                           const NavBuildSettings& settings) {
   NavMeshGeometry g;
   const float minUpY = std::cos(settings.maxSlope * kDegToRad);
   for (const NavBox& box : boxes) {

@@ -11,9 +11,9 @@ namespace gv {
 // face's outward normal is within the settings' slope of straight up. Choosing areas from the
 // outward normals keeps the result independent of the triangle winding Recast would assume.
 struct NavMeshGeometry {
-  std::vector<float> vertices;        // x, y, z per vertex, metres
-  std::vector<int> triangles;         // three vertex indices each
-  std::vector<unsigned char> areas;   // one per triangle: walkable or not
+  std::vector<float> vertices;       // x, y, z per vertex, metres
+  std::vector<int> triangles;        // three vertex indices each
+  std::vector<unsigned char> areas;  // one per triangle: walkable or not
 
   static NavMeshGeometry FromBoxes(const std::vector<NavBox>& boxes, const NavBuildSettings& settings);
 

@@ -35,7 +35,11 @@ TEST(NavMeshQueries, SurfaceAndPoints) {
   EXPECT_NEAR(hit.position.x, 3, 0.05f);
   EXPECT_FALSE(mesh->SamplePosition({3, 10, 5}, hit, 2)) << "nothing within 2 m";
 
-  struct Case { Vector3 point; bool onMesh; const char* what; };
+  struct Case {
+    Vector3 point;
+    bool onMesh;
+    const char* what;
+  };
   const Case cases[] = {
       {{3, 0, 5}, true, "open floor"},
       {{30, 0, 0}, true, "island"},
@@ -108,9 +112,8 @@ TEST(NavMeshBuild, HashFollowsGeometryAndSettings) {
 class NavMeshCacheFiles : public ::testing::Test {
  protected:
   NavMeshCacheFiles() {
-    dir = fs::temp_directory_path() /
-          ("gv-navcache-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("gv-navcache-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
   }
   ~NavMeshCacheFiles() override { fs::remove_all(dir); }
@@ -136,15 +139,23 @@ TEST_F(NavMeshCacheFiles, WrittenThenReused) {
 }
 
 TEST_F(NavMeshCacheFiles, DamagedFileIsRebuilt) {
-  struct Damage { const char* what; void (*apply)(const fs::path&); };
+  struct Damage {
+    const char* what;
+    void (*apply)(const fs::path&);
+  };
   const Damage damages[] = {
-      {"payload byte flipped", [](const fs::path& f) {
+      {"payload byte flipped",
+       [](const fs::path& f) {
          std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-         io.seekp(static_cast<std::streamoff>(fs::file_size(f) - 5));
-         io.put('\x5a');
+         const auto at = static_cast<std::streamoff>(fs::file_size(f) - 5);
+         io.seekg(at);
+         const char byte = static_cast<char>(io.get() ^ 0x40);
+         io.seekp(at);
+         io.put(byte);
        }},
       {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
-      {"header overwritten", [](const fs::path& f) {
+      {"header overwritten",
+       [](const fs::path& f) {
          std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
          io.write("JUNKJUNK", 8);
        }},
