@@ -131,6 +131,19 @@ TEST_F(NavAgents, IsStoppedBrakesAndHoldsThePath) {
   EXPECT_LT(FlatDistance(agent->transform()->position(), {8, 0, -5}), 0.1f);
 }
 
+TEST_F(NavAgents, WalksOnGameTime) {
+  NavMeshAgent* agent = AddAgent({-8, 0, -5});
+  ASSERT_TRUE(agent->SetDestination({8, 0, -5}));
+  tw.StepSeconds(0.5);
+  Time::SetTimeScale(0);
+  const Vector3 held = agent->transform()->position();
+  tw.StepSeconds(1);
+  EXPECT_LT(FlatDistance(agent->transform()->position(), held), 1e-4f) << "no game time, no walking";
+  Time::SetTimeScale(1);
+  tw.StepSeconds(0.5);
+  EXPECT_GT(agent->transform()->position().x, held.x + 0.5f);
+}
+
 TEST_F(NavAgents, FollowsATransformMovedByHand) {
   NavMeshAgent* agent = AddAgent({-8, 0, -5});
   ASSERT_TRUE(agent->SetDestination({8, 0, 5}));
