@@ -2,6 +2,7 @@
 //   build/release/bench/NavBench --benchmark_min_time=0.5
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,21 @@ void BM_BuildMesh300Boxes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildMesh300Boxes)->Unit(benchmark::kMillisecond);
+
+// The same level read back from the cache: what a second load of the environment costs.
+void BM_LoadCachedMesh300Boxes(benchmark::State& state) {
+  const std::vector<NavBox> boxes = Level();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gv-navbench-cache";
+  std::string error;
+  NavMesh::LoadOrBuild(boxes, {}, dir, error);
+  for (auto _ : state) {
+    auto mesh = NavMesh::LoadOrBuild(boxes, {}, dir, error);
+    if (!mesh || !mesh->loadedFromCache()) state.SkipWithError("the cached mesh was not used");
+    benchmark::DoNotOptimize(mesh.get());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadCachedMesh300Boxes)->Unit(benchmark::kMillisecond);
 
 // Agents that pick a new random goal whenever they have arrived; one iteration is one frame.
 void BM_FiftyAgentsFrame(benchmark::State& state) {
