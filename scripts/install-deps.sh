@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config git
   libsqlite3-dev
   libbullet-dev
+  librecast-dev
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
