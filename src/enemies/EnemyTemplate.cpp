@@ -1,6 +1,7 @@
 #include "enemies/EnemyTemplate.hpp"
 
 #include "enemies/EnemyAI.hpp"
+#include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "platform/core/GameObject.hpp"
 
@@ -12,6 +13,10 @@ EnemyRandomizer* CreateStandInEnemy(Transform* parent) {
   auto* randomizer = root->AddComponent<EnemyRandomizer>();
   GameObject* body = GameObject::Create("EnemyAI", root->transform());
   randomizer->enemyAI = body->AddComponent<EnemyAI>();
+  randomizer->enemyHealth = body->AddComponent<EnemyHealth>();
+  randomizer->enemyHealth->enemyAI = randomizer->enemyAI;
+  randomizer->enemyAI->enemyHealth = randomizer->enemyHealth;
+  randomizer->enemyAI->enemyRandomizer = randomizer;
   return randomizer;
 }
 

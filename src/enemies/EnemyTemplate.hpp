@@ -12,8 +12,8 @@ class Transform;
 // when its stop lets it in, after the stop has filled in its flags and markers.
 using EnemyTemplate = std::function<EnemyRandomizer*(Transform* parent)>;
 
-// The enemy of the game until the enemy soldiers exist: a root "Enemy" (tag "Enemy") with the
-// randomiser stand-in and a child "EnemyAI" with the controller stand-in.
+// A bare enemy for tests of the level flow: a root "Enemy" (tag "Enemy") with the randomiser and a
+// child "EnemyAI" with the controller and the health, without body, weapon or agent.
 EnemyRandomizer* CreateStandInEnemy(Transform* parent);
 
 }  // namespace gv

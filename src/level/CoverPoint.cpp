@@ -58,12 +58,22 @@ EnemyRandomizer* CoverPoint::MakeEnemy(const EnemyDetailsToBeAdded& details) {
   enemy->transform()->SetPositionAndRotation(details.EnemyPositionMain.position,
                                              Quaternion::Euler(details.EnemyPositionMain.rotation));
   if (EnemyAI* ai = enemy->enemyAI) {
-    ai->patrolPoints = details.patrolPoints;
-    ai->coverPoints = details.coverPoints;
+    ai->patrolPoints = MakeMarkers("PatrolMarker", details.patrolPoints);
+    ai->coverPoints = MakeMarkers("CoverMarker", details.coverPoints);
     ai->spawnCoverPoint = this;
   }
   enemy->gameObject()->SetActive(false);
   return enemy;
+}
+
+std::vector<Handle<Transform>> CoverPoint::MakeMarkers(const char* name, const std::vector<Vector3>& positions) {
+  std::vector<Handle<Transform>> markers;
+  for (const Vector3& position : positions) {
+    GameObject* marker = GameObject::Create(name, transform());
+    marker->transform()->SetPosition(position);
+    markers.push_back(marker->transform());
+  }
+  return markers;
 }
 
 void CoverPoint::SpawnNextEnemy() {

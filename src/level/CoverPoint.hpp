@@ -67,6 +67,8 @@ class CoverPoint : public Behaviour {
  private:
   void GenerateEnemies();
   EnemyRandomizer* MakeEnemy(const EnemyDetailsToBeAdded& details);
+  // One marker object under this stop for each position (world metres), for an enemy's states.
+  std::vector<Handle<Transform>> MakeMarkers(const char* name, const std::vector<Vector3>& positions);
 };
 
 }  // namespace gv

@@ -28,6 +28,8 @@ class BulletCamManager;
 class ActionCamBullet;
 class RateUsPopUp;
 class SettingsManager;
+class KillBadgeManager;
+class Spawner;
 class Slider;
 class Text;
 class VibrationController;
@@ -83,6 +85,8 @@ class GameplayHandler : public Behaviour {
   Handle<VibrationController> vibrationController;
   Handle<LootBoxOpen> lootBoxOpen;  // its object is the loot box shown by the warm-up
   Handle<Transform> AimRefForEnemies;
+  Handle<KillBadgeManager> killBadgeManager;
+  Handle<Spawner> floatingTextSpawner;
 
   // [SECTION] HUD references
   // Currencies and counts

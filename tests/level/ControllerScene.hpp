@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/EnemyAI.hpp"
+#include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "level/AirstrikeManager.hpp"
 #include "level/CoverPoint.hpp"
@@ -144,7 +145,8 @@ class ControllerScene {
   }
   // Defeats the first `count` active enemies of a stop, one after the other.
   static void Defeat(const CoverPoint* s, int count) {
-    for (int i = 0; i < count; ++i) ActiveEnemies(s).front()->Defeat();
+    for (int i = 0; i < count; ++i)
+      ActiveEnemies(s).front()->enemyHealth->TakeDamage(1000, HitLocation::Body, nullptr, Vector3::zero, 0);
   }
 
   // The service calls of the test so far with operation `op`, as their argument lists.

@@ -117,7 +117,8 @@ TEST(LevelsHandlerQueue, GeneratedEnemiesCarryTheirRecordAndTheCrosshairAimsAtTh
   EXPECT_TRUE(first->canPatrol);
   EXPECT_FALSE(active[1]->GetComponentInParent<EnemyRandomizer>()->canPatrol);
   EXPECT_EQ(first->transform()->position(), Vector3(0, 0, 20));
-  EXPECT_EQ(active[0]->patrolPoints, std::vector<Vector3>{Vector3(0, 0, 25)});
+  ASSERT_EQ(active[0]->patrolPoints.size(), 1u);
+  EXPECT_EQ(active[0]->patrolPoints[0]->position(), Vector3(0, 0, 25));
   EXPECT_EQ(scene.stop(0)->remainingEnemies.size(), 1u);
   EXPECT_FALSE(scene.stop(0)->remainingEnemies.front()->gameObject()->activeSelf());
 

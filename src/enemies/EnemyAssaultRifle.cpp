@@ -1,0 +1,7 @@
+#include "enemies/EnemyAssaultRifle.hpp"
+
+namespace gv {
+
+void EnemyAssaultRifle::Shoot() { FireOneBullet(); }
+
+}  // namespace gv

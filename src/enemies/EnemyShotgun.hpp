@@ -1,0 +1,16 @@
+#pragma once
+
+#include "enemies/EnemyWeaponBase.hpp"
+
+namespace gv {
+
+// A spread of pellets a shot, each with its own stray.
+class EnemyShotgun : public EnemyWeaponBase {
+ public:
+  int pellets = 6;
+
+ protected:
+  void Shoot() override;
+};
+
+}  // namespace gv

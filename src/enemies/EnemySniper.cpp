@@ -1,0 +1,7 @@
+#include "enemies/EnemySniper.hpp"
+
+namespace gv {
+
+void EnemySniper::Shoot() { FireOneBullet(); }
+
+}  // namespace gv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "enemies/EnemyWeaponBase.hpp"
+
+namespace gv {
+
+// One bullet a shot.
+class EnemySniper : public EnemyWeaponBase {
+ protected:
+  void Shoot() override;
+};
+
+}  // namespace gv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "enemies/EnemyWeaponType.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
+
+namespace gv {
+
+class AudioSource;
+class EnemyAI;
+class ParticleSystem;
+class Rigidbody;
+class Transform;
+
+// An enemy's weapon: paces its shots, delays the first shot of every magazine, reloads (after a
+// taunt when one starts) and fires pooled bullets. The kinds differ only in what one shot fires.
+class EnemyWeaponBase : public Behaviour {
+ public:
+  float fireRate = 1;     // shots per second; content refuses 0
+  int maxAmmo = 1;        // magazine size
+  float reloadTime = 1;   // seconds
+  int damage = 0;         // carried by each bullet; the soldier decides what a hit costs
+  float bulletSpread = 0; // degrees, most a shot strays per axis
+  EnemyWeaponType enemyweaponType = EnemyWeaponType::EnemyAssaultRifle;
+  Handle<Transform> firePoint;
+  Handle<ParticleSystem> muzzleFlash;
+  Handle<EnemyAI> enemyAI;
+  int currentAmmo = 0;
+  bool isReloading = false;
+  float nextTimeToFire = 0;  // game time of the next allowed shot
+  Handle<Rigidbody> weaponRigidbody;  // drops at death
+  int shootPoolSize = 5;  // declared, not read
+  std::vector<Handle<AudioSource>> shootPool;  // used in turn for the fire sound
+  AudioClipRef fireSound;
+  AudioClipRef reloadSound;
+  AudioClipRef emptyClickSound;  // declared, not played
+  Handle<AudioSource> audioSource;  // plays the reload sound
+  int clipsFired = 0;  // reloads completed since the combat state last reset it
+  bool hasDelayedFirstShot = false;
+  float shootStartDelay = 0.5f;  // seconds before a magazine's first shot
+  RoutineId delayRoutine;
+  bool delayOver = false;
+  int shootpoolindex = 0;
+
+  static constexpr float kMinSoundVolume = 0.05f;  // the stored Sounds volume below which it is silent
+
+  bool IsReloading() const { return isReloading; }
+  void TryShoot();  // once per frame while the combat state fires
+  void TriggerReloadFromHealth();  // three hits in a row
+  virtual void Reload();
+  virtual void FinishReload();
+
+ protected:
+  void Awake() override;   // currentAmmo = maxAmmo
+  virtual void Shoot() = 0;  // what one shot fires
+  void FireOneBullet();      // one bullet toward the soldier's aim reference, with spread
+
+ private:
+  void ShootNow();
+  void PlayFireSound();
+  void ReloadProper();
+};
+
+}  // namespace gv

@@ -1,0 +1,7 @@
+#include "enemies/RagdollJointConfigurator.hpp"
+
+namespace gv {
+
+void RagdollJointConfigurator::ConfigureJoints() {}
+
+}  // namespace gv

@@ -1,0 +1,7 @@
+#include "enemies/Spawner.hpp"
+
+namespace gv {
+
+void Spawner::SpawnText(Transform*) {}
+
+}  // namespace gv
