@@ -17,6 +17,7 @@
 #include "menus/MenuScenes.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/Version.hpp"
+#include "level/EnvironmentNavigation.hpp"
 #include "level/GameContent.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"
@@ -118,6 +119,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return 1;
   }
   Log::Open(dataDir);
+  EnvironmentNavigation::SetCacheDirectory(dataDir / "navmesh");
   const std::string versionLine = Cat("gunvale ", kVersion, " (commit ", kCommit, ")");
   CrashHandler::Install(versionLine.c_str());
   Log::Info(Cat(versionLine, " starting with data directory ", dataDir));

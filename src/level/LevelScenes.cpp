@@ -4,10 +4,12 @@
 #include "level/AirstrikeManager.hpp"
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
+#include "level/EnvironmentNavigation.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/LevelObjectBuilder.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
+#include "level/NavMeshVariant.hpp"
 #include "menus/AdditiveSceneLoader.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MenuScenes.hpp"
@@ -128,6 +130,7 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   if (GameObject* box = ui.Get("LootBox")) h->lootBoxOpen = box->AddComponent<LootBoxOpen>();
   h->AimRefForEnemies = Named("AimRefForEnemies")->transform();
   h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
+  h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
   Named("EnemyToSpawn", false);  // the enemy template; the level objects copy it through EnemyToSpawn
   h->brainCamera = soldier.brainCamera;
   h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
@@ -179,7 +182,12 @@ void BindButtons(GameplayHandler* h, const ObjectIndex& ui) {
 
 void LevelScenes::BuildEnvironment(size_t band) {
   const ContentCatalogue& content = GameContent::catalogue();
-  if (band < content.environments.size()) AddEnvironmentGeometry(content.environments[band]);
+  if (band < content.environments.size()) {
+    const EnvironmentDef& env = content.environments[band];
+    AddEnvironmentGeometry(env);
+    EnvironmentNavigation::Install(EnvironmentNavigation::BoxesOf(env), EnvironmentNavigation::EnemySettings(),
+                                   env.name.c_str());
+  }
   GameObject* levelsRoot = GameObject::Create("Levels");
   auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();
   for (size_t i = 0; i < content.levels.size(); ++i)
