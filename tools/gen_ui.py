@@ -100,7 +100,13 @@ def gameplay_hud():
         image("AimAndFireBtn", 1640, 60, 240, 240),
         node("AimToFireObj", "image", 1560, 310, 360, 80, [text("AimToFireText", 0, 0, 360, 80, "Hold to aim and fire")],
              active=False, raycastTarget=False),
+        # The markers over active enemies go here, under the crosshair; the game adds one per enemy.
+        full("EnemyIndicators", raycastTarget=False),
         crosshair(),
+        # The kill badge pops over the crosshair's rest position with its message under it.
+        node("KillBadgeImage", "image", 885, 640, 150, 150, [
+            text("KillMessageText", -75, -60, 300, 50, ""),
+        ], active=False, raycastTarget=False),
     ])
     panels = [
         node("AirstrikeComingPanel", "image", 560, 800, 800, 100, [text("AirstrikeComingText", 0, 0, 800, 100, "Airstrike incoming")],

@@ -2,6 +2,7 @@
 
 #include "app/Dump.hpp"
 #include "level/GameContent.hpp"
+#include "enemies/EnemyDump.hpp"
 #include "level/LevelDump.hpp"
 #include "level/LevelScenes.hpp"
 #include "menus/MenuScenes.hpp"
@@ -27,6 +28,7 @@ void Scenes::AddDumpSections() {
   Dump::AddSection("player", [] { return DumpPlayer(); });
   Dump::AddSection("camera", [] { return DumpCamera(); });
   Dump::AddSection("pools", [] { return DumpPools(); });
+  Dump::AddSection("enemies", [] { return DumpEnemies(); });
 }
 
 const char* Scenes::First() { return MenuScenes::kSplash; }

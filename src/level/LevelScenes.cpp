@@ -1,11 +1,17 @@
 #include "level/LevelScenes.hpp"
 
+#include "enemies/AlertManager.hpp"
+#include "enemies/EnemyBullet.hpp"
+#include "enemies/EnemyBulletPool.hpp"
 #include "enemies/EnemyTemplate.hpp"
+#include "enemies/Spawner.hpp"
 #include "level/AirstrikeManager.hpp"
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/EnvironmentNavigation.hpp"
+#include "level/FloatingText.hpp"
 #include "level/GeometryBox.hpp"
+#include "level/KillBadgeManager.hpp"
 #include "level/LevelObjectBuilder.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
@@ -146,6 +152,52 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->AllRandomSoundForUI = Sound("AllRandomSoundForUI", nullptr);
 }
 
+// [SECTION] What the enemies reach: the hub, their bullets, the hit texts and the kill badge
+
+// Enemy bullets strike the world and the soldier, never other bullets or rockets.
+constexpr uint32_t kEnemyBulletHitMask = ~(1u << EffectsBuilder::kProjectileLayer);
+
+FloatingText* MakeHitText() {
+  GameObject* label = GameObject::Create("TextFloat", nullptr, false);
+  auto* floating = label->AddComponent<FloatingText>();
+  floating->textMeshPro = label->AddComponent<Text>();
+  floating->LifeTime = 1;
+  floating->FadeEnd = true;
+  floating->colors = {Color(1, 0.85f, 0.2f, 1)};
+  return floating;
+}
+
+EnemyBullet* MakeEnemyBullet(Transform* parent) {
+  GameObject* object = GameObject::Create("EnemyBullet", parent, false);
+  auto* bullet = object->AddComponent<EnemyBullet>();
+  bullet->hitMask = kEnemyBulletHitMask;
+  return bullet;
+}
+
+void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
+  GameObject* hub = Named("AlertManager", false);
+  auto* alerts = hub->AddComponent<AlertManager>();
+  alerts->gameplayHandler = h;
+  GameObject* poolObject = Named("EnemyBulletPool", false);
+  auto* pool = poolObject->AddComponent<EnemyBulletPool>();
+  pool->bulletPrefab = MakeEnemyBullet;
+  poolObject->SetActive(true);
+  alerts->enemyBulletPool = pool;
+  hub->SetActive(true);
+
+  auto* spawner = Named("FloatingTextSpawner")->AddComponent<Spawner>();
+  spawner->TextFloat = MakeHitText;
+  spawner->gameplayHandler = h;
+  h->floatingTextSpawner = spawner;
+
+  auto* badges = Named("KillBadgeManager")->AddComponent<KillBadgeManager>();
+  badges->badgeImage = ui.Component<Image>("KillBadgeImage");
+  badges->killMessageText = ui.Component<Text>("KillMessageText");
+  badges->BadgeSound = Sound("BadgeSound", BuiltinClips::kClick);
+  badges->badgeSprites = {"KillBadgeHeadshot", "KillBadgeKill"};
+  h->killBadgeManager = badges;
+}
+
 template <class Fn>
 void OnClick(const ObjectIndex& ui, const char* button, GameplayHandler* h, Fn action) {
   if (auto* b = ui.Component<Button>(button))
@@ -209,6 +261,7 @@ void LevelScenes::BuildController() {
   h->LoadingScreenObject = ui.Get("LoadingScreen");
   WireHud(h, ui);
   WireWorld(h, ui);
+  WireEnemies(h, ui);
   BindButtons(h, ui);
   controller->SetActive(true);
 }

@@ -1,0 +1,54 @@
+#include "enemies/EnemyDump.hpp"
+
+#include <algorithm>
+
+#include "enemies/EnemyAI.hpp"
+#include "enemies/EnemyHealth.hpp"
+#include "enemies/EnemyWeaponBase.hpp"
+#include "enemies/HUDNavigationElement.hpp"
+#include "level/CoverPoint.hpp"
+#include "level/GameplayHandler.hpp"
+#include "level/LevelsHandler.hpp"
+#include "platform/core/World.hpp"
+
+namespace gv {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json StopOf(const EnemyAI& enemy) {
+  const GameplayHandler* gh = GameplayHandler::instance;
+  const LevelsHandler* level = gh ? gh->currentLevelObject.get() : nullptr;
+  if (!level || !enemy.spawnCoverPoint) return nullptr;
+  const auto& stops = level->coverPoints;
+  const auto it = std::find(stops.begin(), stops.end(), enemy.spawnCoverPoint);
+  if (it == stops.end()) return nullptr;
+  return static_cast<int>(it - stops.begin());
+}
+
+Json DumpEnemy(const EnemyAI& enemy) {
+  const Vector3 p = enemy.transform()->position();
+  Json e;
+  e["state"] = enemy.currentStateName();
+  const EnemyHealth* health = enemy.enemyHealth.get();
+  e["health"] = health ? health->health : 0.0f;
+  e["position"] = Json::array({p.x, p.y, p.z});
+  e["weapon"] = enemy.currentWeapon ? Json(EnemyWeaponTypeName(enemy.currentWeapon->enemyweaponType)) : Json();
+  e["isDead"] = health && health->isDead;
+  e["stop"] = StopOf(enemy);
+  const HUDNavigationElement* marker = health ? health->hUDNavigationElement.get() : nullptr;
+  if (marker && marker->onScreen) e["indicator"] = Json::array({marker->screenPoint.x, marker->screenPoint.y});
+  return e;
+}
+
+}  // namespace
+
+Json DumpEnemies() {
+  Json list = Json::array();
+  World* world = World::currentOrNull();
+  if (!world || !GameplayHandler::instance) return list;
+  for (const EnemyAI* enemy : world->FindObjectsOfType<EnemyAI>()) list.push_back(DumpEnemy(*enemy));
+  return list;
+}
+
+}  // namespace gv
