@@ -497,6 +497,8 @@ def build_level(index, checkpoint_no, attempt):
             airstrikes.append({"position": vec(source[0], 35, source[1]), "rotation": vec(0, yaw, 0, 1)})
         cover_points.append(cp)
 
+    if not tutorial:
+        clear_enemy_markers(b, cover_points)
     check_level(b)
     level = {
         "version": CONTENT_VERSION,
@@ -563,6 +565,36 @@ def generated_enemies(b, level, i, stops, stop, yaw, difficulty):
         enemy["patrolPoints"] = [vec(p[0], 0, p[1]) for p in patrol]
         enemies.append(enemy)
     return {"MaxEnemiesToDefeat": needed, "maxActiveEnemies": 2, "enemyDetailsToBeAdded": enemies}
+
+
+MARKER_CLEARANCE = 1.0  # metres from any box's footprint: the enemies' mesh keeps 0.5 m from walls
+
+
+def clear_marker(b, p):
+    """`p` when it keeps clear of every box, else the nearest point on rings around it that does."""
+    def clear(q):
+        return b.in_corridor(q, 0.8) and all(o.distance_to(q) >= MARKER_CLEARANCE for o in b.solid)
+    if clear(p):
+        return p
+    for step in range(1, 31):
+        for k in range(24):
+            q = add(p, forward(k * 15.0), step * 0.1)
+            if clear(q):
+                return q
+    raise LayoutError()
+
+
+def clear_enemy_markers(b, cover_points):
+    """Moves every enemy marker that a box placed later came too close to (the enemies' crates are
+    placed one after the other, so a later crate may sit next to an earlier enemy's marker)."""
+    def moved(v):
+        q = clear_marker(b, (v[0], v[2]))
+        return vec(q[0], v[1], q[1])
+    for cp in cover_points:
+        for e in cp.get("enemyDetailsToBeAdded", []):
+            e["EnemyPositionMain"]["position"] = moved(e["EnemyPositionMain"]["position"])
+            e["coverPoints"] = [moved(v) for v in e["coverPoints"]]
+            e["patrolPoints"] = [moved(v) for v in e["patrolPoints"]]
 
 
 def check_level(b):

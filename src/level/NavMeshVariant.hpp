@@ -1,24 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/nav/NavBox.hpp"
 
 namespace gv {
 
+class GameObject;
 class NavMesh;
 
 // A second cut of the loaded environment's navigation mesh, in use while its object is active. The
-// freight yard's levels (indices 21 to 30) need it: the gaps between its wagons and container
-// stacks are narrower than the 1 m the standard 0.5 m agent radius leaves walkable, so their cover
-// markers would sit off the mesh. The variant is cut from the same boxes for a 0.3 m radius; the
-// standard mesh comes back when the object is deactivated.
+// freight yard's levels (indices 21 to 30) fight among the cargo their level objects put on the
+// yard's tracks, right where the enemies run to cover; the standard mesh knows only the
+// environment's own boxes, so its paths would lead through that cargo. The variant is cut from the
+// environment's boxes and the shown level's cover walls and crates; the standard mesh comes back
+// when the object is deactivated.
 class NavMeshVariant : public Behaviour {
  public:
-  NavBuildSettings settings = FreightYardSettings();
-
-  static NavBuildSettings FreightYardSettings();
+  // The boxes of a level object's own geometry, where they stand now.
+  static std::vector<NavBox> LevelBoxes(const GameObject& level);
 
  protected:
   void OnEnable() override;
@@ -26,6 +28,7 @@ class NavMeshVariant : public Behaviour {
 
  private:
   std::shared_ptr<NavMesh> standard_;  // the mesh it replaced
+  std::vector<NavBox> standardSource_;
   bool installed_ = false;
 };
 
