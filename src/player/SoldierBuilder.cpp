@@ -163,9 +163,17 @@ Soldier BuildSoldier(const PlayerContent& content) {
   ApplyGameplayCamera(content.camera, *smoother);
   s.actions->pathFollower->_cameraTargetSmoother = smoother;
 
+  // What the guns' recoil kicks: the camera follows this child of its target, so a kick moves the
+  // view while the constraint keeps placing the target itself.
+  Transform* recoil = GameObject::Create("CameraRecoil", target->transform())->transform();
+  for (const auto* guns : {&s.actions->AllRifles, &s.actions->AllShotguns})
+    for (const Handle<Weapon>& gun : *guns)
+      if (gun) gun->cameraTransform = recoil;
+  if (s.actions->RPG) s.actions->RPG->cameraTransform = recoil;
+
   GameObject* vcam = GameObject::Create("GameplayVirtualCamera");
   s.virtualCamera = vcam->AddComponent<VirtualCamera>();
-  s.virtualCamera->follow = target->transform();
+  s.virtualCamera->follow = recoil;
   s.virtualCamera->SetBody<ThirdPersonFollow>();
 
   s.brainCamera = GameObject::Create("Main Camera");

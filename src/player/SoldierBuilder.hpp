@@ -30,7 +30,8 @@ struct Soldier {
 //     Knife           shown in final cut scenes
 //     Footsteps, JumpSound, SlideSound, SlideParticles
 //   CameraTarget      follows the soldier (ParentConstraint) and turns smoothly (CameraTargetSmoother)
-//   GameplayVirtualCamera   over the shoulder of CameraTarget (ThirdPersonFollow)
+//     CameraRecoil    the guns' cameraTransform: their recoil kicks it
+//   GameplayVirtualCamera   over the shoulder of CameraRecoil (ThirdPersonFollow)
 //   CameraRig         CamFollow
 //   Main Camera       Camera tagged "MainCamera" and the CameraBrain
 Soldier BuildSoldier(const PlayerContent& content);

@@ -5,6 +5,7 @@
 #include "level/ControllerScene.hpp"
 #include "player/ActionCamBullet.hpp"
 #include "platform/camera/Camera.hpp"
+#include "platform/camera/VirtualCamera.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 
@@ -173,6 +174,46 @@ TEST(WeaponRocket, ARocketAtTheSkyStillFliesAndTheEmptyLauncherIsThrownAway) {
   r.scene.tw.StepSeconds(1.2);
   EXPECT_FALSE(p->RPG->gameObject()->activeSelf());
   EXPECT_EQ(p->currentWeaponType, WeaponType::Shotgun);
+}
+
+TEST(WeaponRocket, ARocketStillBurstsAfterTheLauncherIsDroppedDuringItsFlight) {
+  Range r;
+  // The wall 45 m away: at 30 m/s the rocket is still flying when the launcher goes at 0.9 s.
+  const Transform* eye = Camera::main()->transform();
+  r.wall->transform()->SetPosition(eye->position() + eye->forward() * 45);
+  Physics::SyncTransforms();
+  CharacterActions* p = r.p;
+  p->currentWeapon = p->RPG;
+  p->currentWeaponType = WeaponType::RPG;
+  p->RPG->gameObject()->SetActive(true);
+  p->RPG->crosshair = r.gun->crosshair;
+  r.scene.tw.StepSeconds(1);
+  r.Aim();
+  r.scene.tw.StepSeconds(0.3);
+  r.scene.gh->AimInAimOut(false);
+  r.scene.tw.StepSeconds(1.1);
+  ASSERT_EQ(r.Shots(), 1u);
+  EXPECT_FALSE(p->RPG->gameObject()->activeSelf()) << "dropped while the rocket flies";
+  auto blasts = [] { return GameObject::Find("RocketBlast") != nullptr; };
+  EXPECT_FALSE(blasts());
+  r.scene.tw.StepSeconds(1);
+  EXPECT_TRUE(blasts()) << "the rocket bursts on the wall with a slot weapon back in hand";
+}
+
+TEST(WeaponFire, EveryShotKicksTheCameraAndTheKickWearsOff) {
+  Range r;
+  const Transform* recoil = r.gun->cameraTransform;
+  ASSERT_TRUE(recoil);
+  EXPECT_EQ(r.scene.gh->characterActions->camFollow->virtualCamera->follow.get(), recoil);
+  r.Aim();
+  r.scene.tw.StepSeconds(1.25);  // the zoom, then the first shot at the start delay
+  ASSERT_EQ(r.Shots(), 1u);
+  r.scene.tw.Step(3);
+  EXPECT_LT(recoil->localPosition().y, -0.01f) << "the kick moves the view down and back";
+  EXPECT_LT(recoil->localPosition().z, -0.01f);
+  r.scene.gh->AimInAimOut(false);
+  r.scene.tw.StepSeconds(3);
+  EXPECT_NEAR(recoil->localPosition().y, 0, 0.005f);
 }
 
 }  // namespace
