@@ -1,4 +1,6 @@
-// Navigation: building the mesh of a level-like set of boxes, and one frame of 50 walking agents.
+// Navigation: building the mesh of a level-like set of boxes and of each shipped environment, cold
+// and from the cache; 1,000 path queries through our mesh and our agent beside bare Detour; one
+// frame of 50 walking agents.
 //   build/release/bench/NavBench --benchmark_min_time=0.5
 #include <benchmark/benchmark.h>
 
@@ -7,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include "level/EnvironmentNavigation.hpp"
+#include "level/content/ContentCatalogue.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/nav/NavMeshAgent.hpp"
 #include "platform/nav/NavMeshSystem.hpp"
@@ -89,6 +96,118 @@ void BM_FiftyAgentsFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FiftyAgentsFrame)->Unit(benchmark::kMicrosecond);
+
+// [SECTION] Shipped environments
+
+const ContentCatalogue& Catalogue() {
+  static const ContentCatalogue catalogue = *ContentCatalogue::Load(ContentCatalogue::DefaultDirectory()).value;
+  return catalogue;
+}
+
+void BM_BuildEnvironmentMesh(benchmark::State& state) {
+  const EnvironmentDef& env = Catalogue().environments[static_cast<size_t>(state.range(0))];
+  const std::vector<NavBox> boxes = EnvironmentNavigation::BoxesOf(env);
+  state.SetLabel(env.name);
+  std::string error;
+  for (auto _ : state) {
+    auto mesh = NavMesh::Build(boxes, EnvironmentNavigation::EnemySettings(), error);
+    if (!mesh) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(mesh.get());
+  }
+}
+BENCHMARK(BM_BuildEnvironmentMesh)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCachedEnvironmentMesh(benchmark::State& state) {
+  const EnvironmentDef& env = Catalogue().environments[static_cast<size_t>(state.range(0))];
+  const std::vector<NavBox> boxes = EnvironmentNavigation::BoxesOf(env);
+  state.SetLabel(env.name);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gv-navbench-env-cache";
+  std::string error;
+  NavMesh::LoadOrBuild(boxes, EnvironmentNavigation::EnemySettings(), dir, error);
+  for (auto _ : state) {
+    auto mesh = NavMesh::LoadOrBuild(boxes, EnvironmentNavigation::EnemySettings(), dir, error);
+    if (!mesh || !mesh->loadedFromCache()) state.SkipWithError("the cached mesh was not used");
+    benchmark::DoNotOptimize(mesh.get());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadCachedEnvironmentMesh)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// [SECTION] 1,000 path queries on the first environment, between the same pairs of points on it
+
+constexpr int kQueries = 1000;
+
+struct PathQueries {
+  std::shared_ptr<NavMesh> mesh;
+  std::vector<std::pair<Vector3, Vector3>> pairs;
+
+  PathQueries() {
+    std::string error;
+    mesh = NavMesh::Build(EnvironmentNavigation::BoxesOf(Catalogue().environments[0]),
+                          EnvironmentNavigation::EnemySettings(), error);
+    Lcg r;
+    auto onMesh = [&] {
+      for (;;) {
+        NavMeshHit hit;
+        if (mesh->SamplePosition({r.Next(-25, 25), 0, r.Next(0, 300)}, hit, 2)) return hit.position;
+      }
+    };
+    for (int i = 0; i < kQueries; ++i) pairs.emplace_back(onMesh(), onMesh());
+  }
+  static PathQueries& Get() {
+    static PathQueries q;
+    return q;
+  }
+};
+
+void BM_PathQueriesOurMesh(benchmark::State& state) {
+  PathQueries& q = PathQueries::Get();
+  for (auto _ : state)
+    for (const auto& [from, to] : q.pairs) benchmark::DoNotOptimize(q.mesh->CalculatePath(from, to));
+}
+BENCHMARK(BM_PathQueriesOurMesh)->Unit(benchmark::kMillisecond);
+
+// Through the agent: each query is a SetDestination from where the agent was warped.
+void BM_PathQueriesOurAgent(benchmark::State& state) {
+  PathQueries& q = PathQueries::Get();
+  World world;
+  world.module<NavMeshSystem>().SetNavMesh(q.mesh);
+  NavMeshAgent* agent = GameObject::Create("Agent")->AddComponent<NavMeshAgent>();
+  world.Step();
+  for (auto _ : state)
+    for (const auto& [from, to] : q.pairs) {
+      agent->Warp(from);
+      benchmark::DoNotOptimize(agent->SetDestination(to));
+    }
+}
+BENCHMARK(BM_PathQueriesOurAgent)->Unit(benchmark::kMillisecond);
+
+// The same work written straight against Detour: nearest polygons, the polygon path, its corners
+// (a partial path ends on the last polygon's point nearest the goal, as ours does).
+void BM_PathQueriesBareDetour(benchmark::State& state) {
+  PathQueries& q = PathQueries::Get();
+  dtNavMeshQuery* query = dtAllocNavMeshQuery();
+  query->init(q.mesh->detourMesh(), 4096);
+  dtQueryFilter filter;
+  const float extents[3] = {2, 2, 2};
+  dtPolyRef polys[512];
+  float corners[512 * 3];
+  for (auto _ : state)
+    for (const auto& [from, to] : q.pairs) {
+      const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
+      dtPolyRef startRef = 0, endRef = 0;
+      float start[3], end[3];
+      query->findNearestPoly(a, extents, &filter, &startRef, start);
+      query->findNearestPoly(b, extents, &filter, &endRef, end);
+      int count = 0, cornerCount = 0;
+      query->findPath(startRef, endRef, start, end, &filter, polys, &count, 512);
+      if (count > 0 && polys[count - 1] != endRef) query->closestPointOnPoly(polys[count - 1], end, end, nullptr);
+      query->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount, 512);
+      benchmark::DoNotOptimize(cornerCount);
+    }
+  dtFreeNavMeshQuery(query);
+}
+BENCHMARK(BM_PathQueriesBareDetour)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gv

@@ -58,6 +58,9 @@ class NavMesh {
   // (sliding along its edges); `from` itself when it is off the mesh.
   Vector3 MoveAlongSurface(const Vector3& from, const Vector3& to) const;
 
+  // The Detour mesh underneath, for measuring our queries beside bare Detour.
+  const dtNavMesh* detourMesh() const { return mesh_; }
+
  private:
   NavMesh() = default;
   static std::unique_ptr<NavMesh> FromData(unsigned char* data, int size, const NavBuildSettings& settings,
