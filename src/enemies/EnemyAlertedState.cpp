@@ -77,6 +77,9 @@ void EnemyAlertedState::Execute() {
 void EnemyAlertedState::TurnToSoldierAtCover() {
   if (enemyAI.facingPlayer) return;
   if (!enemyAI.TurnTowardsPlayer(rotationSpeed, EnemyAI::kFacingAngle)) return;
+  // A switch usually ends here (stopped within reach, the agent's own arrival never comes): the
+  // switch is over, so its cover is forgotten as on the agent's arrival.
+  enemyAI.SetTemporaryCombatCover(nullptr);
   enemyAI.facingPlayer = true;
   enemyAI.ChangeState(enemyAI.combatState.get());
   enemyAI.LockInPlace();
