@@ -138,8 +138,8 @@ Transform* EnemyAI::FindClosestCover(const Transform* exclude) const {
 
 void EnemyAI::MoveToCover(const Transform* cover) {
   if (!cover) return;
-  const Vector3 step = Vector3::MoveTowards(transform()->position(), cover->position(), walkSpeed * Time::deltaTime());
-  transform()->SetPosition(step);
+  const float most = walkSpeed * Time::deltaTime();  // metres this frame
+  transform()->SetPosition(Vector3::MoveTowards(transform()->position(), cover->position(), most));
 }
 
 void EnemyAI::SetTemporaryCombatCover(Transform* cover) { temporaryCombatCover = cover; }
@@ -172,7 +172,8 @@ bool EnemyAI::TurnTowardsPlayer(float rate, float threshold) {
 
 bool EnemyAI::TurnTowards(const Vector3& heading, float rate, float threshold) {
   const Quaternion target = Quaternion::LookRotation(heading.normalized(), Vector3::up);
-  const Quaternion turned = Quaternion::RotateTowards(transform()->rotation(), target, rate * Time::deltaTime());
+  const float most = rate * Time::deltaTime();  // degrees this frame
+  const Quaternion turned = Quaternion::RotateTowards(transform()->rotation(), target, most);
   transform()->SetRotation(turned);
   return Quaternion::Angle(turned, target) < threshold;
 }

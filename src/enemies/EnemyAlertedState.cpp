@@ -53,7 +53,8 @@ void EnemyAlertedState::StartSecondMusic() {
   GameplayHandler* handler = hub ? hub->gameplayHandler.get() : nullptr;
   if (!handler || !handler->settingsManager) return;
   const CharacterActions* soldier = handler->characterActions.get();
-  const bool fighting = soldier && soldier->isAlive && !soldier->lastPlayerEliminated && handler->totalReviveCount == 0;
+  const bool fighting =
+      soldier && soldier->isAlive && !soldier->lastPlayerEliminated && handler->totalReviveCount == 0;
   if (fighting) handler->settingsManager->PlaySecondMusicGameplay();
 }
 

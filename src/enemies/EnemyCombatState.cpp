@@ -31,7 +31,8 @@ void EnemyCombatState::Execute() {
   const CharacterActions* soldier = enemyAI.player();
   if (!currentCoverPoint || !soldier || !soldier->isAlive) return;
   enemyAI.MoveToCover(currentCoverPoint);
-  if (Vector3::Distance(enemyAI.transform()->position(), currentCoverPoint->position()) < kShootRange) ShootAtPlayer();
+  const float toCover = Vector3::Distance(enemyAI.transform()->position(), currentCoverPoint->position());
+  if (toCover < kShootRange) ShootAtPlayer();
   if (enemyAI.enemySounds) enemyAI.enemySounds->PlayVoiceLine(EnemySounds::VoiceLine::Combat);
 }
 

@@ -14,7 +14,8 @@ void EnemyIdleState::Enter() {
   if (first) {
     Vector3 facing = first->forward();
     facing.y = 0;
-    if (facing.sqrMagnitude() > 1e-8f) enemyAI.transform()->SetRotation(Quaternion::LookRotation(facing.normalized()));
+    if (facing.sqrMagnitude() > 1e-8f)
+      enemyAI.transform()->SetRotation(Quaternion::LookRotation(facing.normalized()));
   }
   enemyAI.PlayAnimation(idleAnimation);
 }

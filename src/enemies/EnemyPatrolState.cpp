@@ -12,7 +12,8 @@ EnemyPatrolState::EnemyPatrolState(EnemyAI& owner) : enemyAI(owner), patrolPoint
 }
 
 bool EnemyPatrolState::HasMarker(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < patrolPoints.size() && patrolPoints[static_cast<size_t>(index)];
+  const auto i = static_cast<size_t>(index);
+  return index >= 0 && i < patrolPoints.size() && patrolPoints[i];
 }
 
 Vector3 EnemyPatrolState::MarkerPosition(int index) const {
@@ -41,7 +42,8 @@ void EnemyPatrolState::Execute() {
   const bool arrived = !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance &&
                        (!agent->hasPath() || agent->velocity().sqrMagnitude() == 0);
   if (arrived) RestartPause();
-  const bool moving = agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance + kMovingSlack;
+  const bool moving =
+      agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance + kMovingSlack;
   const AllAnimationStrings& names = enemyAI.allAnimationStrings;
   enemyAI.StopAnimation(moving ? names.IdleStateString : names.PatrolStateString);
   enemyAI.PlayAnimation(moving ? names.PatrolStateString : names.IdleStateString);

@@ -23,6 +23,7 @@
 #include "platform/core/Core.hpp"
 #include "platform/nav/NavMeshAgent.hpp"
 #include "platform/nav/NavMeshSystem.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "player/CharacterActions.hpp"
 #include "support/TestWorld.hpp"
 
@@ -136,6 +137,7 @@ class EnemyScene : public ::testing::Test {
     if (o.armed) {
       GameObject* gun = GameObject::Create("Gun", go->transform(), false);
       e.weapon = gun->AddComponent<HandWeapon>();
+      e.weapon->weaponRigidbody = gun->AddComponent<Rigidbody>();
       e.ai->availableWeapons = {e.weapon};
     }
     int n = 0;

@@ -16,17 +16,39 @@ TEST_F(EnemyAIController, SetUpPicksTheWeaponAndStartsPatrolOrIdle) {
   EXPECT_EQ(patrol.state(), "Patrol");
   EXPECT_EQ(idle.ai->currentWeapon.get(), idle.weapon);
   EXPECT_TRUE(idle.weapon->gameObject()->activeSelf());
+  ASSERT_TRUE(idle.weapon->weaponRigidbody);
   EXPECT_TRUE(idle.root->detachableWeapon == idle.weapon->weaponRigidbody);
   EXPECT_FALSE(unarmed.ai->currentWeapon);
   EXPECT_EQ(patrol.agent->speed, patrol.ai->walkSpeed);
   EXPECT_TRUE(idle.animator->GetBool("Idle"));
 }
 
+// Of two weapons each enemy picks one at random, activates it alone and hands it to the randomiser.
+TEST_F(EnemyAIController, WeaponPickCoversEveryCandidate) {
+  int picked[2] = {0, 0};
+  for (int i = 0; i < 16; ++i) {
+    EnemyParts e = AddEnemy({.position = {static_cast<float>(i) - 8, 0, 0}});
+    GameObject* second = GameObject::Create("Gun2", e.object()->transform(), false);
+    auto* other = second->AddComponent<HandWeapon>();
+    other->weaponRigidbody = second->AddComponent<Rigidbody>();
+    e.ai->availableWeapons.emplace_back(other);
+    tw.Step();
+    const int index = e.ai->currentWeapon.get() == other ? 1 : 0;
+    ++picked[index];
+    EXPECT_TRUE(e.ai->currentWeapon->gameObject()->activeSelf());
+    EXPECT_NE(e.weapon->gameObject()->activeSelf(), other->gameObject()->activeSelf());
+    EXPECT_TRUE(e.root->detachableWeapon == e.ai->currentWeapon->weaponRigidbody);
+  }
+  EXPECT_GT(picked[0], 0);
+  EXPECT_GT(picked[1], 0);
+}
+
 // Every active enemy reacts in the frame of the first shot whatever it does; one activated later
 // reacts in its own first frame; only the first shocked enemy raises the hub's flag.
 TEST_F(EnemyAIController, FirstShotShocksEveryActiveEnemyInOneFrame) {
   EnemyParts idle = AddEnemy({.position = {0, 0, 0}, .covers = {{5, 0, 0}}});
-  EnemyParts patrol = AddEnemy({.position = {3, 0, 3}, .patrols = {{-4, 0, -4}, {8, 0, -4}}, .canPatrol = true});
+  EnemyParts patrol =
+      AddEnemy({.position = {3, 0, 3}, .patrols = {{-4, 0, -4}, {8, 0, -4}}, .canPatrol = true});
   EnemyParts late = AddEnemy({.position = {-6, 0, 0}, .covers = {{-8, 0, 0}}, .active = false});
   tw.Step(30);
   EXPECT_FALSE(hub->onceEnemiesShocked);

@@ -30,7 +30,9 @@ TEST_F(EnemyStates, PatrolWalksTheMarkersInOrderWithPausesAndTurns) {
       pauseStart = Time::time();
       int nearest = 0;
       for (int i = 1; i < 3; ++i)
-        if (FlatDistance(e.position(), markers[i]) < FlatDistance(e.position(), markers[nearest])) nearest = i;
+        if (FlatDistance(e.position(), markers[static_cast<size_t>(i)]) <
+            FlatDistance(e.position(), markers[static_cast<size_t>(nearest)]))
+          nearest = i;
       EXPECT_LT(FlatDistance(e.position(), markers[static_cast<size_t>(nearest)]), 0.3f);
       visited.push_back(nearest);
       EXPECT_TRUE(e.animator->GetBool("Idle"));
