@@ -197,5 +197,21 @@ TEST_F(EnemyStates, FirstAlertStartsTheSecondMusicOnlyWhileFighting) {
   }
 }
 
+// A later enemy's alert leaves the track playing on: a restart would keep a 1 s clip sounding
+// 1 s past the second alert.
+TEST_F(EnemyStates, LaterAlertsDoNotRestartTheSecondMusic) {
+  music->clip = AudioClip::Silent("second", 1.0);
+  EnemyParts first = AddEnemy({.position = {0, 0, 0}, .covers = {{4, 0, 0}}});
+  EnemyParts later = AddEnemy({.position = {-6, 0, 0}, .covers = {{-8, 0, 0}}, .active = false});
+  tw.Step();
+  Fire();
+  ASSERT_TRUE(StepUntil([&] { return first.state() == "Alerted"; }, 2));
+  ASSERT_TRUE(music->isPlaying());
+  later.object()->SetActive(true);
+  ASSERT_TRUE(StepUntil([&] { return later.state() == "Alerted"; }, 2));
+  tw.StepSeconds(0.6);
+  EXPECT_FALSE(music->isPlaying()) << "restarted by the second alert";
+}
+
 }  // namespace
 }  // namespace gv::test
