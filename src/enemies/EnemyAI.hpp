@@ -72,6 +72,7 @@ class EnemyAI : public Behaviour {
   static constexpr float kGrenadeCooldown = 10;    // seconds between grenade decisions
   static constexpr float kTurnToPlayerRate = 720;  // degrees per second
   static constexpr float kFacingAngle = 5;         // degrees: close enough to the soldier
+  static constexpr float kHeadingAngle = 1;        // degrees: close enough to the agent's heading
 
   // [SECTION] State machine
   void ChangeState(IEnemyAIState* newState);
@@ -100,6 +101,7 @@ class EnemyAI : public Behaviour {
   void ThrowGrenadeNow();  // the throw animation's release moment; inert until enemy grenades
   bool PlayerHasFired() const;
   CharacterActions* player() const;  // the soldier, through the hub; null when there is none
+  int shotAttempts() const { return shotAttempts_; }  // Shoot() calls with a weapon, for the dump
 
  protected:
   void Awake() override;
@@ -107,8 +109,11 @@ class EnemyAI : public Behaviour {
   void Update() override;
 
  private:
+  void FindOwnParts();
   void PickWeapon();
   void CreateStates();
+
+  int shotAttempts_ = 0;
 };
 
 }  // namespace gv

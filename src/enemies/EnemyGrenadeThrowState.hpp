@@ -8,7 +8,9 @@ namespace gv {
 class EnemyAI;
 class Transform;
 
-// Stands still while the controller runs the throw and returns to combat.
+// Stands still while the controller runs the throw and returns to combat. Until enemy grenades
+// exist the throw animation's release (EnemyAI::ThrowGrenadeNow) is inert, so nothing leaves this
+// state but death.
 class EnemyGrenadeThrowState : public IEnemyAIState {
  public:
   explicit EnemyGrenadeThrowState(EnemyAI& owner);
@@ -18,6 +20,8 @@ class EnemyGrenadeThrowState : public IEnemyAIState {
   const char* Name() const override { return "GrenadeThrow"; }
 
   EnemyAI& enemyAI;
+
+  static constexpr int kThrowLayer = 5;  // the animation layer of the throw
 };
 
 }  // namespace gv

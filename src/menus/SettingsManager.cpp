@@ -15,7 +15,9 @@ void SettingsManager::DisablebackgroundMusic() {
 }
 
 void SettingsManager::PlaySecondMusicGameplay() {
-  if (SecondBackgroundMusicGameplay) SecondBackgroundMusicGameplay->Play();
+  // Every alerted enemy asks for it: a track already playing is left to play on, not restarted.
+  if (SecondBackgroundMusicGameplay && !SecondBackgroundMusicGameplay->isPlaying())
+    SecondBackgroundMusicGameplay->Play();
 }
 
 }  // namespace gv

@@ -18,7 +18,7 @@ class SettingsManager : public Behaviour {
 
   void PlayButtonClick();          // inert
   void DisablebackgroundMusic();   // stops both music sources
-  void PlaySecondMusicGameplay();  // plays the second gameplay music when there is one
+  void PlaySecondMusicGameplay();  // plays the second gameplay music when there is one and it is silent
 };
 
 }  // namespace gv

@@ -26,6 +26,9 @@ struct AnimatorStateInfo {
 class Animator final : public Behaviour {
  public:
   float speed = 1;  // multiplier of every layer's playback
+  // Whether the clips may move the object. Clips carry no root motion yet, so nothing reads it;
+  // game code that hands the body to itself switches it off all the same.
+  bool applyRootMotion = true;
 
   void SetController(std::shared_ptr<const AnimatorControllerDef> controller);
   const AnimatorControllerDef* controller() const { return controller_.get(); }

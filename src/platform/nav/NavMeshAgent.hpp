@@ -28,7 +28,11 @@ class NavMeshAgent : public Behaviour {
   bool Warp(const Vector3& position);
 
   Vector3 velocity() const { return velocity_; }
-  Vector3 desiredVelocity() const { return desiredVelocity_; }
+  // Sets the current velocity, e.g. zero to halt at once instead of braking.
+  void SetVelocity(const Vector3& velocity) { velocity_ = velocity; }
+  // Where it wants to walk: zero while stopped (at once, not only from its next step on), with no
+  // path and at its stopping distance.
+  Vector3 desiredVelocity() const { return isStopped ? Vector3::zero : desiredVelocity_; }
   float remainingDistance() const;
   bool hasPath() const { return !path_.corners.empty(); }
   bool pathPending() const { return false; }  // paths are planned at once
