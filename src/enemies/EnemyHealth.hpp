@@ -3,11 +3,14 @@
 #include "enemies/HitLocation.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
 
+class CoverPoint;
 class EnemyAI;
+class EnemyRandomizer;
 class HUDNavigationElement;
 class RagdollActivator;
 class Rigidbody;
@@ -50,8 +53,17 @@ class EnemyHealth : public Behaviour {
   void Update() override;
 
  private:
+  void ReactToHit();
+  Routine HitEffect();
   void CountHitForReload();
+  void RefreshHealthBar();
   void Die(HitLocation hitLocation, Rigidbody* hitTransform, const Vector3& point, float force);
+  void CountKill(HitLocation hitLocation);
+  void ReportDefeat(HitLocation hitLocation);
+  void FallDown(Rigidbody* hitTransform, const Vector3& point, float force);
+  void TraceDeath(HitLocation hitLocation) const;
+  EnemyRandomizer* randomizer() const;
+  Transform* root() const;  // what the stops list: the randomiser's transform
 };
 
 }  // namespace gv

@@ -52,6 +52,9 @@ class EnemyRandomizer : public Behaviour {
 
  private:
   static void KnockOff(Rigidbody* body, float forceMin, float forceMax);
+  static void SetMaterial(Renderer* renderer, const std::vector<std::shared_ptr<const Material>>& variants,
+                          int index);
+  static void SetShown(GameObject* object, bool shown);
 };
 
 }  // namespace gv

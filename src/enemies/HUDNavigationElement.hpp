@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/math/Math.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace gv {
 
@@ -20,14 +21,27 @@ class HUDNavigationElement : public Behaviour {
   Handle<Image> healthBarBack;   // the trailing fill
   bool healthBarShown = false;
   float healthValue = 1;  // 0..1, the front fill
+  float trailingValue = 1;  // 0..1, the trailing fill on its way to healthValue
   bool onScreen = false;
+  bool targetDefeated = false;  // the marker stays hidden for good
   Vector2 screenPoint;  // canvas units, while on screen
+
+  static constexpr float kTrailSeconds = 1;
+  static constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;  // reference canvas units
 
   void ShowHealthBar(bool show);
   void UpdateHealthBar(float health, float maxHealth);
+  // The enemy is down: the marker and its bar go and do not come back.
+  void Hide();
+  bool visible() const { return onScreen && !targetDefeated; }
 
  protected:
   void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void ApplyVisibility();
+  Tween trail_;
 };
 
 }  // namespace gv

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
 
 namespace gv {
 
@@ -21,7 +22,17 @@ class Spawner : public Behaviour {
   bool isCooldown = false;
   float cooldownDuration = 0.7f;  // seconds
 
+  static constexpr int kBurst = 3;           // texts before the cool-down
+  static constexpr float kRise = 0.2f;       // metres above the head a text starts
+  static constexpr float kSpread = 2;        // metres either way of the drift's sideways pick
+  static constexpr float kTravel = 2;        // metres a text drifts
+  static constexpr float kTravelSeconds = 1;
+
   void SpawnText(Transform* enemyHead);
+
+ private:
+  void Spawn(Transform* enemyHead);
+  Routine Cooldown();
 };
 
 }  // namespace gv

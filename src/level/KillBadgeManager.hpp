@@ -27,8 +27,15 @@ class KillBadgeManager : public Behaviour {
   std::vector<std::string> badgeSprites;  // sprite names: 0 a head shot, 1 any other kill
   bool isDisplaying = false;
   Handle<Text> killMessageText;
-  std::vector<std::string> killMessages;  // filled from the authored list; only 0..5 are shown
+  std::vector<std::string> killMessages;  // the fixed list below, copied at creation; only 0..5 are shown
   RoutineId badgeRoutine;
+
+  static constexpr float kPunchSeconds = 0.15f;
+  static constexpr int kPunchVibrato = 10;
+  static constexpr float kPunchElasticity = 1;
+  static const std::vector<std::string>& KillMessages();  // the game's messages, in order
+
+  KillBadgeManager();
 
   void ShowKillBadge(bool headshot);
   void ShowRandomKillMessage(bool headshot);

@@ -3,6 +3,7 @@
 // Everything of the physics layer, for the game's components.
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/CharacterJoint.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/ForceMode.hpp"

@@ -8,6 +8,7 @@
 #include "platform/core/Assert.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BulletMath.hpp"
+#include "platform/physics/CharacterJoint.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/ICollisionListener.hpp"
 #include "platform/physics/MeshCollider.hpp"
@@ -158,8 +159,27 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   // Colliders normally leave in OnDisable; any still here lose their Bullet objects with the world.
+  for (CharacterJoint* joint : joints_) joint->WorldGone();
+  joints_.clear();
   while (!colliders_.empty()) Remove(colliders_.back());
 }
+
+void PhysicsWorld::AddJoint(CharacterJoint* joint) {
+  if (std::find(joints_.begin(), joints_.end(), joint) == joints_.end()) joints_.push_back(joint);
+}
+
+void PhysicsWorld::RemoveJoint(CharacterJoint* joint) {
+  auto it = std::find(joints_.begin(), joints_.end(), joint);
+  if (it == joints_.end()) return;
+  joint->Release(nullptr);
+  joints_.erase(it);
+}
+
+void PhysicsWorld::AddConstraint(btTypedConstraint* constraint, bool disableCollisionsBetweenBodies) {
+  world_->addConstraint(constraint, disableCollisionsBetweenBodies);
+}
+
+void PhysicsWorld::RemoveConstraint(btTypedConstraint* constraint) { world_->removeConstraint(constraint); }
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
@@ -268,10 +288,13 @@ void PhysicsWorld::Build(Collider* c) {
 
 void PhysicsWorld::Unbuild(Collider* c) {
   if (!c->object_) return;
-  if (auto* body = btRigidBody::upcast(c->object_.get()))
+  if (auto* body = btRigidBody::upcast(c->object_.get())) {
+    // A joint must not outlive a body it holds; it is built again on the rebuilt body.
+    for (CharacterJoint* joint : joints_) joint->Release(body);
     world_->removeRigidBody(body);
-  else
+  } else {
     world_->removeCollisionObject(c->object_.get());
+  }
   c->object_.reset();
   c->wrapper_.reset();
   c->shape_.reset();
@@ -343,7 +366,9 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::OnFixedStep() {
   SyncTransforms();
+  for (CharacterJoint* joint : joints_) joint->EnsureBuilt(*this);
   world_->stepSimulation(static_cast<btScalar>(Clock::kFixedStep), 0);
+  for (CharacterJoint* joint : joints_) joint->NoteBreaks();
   WriteBackBodies();
   DispatchContacts();
 }

@@ -19,9 +19,11 @@ class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
+class btTypedConstraint;
 
 namespace gv {
 
+class CharacterJoint;
 class Collider;
 
 // What a query looks for: the layers it sees and whether triggers count.
@@ -71,6 +73,12 @@ class PhysicsWorld final : public WorldModule {
   void Remove(Collider* collider);
   void Rebuild(Collider* collider);
   size_t colliderCount() const { return colliders_.size(); }
+  // Joints register while active and enabled; their constraints are built before each step and
+  // dropped before a body they join is rebuilt or removed.
+  void AddJoint(CharacterJoint* joint);
+  void RemoveJoint(CharacterJoint* joint);
+  void AddConstraint(btTypedConstraint* constraint, bool disableCollisionsBetweenBodies);
+  void RemoveConstraint(btTypedConstraint* constraint);
   int bulletObjectCount() const;
 
  private:
@@ -97,6 +105,7 @@ class PhysicsWorld final : public WorldModule {
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
   std::vector<Collider*> colliders_;   // registration order
+  std::vector<CharacterJoint*> joints_;
   std::array<uint32_t, 32> collides_;  // bit b of row a: layers a and b touch
   bool layersChanged_ = false;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -23,6 +23,13 @@ btRigidBody* Rigidbody::body() const {
 btRigidBody* Rigidbody::ReadyBody() {
   btRigidBody* b = body();
   if (!b || isKinematic) return nullptr;
+  // Just made non-kinematic (a ragdoll let loose): the body is rebuilt at the next step, which would
+  // drop a push given now, so it is rebuilt here and the push lands on the body that stays.
+  if (b->isKinematicObject()) {
+    RebuildColliders();
+    b = body();
+    if (!b) return nullptr;
+  }
   // The mass may have changed since the last step: a push now must see the new one.
   if (mass > 0 && b->getInvMass() != 1.0f / mass) {
     btVector3 inertia(0, 0, 0);
