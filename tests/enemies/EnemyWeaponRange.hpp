@@ -9,6 +9,7 @@
 #include "enemies/EnemyAI.hpp"
 #include "enemies/EnemyBullet.hpp"
 #include "enemies/EnemyBulletPool.hpp"
+#include "enemies/EnemyWeaponBase.hpp"
 #include "level/GameplayHandler.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -114,6 +115,39 @@ struct EnemyWeaponRange {
     bullet->transform()->SetPosition(from);
     bullet->Initialize(direction, 7, pool, soldier);
     return bullet;
+  }
+
+  // A weapon of kind W in the enemy's hands 1 m up, its muzzle the weapon object itself, with a
+  // flash, `sources` pooled fire-sound sources and a reload source.
+  template <class W>
+  W* AddWeapon(float fireRate, int maxAmmo, float reloadTime, int sources = 10) {
+    GameObject* go = GameObject::Create("Weapon", enemy->transform(), false);
+    go->transform()->SetPosition({0, 1, 0});
+    auto* weapon = go->AddComponent<W>();
+    weapon->fireRate = fireRate;
+    weapon->maxAmmo = maxAmmo;
+    weapon->reloadTime = reloadTime;
+    weapon->firePoint = go->transform();
+    weapon->enemyAI = enemy;
+    weapon->muzzleFlash = go->AddComponent<ParticleSystem>();
+    weapon->fireSound = AudioClip::Silent("EnemyFire", 0.2);
+    weapon->reloadSound = AudioClip::Silent("EnemyReload", 0.5);
+    for (int i = 0; i < sources; ++i) {
+      auto* source = GameObject::Create("ShootSource", go->transform())->AddComponent<AudioSource>();
+      source->playOnAwake = false;
+      weapon->shootPool.push_back(source);
+    }
+    weapon->audioSource = go->AddComponent<AudioSource>();
+    weapon->audioSource->playOnAwake = false;
+    go->SetActive(true);
+    return weapon;
+  }
+
+  // Bullets handed out and not yet back.
+  int BulletsOut() const {
+    int out = 0;
+    for (Transform* child : pool->transform()->children()) out += child->gameObject()->activeSelf();
+    return out;
   }
 
   bool InPool(const EnemyBullet* bullet) const {
