@@ -1,20 +1,90 @@
 #include "enemies/EnemyBullet.hpp"
 
+#include "enemies/AlertManager.hpp"
 #include "enemies/EnemyBulletPool.hpp"
+#include "level/BreakableObject.hpp"
+#include "level/GameplayHandler.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/physics/RaycastHit.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/EffectPool.hpp"
 
 namespace gv {
 
+namespace {
+
+// The level's impact effects, through the hub; the scene's first pool when the hub has none.
+EffectPool* Effects() {
+  AlertManager* hub = AlertManager::Instance;
+  GameplayHandler* handler = hub ? hub->gameplayHandler.get() : nullptr;
+  if (handler && handler->effectPool) return handler->effectPool;
+  return EffectPool::Instance;
+}
+
+void ShowEffect(const std::string& name, const RaycastHit& hit) {
+  if (EffectPool* effects = Effects())
+    effects->GetEffect(name, hit.point, EffectPool::ImpactRotation(name, hit.point, hit.normal));
+}
+
+}  // namespace
+
 void EnemyBullet::Initialize(Vector3 direction, int damage_, EnemyBulletPool* pool, CharacterActions* target) {
-  moveDirection = direction.normalized();
+  moveDirection = direction.normalized();  // a zero vector stays zero
   damage = damage_;
   enemyBulletPool = pool;
   characterActions = target;
   timer = lifeTime;
 }
 
-void EnemyBullet::Update() {}
-void EnemyBullet::OnHit(const RaycastHit&) {}
+// One ray a frame, exactly as long as this frame's travel, so a fast bullet cannot step over a
+// thin collider and no physics body is needed.
+void EnemyBullet::Update() {
+  const float dt = Time::deltaTime();
+  const float travel = speed * dt;  // metres this frame
+  RaycastHit hit;
+  if (travel > 0 && moveDirection.sqrMagnitude() > 0 &&
+      Physics::Raycast(transform()->position(), moveDirection, hit, travel, hitMask)) {
+    OnHit(hit);
+    return;
+  }
+  transform()->Translate(moveDirection * travel);
+  if (moveDirection.sqrMagnitude() > 0) transform()->SetRotation(Quaternion::LookRotation(moveDirection));
+  timer -= dt;
+  if (timer <= 0) ReturnToPool();
+}
+
+void EnemyBullet::OnHit(const RaycastHit& hit) {
+  if (hit.tag == "Player") {
+    HitPlayer(hit);
+  } else if (hit.tag == "Concrete" || hit.tag == "Metal") {
+    ShowEffect(hit.tag, hit);
+  } else if (hit.tag == "Breakable") {
+    GameObject* struck = hit.gameObject;
+    BreakableObject* prop = struck ? struck->GetComponent<BreakableObject>() : nullptr;
+    if (prop && !prop->isBroken) prop->TakeDamage(kBreakableDamage, hit.point, false);
+  }
+  transform()->SetPosition(hit.point);
+  ReturnToPool();
+}
+
+// A soldier in cover, or out of cover but not aiming, stops the bullet unharmed.
+void EnemyBullet::HitPlayer(const RaycastHit& hit) {
+  CharacterActions* player = characterActions;
+  if (!player && hit.gameObject) player = hit.gameObject->GetComponentInParent<CharacterActions>();
+  if (!player || player->isInCover || !player->isFiring) return;
+  player->DealDamage();
+  ShowEffect("Blood", hit);
+}
+
+// Without a pool (a bullet made outside one) the bullet is only hidden, never destroyed.
+void EnemyBullet::ReturnToPool() {
+  if (EnemyBulletPool* pool = enemyBulletPool) {
+    pool->ReturnBullet(this);
+  } else {
+    gameObject()->SetActive(false);
+  }
+}
 
 }  // namespace gv

@@ -26,7 +26,7 @@ class EnemyBullet : public Behaviour {
   Handle<EnemyBulletPool> enemyBulletPool;
   Handle<CharacterActions> characterActions;
 
-  static constexpr float kBreakableDamage = 20;
+  static constexpr float kBreakableDamage = 20;  // health points: breaks a prop at once
 
   void Initialize(Vector3 direction, int damage, EnemyBulletPool* pool, CharacterActions* target);
 
@@ -35,6 +35,8 @@ class EnemyBullet : public Behaviour {
 
  private:
   void OnHit(const RaycastHit& hit);
+  void HitPlayer(const RaycastHit& hit);
+  void ReturnToPool();
 };
 
 }  // namespace gv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "enemies/EnemyWeaponType.hpp"
@@ -10,6 +11,7 @@
 
 namespace gv {
 
+class Animator;
 class AudioSource;
 class EnemyAI;
 class ParticleSystem;
@@ -63,6 +65,12 @@ class EnemyWeaponBase : public Behaviour {
   void ShootNow();
   void PlayFireSound();
   void ReloadProper();
+  void StartFirstShotDelay(float now);
+  bool FireRateValid() const;
+  Animator* OwnAnimator() const;
+
+  float delayEndsAt_ = 0;       // game time at which the first-shot delay is over
+  int64_t lastShotFrame_ = -1;  // the frame of the last shot: never two in one frame
 };
 
 }  // namespace gv
