@@ -29,6 +29,14 @@ const char* const kEnemyTag = "Enemy";
 const Vector3 kWeaponBox(0.08f, 0.2f, 0.8f);  // metres: the dropped weapon's collider
 const Vector3 kGrenadeHand(0.2f, 1.5f, 0.2f);  // metres, enemy frame: the throwing hand
 
+// A carried piece of gear (the weapon, the helmet): a trigger until it is knocked off, so that
+// shots pass it and strike the hit zone behind (a solid helmet would take every head shot).
+void AddGearCollider(GameObject* object, const Vector3& size) {
+  auto* box = object->AddComponent<BoxCollider>();
+  box->size = size;
+  box->isTrigger = true;
+}
+
 GameObject* Child(const char* name, GameObject* parent, const Vector3& at = Vector3::zero, bool active = true) {
   GameObject* child = GameObject::Create(name, parent->transform(), active);
   child->transform()->SetLocalPosition(at);
@@ -115,7 +123,7 @@ EnemyWeaponBase* AddWeapon(const EnemyWeaponDef& def, GameObject* body, EnemyAI*
   }
   w->audioSource = Child("ReloadSound", object)->AddComponent<AudioSource>();
   w->audioSource->playOnAwake = false;
-  object->AddComponent<BoxCollider>()->size = kWeaponBox;
+  AddGearCollider(object, kWeaponBox);
   auto* rb = object->AddComponent<Rigidbody>();
   rb->isKinematic = true;
   w->weaponRigidbody = rb;
@@ -148,7 +156,7 @@ void AddGear(const EnemyGearDef& gear, GameObject* body, EnemyRandomizer* r) {
   GameObject* helmet = Child("Helmet", body, gear.helmet.center, false);
   helmet->layer = EnemyContent::kLooseGearLayer;
   helmet->AddComponent<Renderer>()->materials = {Share(gear.helmet.material)};
-  helmet->AddComponent<BoxCollider>()->size = gear.helmet.size;
+  AddGearCollider(helmet, gear.helmet.size);
   auto* rb = helmet->AddComponent<Rigidbody>();
   rb->isKinematic = true;
   rb->mass = gear.helmet.mass;

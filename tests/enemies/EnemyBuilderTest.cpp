@@ -142,5 +142,36 @@ TEST_F(EnemyBuilderTest, TemplateBuildsSeparateEnemies) {
   EXPECT_EQ(parent->transform()->childCount(), 2);
 }
 
+// The soldier's shots, seen from the front of a standing enemy with helmet and rifle shown: the
+// carried gear lets them through to the zone behind it.
+TEST_F(EnemyBuilderTest, CarriedGearNeverShieldsAHitZone) {
+  constexpr uint32_t kSoldierAim = ~((1u << 8) | (1u << 9));  // all but projectiles and the soldier
+  randomizer->helmet->SetActive(true);
+  EnemyWeaponBase* rifle = ai->availableWeapons[0].get();
+  rifle->gameObject()->SetActive(true);
+  root->SetActive(true);
+  world.Step();
+  const Vector3 rifleAt = rifle->transform()->position();
+  struct Shot {
+    const char* what;
+    Vector3 origin;
+    HitLocation zone;
+  };
+  const Shot shots[] = {
+      {"through the helmet", Vector3(0, 1.74f, 5), HitLocation::Head},
+      {"down onto the helmet", Vector3(0, 6, 0.02f), HitLocation::Head},
+      {"through the rifle", Vector3(rifleAt.x, rifleAt.y, 5), HitLocation::Body},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(s.what);
+    RaycastHit hit;
+    const Vector3 towards = s.origin.y > 3 ? Vector3(0, -1, 0) : Vector3(0, 0, -1);
+    ASSERT_TRUE(Physics::Raycast(s.origin, towards, hit, 20, kSoldierAim));
+    auto* zone = hit.gameObject->GetComponent<EnemyHitDetection>();
+    ASSERT_NE(zone, nullptr) << hit.gameObject->name;
+    EXPECT_EQ(zone->hitLocation, s.zone);
+  }
+}
+
 }  // namespace
 }  // namespace gv::test
