@@ -100,6 +100,7 @@ const Refusal kRefusals[] = {
     {"joint to nowhere", [](json& d) { d["bodyParts"][1]["parent"] = "Neck"; }, "/bodyParts/1/parent", "Neck"},
     {"joint to itself", [](json& d) { d["bodyParts"][1]["parent"] = d["bodyParts"][1]["name"]; },
      "/bodyParts/1/parent", "another part"},
+    {"joints in a loop", [](json& d) { d["bodyParts"][0]["parent"] = "Head"; }, "/bodyParts/0/parent", "loop"},
     {"carried kind without a weapon", [](json& d) { d["weapons"].erase(2); }, "/availableWeapons/2",
      "no weapon of kind EnemySniper"},
     {"bullet strikes enemies", [](json& d) { d["bullet"]["hitLayers"].push_back(EnemyContent::kHitZoneLayer); },

@@ -205,6 +205,31 @@ void Read(ObjectReader& root, EnemyContent& c) {
 
 // [SECTION] Rules across fields
 
+// The index of the part named `name`, or -1.
+int PartIndex(const EnemyContent& c, const std::string& name) {
+  for (size_t i = 0; i < c.bodyParts.size(); ++i)
+    if (c.bodyParts[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+// The joints form one skeleton: following parents from any part ends at a part without one,
+// within as many steps as there are parts (more means a loop, which no ragdoll can be built from).
+void CheckJointTree(const EnemyContent& c, ContentContext& context) {
+  for (size_t i = 0; i < c.bodyParts.size(); ++i) {
+    int at = static_cast<int>(i);
+    size_t steps = 0;
+    while (at >= 0 && !c.bodyParts[static_cast<size_t>(at)].parent.empty() && steps <= c.bodyParts.size()) {
+      at = PartIndex(c, c.bodyParts[static_cast<size_t>(at)].parent);
+      ++steps;
+    }
+    if (steps > c.bodyParts.size()) {
+      context.Report(PointerToKey(PointerToIndex("/bodyParts", i), "parent"),
+                     "the joints' parents form a loop: the skeleton needs one part without a parent");
+      return;  // one report for the loop, not one per part on it
+    }
+  }
+}
+
 // Every zone has exactly one part; every joint's parent is another part.
 void CheckParts(const EnemyContent& c, ContentContext& context) {
   std::array<int, std::size(kZones)> count{};
@@ -220,6 +245,7 @@ void CheckParts(const EnemyContent& c, ContentContext& context) {
     for (const EnemyBodyPartDef& other : c.bodyParts) found |= &other != &part && other.name == part.parent;
     if (!found) context.Report(PointerToKey(at, "parent"), Cat("expected the name of another part, got \"", part.parent, "\""));
   }
+  CheckJointTree(c, context);
   for (const auto& zone : kZones)
     if (count[static_cast<size_t>(zone.value)] == 0)
       context.Report("/bodyParts", Cat("no part for zone ", zone.name, ": every hit zone needs a collider"));
