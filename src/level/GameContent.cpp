@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "enemies/content/EnemyContentLoader.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
@@ -17,6 +18,7 @@ struct Loaded {
   ContentCatalogue catalogue;
   GameContent::Layouts layouts;
   PlayerContent player;
+  EnemyContent enemy;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -92,6 +94,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
   LoadPlayer(contentDir, loaded->player, errors);
+  Take(EnemyContentLoader::Load(contentDir), loaded->enemy, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);
   return true;
@@ -117,8 +120,15 @@ const PlayerContent& GameContent::player() {
   return loaded() ? State()->player : empty;
 }
 
-void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player) {
-  State() = std::make_unique<Loaded>(Loaded{std::move(catalogue), std::move(layouts), std::move(player)});
+const EnemyContent& GameContent::enemy() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const EnemyContent empty;
+  return loaded() ? State()->enemy : empty;
+}
+
+void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
+  State() = std::make_unique<Loaded>(
+      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy)});
 }
 
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "enemies/content/EnemyContent.hpp"
 #include "level/content/ContentCatalogue.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "player/content/PlayerContent.hpp"
@@ -9,7 +10,7 @@
 namespace gv {
 
 // The content the scene builders read: the level catalogue, the authored UI layouts and the
-// soldier's controller and gear, loaded
+// soldier's controller and gear and the enemy template, loaded
 // and checked once when the game starts (so a bad file stops the start with its message, never
 // a level in the middle).
 class GameContent {
@@ -26,8 +27,10 @@ class GameContent {
   static const ContentCatalogue& catalogue();
   static const Layouts& layouts();
   static const PlayerContent& player();
+  static const EnemyContent& enemy();
   // For tests that build scenes from content they made themselves.
-  static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {});
+  static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
+                  EnemyContent enemy = {});
 };
 
 }  // namespace gv

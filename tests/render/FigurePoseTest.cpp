@@ -87,6 +87,24 @@ TEST(FigurePose, RunStridesAlternateAndAimingRaisesTheRifle) {
   EXPECT_GT(raised.y, 1.35f) << "at the shoulder";
 }
 
+// The enemy's own states: a patrol walk strides shorter than a run, the shocked start throws the
+// arms up mid-clip and settles by its end, and the aiming stance holds the rifle at the shoulder.
+TEST(FigurePose, EnemyWalkShockedAndAimIdle) {
+  auto reach = [](const char* state) {
+    const auto a = Pose(state, 0.25f), b = Pose(state, 0.75f);
+    float most = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+      most = std::max(most, std::abs(a[i].model.GetPosition().z - b[i].model.GetPosition().z));
+    return most;
+  };
+  EXPECT_GT(reach("Walk"), 0.2f);
+  EXPECT_LT(reach("Walk"), reach("Run"));
+  const Vector3 idle = Rifle(Pose("Idle"));
+  EXPECT_GT(Rifle(Pose("Shocked", 0.5f)).y, idle.y + 0.2f);
+  EXPECT_NEAR(Rifle(Pose("Shocked", 1.0f)).y, idle.y, 0.05f);
+  EXPECT_NEAR(Rifle(Pose("AimIdle")).y, Rifle(Pose("Idle", 0, true)).y, 0.01f);
+}
+
 }  // namespace
 }  // namespace gv::test
 #endif

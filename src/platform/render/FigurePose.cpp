@@ -36,15 +36,25 @@ void Crouch(Joints& j) {
   j.handR = {0.16f, 0.7f, 0.2f};
 }
 
-void Run(Joints& j, float t) {
-  const float swing = std::sin(t * 2 * Mathf::PI);  // one stride a clip pass
+// `stride` 1 is a run; a walk takes half the stride and stays upright.
+void Run(Joints& j, float t, float stride = 1) {
+  const float swing = std::sin(t * 2 * Mathf::PI) * stride;  // one stride a clip pass
   j.footL = {-0.14f, 0.08f + 0.12f * std::max(0.0f, swing), 0.35f * swing};
   j.footR = {0.14f, 0.08f + 0.12f * std::max(0.0f, -swing), -0.35f * swing};
-  j.kneeL = {-0.13f, 0.5f, 0.15f + 0.15f * swing};
-  j.kneeR = {0.13f, 0.5f, 0.15f - 0.15f * swing};
-  j.chest = {0, 1.38f, 0.12f};
-  j.head = {0, 1.65f, 0.18f};
+  j.kneeL = {-0.13f, 0.5f, 0.15f * stride + 0.15f * swing};
+  j.kneeR = {0.13f, 0.5f, 0.15f * stride - 0.15f * swing};
+  j.chest = {0, 1.4f - 0.02f * stride, 0.12f * stride};
+  j.head = {0, 1.68f - 0.03f * stride, 0.18f * stride};
   j.lift = {0, 0.04f * std::abs(swing), 0};
+}
+
+// The enemy's start at the first shot: a step back with the arms up before the face.
+void Flinch(Joints& j, float once) {
+  const float k = std::sin(once * Mathf::PI);  // in and out again over the clip
+  j.pitch = -10 * k;
+  j.handL = Vector3(-0.12f, 1.1f, 0.35f) + Vector3(0.04f, 0.45f, -0.1f) * k;
+  j.handR = Vector3(0.16f, 1.05f, 0.2f) + Vector3(-0.06f, 0.5f, 0.05f) * k;
+  j.weaponDirection = {0, 0.6f * k - 0.25f * (1 - k), 1};
 }
 
 void Aim(Joints& j) {
@@ -60,6 +70,12 @@ Joints PoseJoints(const FigureState& s) {
   const float once = Mathf::Clamp01(s.normalizedTime);  // a clip that plays through once
   if (Has(n, "Run") && !Has(n, "Slide")) {
     Run(j, t);
+  } else if (Has(n, "Walk")) {
+    Run(j, t, 0.5f);
+  } else if (Has(n, "Shocked")) {
+    Flinch(j, once);
+  } else if (Has(n, "AimIdle")) {
+    Aim(j);
   } else if (Has(n, "SittingLeftCover") || Has(n, "SittingRightCover")) {
     Crouch(j);
   } else if (Has(n, "StandingLeftCover") || Has(n, "StandingRightCover")) {

@@ -148,8 +148,8 @@ TEST(ValidateContentCommand, PassesTheShippedContent) {
   EXPECT_EQ(ValidateContent(ContentCatalogue::DefaultDirectory(), out, err), 0);
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(out.str(), "content OK: " + ContentCatalogue::DefaultDirectory().string() +
-                           ": gameplay.json, 4 environments, 36 levels, the UI layouts, 1 animation controllers, the soldier's gear, "
-                           "9 rifles, 6 shotguns, the launcher\n");
+                           ": gameplay.json, 4 environments, 36 levels, the UI layouts, 2 animation controllers, the soldier's gear, "
+                           "9 rifles, 6 shotguns, the launcher, the enemy template\n");
 }
 
 }  // namespace
