@@ -150,7 +150,8 @@ void EnemyHealth::ReportDefeat(HitLocation hitLocation) {
   CoverPoint* own = enemyAI ? enemyAI->spawnCoverPoint.get() : nullptr;
   // A leftover of a stop already left is still listed there; it is no longer an active opponent.
   if (own && own != current) own->RemoveEnemy(me);
-  if (hitLocation == HitLocation::Head && gh && gh->killBadgeManager) gh->killBadgeManager->ShowKillBadge(true);
+  if (hitLocation == HitLocation::Head && gh && gh->killBadgeManager)
+    gh->killBadgeManager->ShowKillBadge(true);
   if (gh) gh->IncreaseDefeatedEnemies();
   // The freed place belongs to the stop the enemy came from, which lets its next one in.
   if (own) own->OnEnemyDefeated();
@@ -163,7 +164,8 @@ void EnemyHealth::FallDown(Rigidbody* hitTransform, const Vector3& point, float 
   if (ForceAppliedOnce || hitTransform == nullptr) return;
   ForceAppliedOnce = true;
   GameplayHandler* gh = GameplayHandler::instance.get();
-  const Vector3 player = gh && gh->characterActions ? gh->characterActions->transform()->position() : Vector3::zero;
+  CharacterActions* soldier = gh ? gh->characterActions.get() : nullptr;
+  const Vector3 player = soldier ? soldier->transform()->position() : Vector3::zero;
   // Not normalised: the farther the player, the harder the push. It acts at the hit point itself,
   // so the body turns about where the shot struck.
   hitTransform->AddForceAtPosition((transform()->position() - player) * force, point, ForceMode::Impulse);

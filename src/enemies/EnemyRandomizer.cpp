@@ -29,8 +29,8 @@ void EnemyRandomizer::ApplyRandomAppearance() {
   SetShown(mask, hasMask);
 }
 
-void EnemyRandomizer::SetMaterial(Renderer* renderer, const std::vector<std::shared_ptr<const Material>>& variants,
-                                  int index) {
+void EnemyRandomizer::SetMaterial(Renderer* renderer,
+                                  const std::vector<std::shared_ptr<const Material>>& variants, int index) {
   if (renderer == nullptr || variants.empty()) return;
   if (index < 0 || index >= static_cast<int>(variants.size())) {
     // A record may name a variant the template was not given: the first one stands in.

@@ -29,8 +29,9 @@ void RagdollJointConfigurator::ConfigureJoints() {
     joint->breakTorque = breakTorque;
     if (debugMode) {
       const Rigidbody* body = joint->GetComponent<Rigidbody>();
-      Log::Info(Cat("Joint on ", joint->gameObject()->name, " configured:\n", "  Mass: ", body ? body->mass : 0.0f,
-                    "\n  Swing: ", swingLimit, "°, Twist: ±", twistLimit, "°"));
+      const float mass = body ? body->mass : 0.0f;
+      Log::Info(Cat("Joint on ", joint->gameObject()->name, " configured:\n", "  Mass: ", mass, "\n",
+                    "  Swing: ", swingLimit, "°, Twist: ±", twistLimit, "°"));
     }
   }
 }

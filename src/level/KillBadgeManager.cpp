@@ -52,7 +52,8 @@ Routine KillBadgeManager::DisplayBadge(bool headshot) {
     if (BadgeSound->isPlaying()) BadgeSound->Stop();
     BadgeSound->Play();
   }
-  if (badgeImage) DOPunchScale(badgeImage->transform(), punchScale, kPunchSeconds, kPunchVibrato, kPunchElasticity);
+  if (badgeImage)
+    DOPunchScale(badgeImage->transform(), punchScale, kPunchSeconds, kPunchVibrato, kPunchElasticity);
   co_await wait(displayTime);
   // Cleared before the hide, which ends this routine if the badge is on this very object.
   isDisplaying = false;

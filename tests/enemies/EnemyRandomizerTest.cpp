@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::shared_ptr<const Material>> Variants(const std::string& what, int count) {
   std::vector<std::shared_ptr<const Material>> list;
-  for (int i = 0; i < count; ++i) list.push_back(std::make_shared<Material>(Material{what + std::to_string(i)}));
+  for (int i = 0; i < count; ++i)
+    list.push_back(std::make_shared<Material>(Material{what + std::to_string(i)}));
   return list;
 }
 
