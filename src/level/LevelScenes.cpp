@@ -3,7 +3,11 @@
 #include "enemies/AlertManager.hpp"
 #include "enemies/EnemyBullet.hpp"
 #include "enemies/EnemyBulletPool.hpp"
+#include "enemies/EnemyBuilder.hpp"
+#include "enemies/EnemyHealth.hpp"
+#include "enemies/EnemyRandomizer.hpp"
 #include "enemies/EnemyTemplate.hpp"
+#include "enemies/HUDNavigationElement.hpp"
 #include "enemies/Spawner.hpp"
 #include "level/AirstrikeManager.hpp"
 #include "level/GameContent.hpp"
@@ -154,9 +158,6 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
 
 // [SECTION] What the enemies reach: the hub, their bullets, the hit texts and the kill badge
 
-// Enemy bullets strike the world and the soldier, never other bullets or rockets.
-constexpr uint32_t kEnemyBulletHitMask = ~(1u << EffectsBuilder::kProjectileLayer);
-
 FloatingText* MakeHitText() {
   GameObject* label = GameObject::Create("TextFloat", nullptr, false);
   auto* floating = label->AddComponent<FloatingText>();
@@ -167,11 +168,58 @@ FloatingText* MakeHitText() {
   return floating;
 }
 
-EnemyBullet* MakeEnemyBullet(Transform* parent) {
-  GameObject* object = GameObject::Create("EnemyBullet", parent, false);
-  auto* bullet = object->AddComponent<EnemyBullet>();
-  bullet->hitMask = kEnemyBulletHitMask;
-  return bullet;
+// The marker over one enemy on the HUD: a small diamond with its health bar above it (the
+// trailing fill under the front one), hidden until the enemy's marker places it on screen.
+UiNode EnemyMarkerNode() {
+  auto image = [](const char* name, float x, float y, float w, float h, Color color, bool filled) {
+    UiNode n;
+    n.name = name;
+    n.kind = UiNode::Kind::Image;
+    n.x = x, n.y = y, n.width = w, n.height = h;
+    n.color = color;
+    n.raycastTarget = false;
+    n.filled = filled;
+    return n;
+  };
+  UiNode marker = image("EnemyIndicator", 0, 0, 36, 36, Color(1, 0.3f, 0.2f, 0.9f), false);
+  marker.rotation = 45;
+  marker.active = false;
+  UiNode back = image("EnemyHealthBack", -22, 44, 80, 10, Color(0.45f, 0.08f, 0.06f, 0.9f), true);
+  UiNode front = image("EnemyHealthFront", -22, 44, 80, 10, Color(0.95f, 0.22f, 0.16f, 1), true);
+  back.active = front.active = false;
+  back.rotation = front.rotation = -45;  // the bar stays level under the turned diamond
+  marker.children = {back, front};
+  return marker;
+}
+
+// Gives a newly made enemy its HUD marker: the image under `markers`, driven from the enemy's
+// indicator anchor (so it follows the enemy and stops with it).
+void AddEnemyMarker(EnemyRandomizer& enemy, Transform* markers) {
+  EnemyHealth* health = enemy.enemyHealth;
+  Transform* anchor = enemy.transform()->Find("EnemyAI/IndicatorAnchor");
+  if (!health || !anchor) return;
+  GameObject* image = UiLayout::Build(EnemyMarkerNode(), markers);
+  auto* marker = anchor->gameObject()->AddComponent<HUDNavigationElement>();
+  marker->target = anchor;
+  marker->indicator = image->GetComponent<Image>();
+  marker->healthBarBack = image->transform()->Find("EnemyHealthBack")->GetComponent<Image>();
+  marker->healthBarFront = image->transform()->Find("EnemyHealthFront")->GetComponent<Image>();
+  health->hUDNavigationElement = marker;
+}
+
+// Every level object makes its enemies from the enemy template, each with its HUD marker.
+void BindEnemyTemplate(GameplayHandler* h, const ObjectIndex& ui) {
+  const EnemyTemplate make = MakeEnemyTemplate(GameContent::enemy());
+  GameObject* markers = ui.Get("EnemyIndicators");
+  Handle<Transform> layer = markers ? markers->transform() : nullptr;
+  for (const Handle<LevelsHandler>& level : h->levels) {
+    if (!level) continue;
+    level->EnemyToSpawn = [make, layer](Transform* parent) {
+      EnemyRandomizer* enemy = make(parent);
+      if (enemy && layer) AddEnemyMarker(*enemy, layer);
+      return enemy;
+    };
+  }
 }
 
 void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
@@ -180,7 +228,7 @@ void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
   alerts->gameplayHandler = h;
   GameObject* poolObject = Named("EnemyBulletPool", false);
   auto* pool = poolObject->AddComponent<EnemyBulletPool>();
-  pool->bulletPrefab = MakeEnemyBullet;
+  SetUpEnemyBulletPool(GameContent::enemy().bullet, *pool);
   poolObject->SetActive(true);
   alerts->enemyBulletPool = pool;
   hub->SetActive(true);
@@ -196,6 +244,7 @@ void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
   badges->BadgeSound = Sound("BadgeSound", BuiltinClips::kClick);
   badges->badgeSprites = {"KillBadgeHeadshot", "KillBadgeKill"};
   h->killBadgeManager = badges;
+  BindEnemyTemplate(h, ui);
 }
 
 template <class Fn>
