@@ -165,6 +165,34 @@ TEST_F(EnemyStates, CoverSwitchAfterReloads) {
   }
 }
 
+// A first alert after a cover switch is a first alert again: it does not take the switch's
+// arrival shortcut into combat but turns, runs and faces the soldier from its marker.
+TEST_F(EnemyStates, FirstAlertAfterASwitchForgetsTheSwitch) {
+  EnemyParts e = AddEnemy({.position = {0, 0, 0}, .covers = {{0, 0, 0}, {6, 0, 0}}});
+  IntoCombat(e);
+  auto* combat = static_cast<EnemyCombatState*>(e.ai->combatState.get());
+  auto* alerted = static_cast<EnemyAlertedState*>(e.ai->alertedState.get());
+  combat->clipsBeforeSwitch = 1;
+  e.weapon->isReloading = true;
+  tw.Step(2);
+  e.weapon->FinishOneReload();
+  tw.Step();
+  ASSERT_TRUE(alerted->isCoverSwitchFromCombat);
+  ASSERT_TRUE(StepUntil([&] { return e.state() == "Combat" && e.ai->facingPlayer; }, 10));
+
+  e.ai->coverPoints.erase(e.ai->coverPoints.begin());  // only the marker it holds is left
+  combat->clipsBeforeSwitch = 1;
+  e.weapon->isReloading = true;
+  tw.Step(2);
+  e.weapon->FinishOneReload();
+  tw.Step();
+  EXPECT_EQ(e.state(), "Alerted");
+  EXPECT_FALSE(alerted->isCoverSwitchFromCombat);
+  EXPECT_FALSE(e.ai->facingPlayer);
+  ASSERT_TRUE(StepUntil([&] { return e.state() == "Combat" && e.ai->facingPlayer; }, 10));
+  EXPECT_TRUE(alerted->reachedCover) << "reached its marker the first-alert way";
+}
+
 // The second music starts with the first alert while the level is being fought, and not once it
 // is won, while the soldier is down, or after a revive.
 TEST_F(EnemyStates, FirstAlertStartsTheSecondMusicOnlyWhileFighting) {
