@@ -30,7 +30,8 @@ void ShowEffect(const std::string& name, const RaycastHit& hit) {
 
 }  // namespace
 
-void EnemyBullet::Initialize(Vector3 direction, int damage_, EnemyBulletPool* pool, CharacterActions* target) {
+void EnemyBullet::Initialize(Vector3 direction, int damage_, EnemyBulletPool* pool,
+                             CharacterActions* target) {
   moveDirection = direction.normalized();  // a zero vector stays zero
   damage = damage_;
   enemyBulletPool = pool;

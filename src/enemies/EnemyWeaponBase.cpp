@@ -135,7 +135,8 @@ void EnemyWeaponBase::FireOneBullet() {
   const Vector3 aim = (aimRef->position() - from).normalized();
   const float yaw = Random::Range(-bulletSpread, bulletSpread);    // degrees
   const float pitch = Random::Range(-bulletSpread, bulletSpread);  // degrees
-  const Quaternion stray = Quaternion::AngleAxis(yaw, muzzle->up()) * Quaternion::AngleAxis(pitch, muzzle->right());
+  const Quaternion stray =
+      Quaternion::AngleAxis(yaw, muzzle->up()) * Quaternion::AngleAxis(pitch, muzzle->right());
   bullet->Initialize(stray * aim, damage, pool, player);
   if (SoundsOn()) PlayFireSound();
 }

@@ -32,7 +32,8 @@ struct SoundsVolume {
 
 // Game times of the shots of `seconds` of combat in which the weapon is asked to fire twice every
 // frame, as if two callers asked in the same frame.
-std::vector<float> ShotTimes(EnemyWeaponRange& r, EnemyWeaponBase* weapon, float seconds, float* firstAttempt) {
+std::vector<float> ShotTimes(EnemyWeaponRange& r, EnemyWeaponBase* weapon, float seconds,
+                             float* firstAttempt) {
   std::vector<float> shots;
   *firstAttempt = Time::time();
   const int frames = static_cast<int>(std::lround(seconds / kFrame));
@@ -103,7 +104,8 @@ TEST(EnemyWeaponShot, EachKindFiresItsBulletsTowardTheAimReferenceAndSoundsOnceP
     EXPECT_EQ(r.BulletsOut(), row.bullets);
     EXPECT_EQ(weapon->shootpoolindex, row.fireSounds) << "one pooled source per play, in turn";
     for (int i = 1; i <= 9; ++i)
-      EXPECT_EQ(weapon->shootPool[static_cast<size_t>(i)]->isPlaying(), i <= row.fireSounds) << "source " << i;
+      EXPECT_EQ(weapon->shootPool[static_cast<size_t>(i)]->isPlaying(), i <= row.fireSounds)
+          << "source " << i;
 
     const Vector3 muzzle = weapon->firePoint->position();
     const Vector3 aim = (r.aimRef->position() - muzzle).normalized();
@@ -113,7 +115,8 @@ TEST(EnemyWeaponShot, EachKindFiresItsBulletsTowardTheAimReferenceAndSoundsOnceP
       if (!child->gameObject()->activeSelf()) continue;
       EXPECT_EQ(bullet->damage, 9);
       EXPECT_EQ(bullet->characterActions.get(), r.soldier);
-      EXPECT_LE(Vector3::Angle(bullet->moveDirection, aim), 5 * std::sqrt(2.0f) + 0.01f) << "within the spread";
+      EXPECT_LE(Vector3::Angle(bullet->moveDirection, aim), 5 * std::sqrt(2.0f) + 0.01f)
+          << "within 5 degrees yaw and 5 pitch";
       directions.push_back(bullet->moveDirection);
     }
     if (row.bullets > 1) {
