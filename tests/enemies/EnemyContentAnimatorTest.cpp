@@ -14,7 +14,8 @@ namespace gv::test {
 namespace {
 
 const EnemyContent& Shipped() {
-  static const ContentResult<EnemyContent> loaded = EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
+  static const ContentResult<EnemyContent> loaded =
+      EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
   static const EnemyContent empty;
   EXPECT_TRUE(loaded.ok());
   return loaded.ok() ? *loaded.value : empty;
@@ -42,10 +43,12 @@ TEST(EnemyController, HasEveryParameterTheEnemyDrives) {
   const AllAnimationStrings s;
   using T = AnimatorParameterType;
   const std::pair<std::string, T> expected[] = {
-      {s.IdleStateString, T::Bool},      {s.PatrolStateString, T::Bool},     {s.AlertStateString, T::Bool},
-      {s.AimIdleStateString, T::Bool},   {s.ShootStateString, T::Trigger},   {s.ShootHeavyStateString, T::Trigger},
-      {s.ShockedStateString, T::Bool},   {s.ReloadWeaponString, T::Bool},    {s.DeathString, T::Bool},
-      {s.HeadHitString, T::Trigger},     {s.BodyHitString, T::Trigger},      {s.LimbHitString, T::Trigger},
+      {s.IdleStateString, T::Bool},     {s.PatrolStateString, T::Bool},
+      {s.AlertStateString, T::Bool},    {s.AimIdleStateString, T::Bool},
+      {s.ShootStateString, T::Trigger}, {s.ShootHeavyStateString, T::Trigger},
+      {s.ShockedStateString, T::Bool},  {s.ReloadWeaponString, T::Bool},
+      {s.DeathString, T::Bool},         {s.HeadHitString, T::Trigger},
+      {s.BodyHitString, T::Trigger},    {s.LimbHitString, T::Trigger},
       {"ThrowGrenade", T::Bool},
   };
   for (const auto& [name, type] : expected) {
@@ -77,7 +80,9 @@ class ThrowCounter : public Behaviour {
   int throws = 0;
 
  protected:
-  void Awake() override { RegisterMethod("ThrowGrenadeNow", [this] { ++throws; }); }
+  void Awake() override {
+    RegisterMethod("ThrowGrenadeNow", [this] { ++throws; });
+  }
 };
 
 class EnemyControllerRun : public testing::Test {

@@ -19,15 +19,15 @@ constexpr CountRange kWeapons{1, 8};
 constexpr CountRange kVariants{1, 8};
 constexpr CountRange kLayerList{0, 32};
 constexpr IntRange kLayer{0, 31};
-constexpr FloatRange kOffset{-5, 5};        // metres from the enemy's feet
-constexpr FloatRange kExtent{0.01, 3};      // metres
-constexpr FloatRange kDamage{0, 1000};      // health points
-constexpr FloatRange kAngle{0, 180};        // degrees
-constexpr FloatRange kSpeed{0, 100};        // metres per second
+constexpr FloatRange kOffset{-5, 5};    // metres from the enemy's feet
+constexpr FloatRange kExtent{0.01, 3};  // metres
+constexpr FloatRange kDamage{0, 1000};  // health points
+constexpr FloatRange kAngle{0, 180};    // degrees
+constexpr FloatRange kSpeed{0, 100};    // metres per second
 constexpr FloatRange kSeconds{0, 60};
-constexpr FloatRange kMass{0.1, 500};       // kilograms
+constexpr FloatRange kMass{0.1, 500};  // kilograms
 constexpr FloatRange kDrag{0, 100};
-constexpr FloatRange kForce{0, 100};        // newton seconds
+constexpr FloatRange kForce{0, 100};  // newton seconds
 // Wide on purpose: a fire rate of 0 or below is refused by the check with its own reason.
 constexpr FloatRange kFireRate{-1000, 100};  // shots per second
 constexpr IntRange kMagazine{1, 999};
@@ -62,9 +62,9 @@ constexpr EnumName<EnemyBodyPartDef::Shape> kShapes[] = {
 };
 
 // The weapon sounds of the clip library.
-constexpr std::array<const char*, 5> kWeaponClips = {
-    BuiltinClips::kRifleShot, BuiltinClips::kShotgunShot, BuiltinClips::kRifleReload,
-    BuiltinClips::kShotgunReload, BuiltinClips::kExplosion};
+constexpr std::array<const char*, 5> kWeaponClips = {BuiltinClips::kRifleShot, BuiltinClips::kShotgunShot,
+                                                     BuiltinClips::kRifleReload, BuiltinClips::kShotgunReload,
+                                                     BuiltinClips::kExplosion};
 
 const char* ZoneName(HitLocation zone) {
   for (const auto& z : kZones)
@@ -237,13 +237,16 @@ void CheckParts(const EnemyContent& c, ContentContext& context) {
     const EnemyBodyPartDef& part = c.bodyParts[i];
     const std::string at = PointerToIndex("/bodyParts", i);
     if (++count[static_cast<size_t>(part.hitLocation)] == 2)
-      context.Report(PointerToKey(at, "hitLocation"), Cat("a second part for zone ", ZoneName(part.hitLocation)));
+      context.Report(PointerToKey(at, "hitLocation"),
+                     Cat("a second part for zone ", ZoneName(part.hitLocation)));
     if (part.RifleBulletMin > part.RifleBulletMax || part.ShotgunBulletMin > part.ShotgunBulletMax)
       context.Report(at, "a damage range whose minimum is above its maximum");
     if (part.parent.empty()) continue;
     bool found = false;
     for (const EnemyBodyPartDef& other : c.bodyParts) found |= &other != &part && other.name == part.parent;
-    if (!found) context.Report(PointerToKey(at, "parent"), Cat("expected the name of another part, got \"", part.parent, "\""));
+    if (!found)
+      context.Report(PointerToKey(at, "parent"),
+                     Cat("expected the name of another part, got \"", part.parent, "\""));
   }
   CheckJointTree(c, context);
   for (const auto& zone : kZones)
@@ -272,8 +275,9 @@ void Check(const EnemyContent& c, ContentContext& context) {
   if (c.gear.vestMaterials.size() != c.gear.bodyMaterials.size())
     context.Report("/gear/vestMaterials", "expected one vest material for each body material");
   if (c.bullet.hitMask & EnemyContent::kEnemyLayers)
-    context.Report("/bullet/hitLayers", Cat("includes an enemy layer (", EnemyContent::kHitZoneLayer, " or ",
-                                            EnemyContent::kLooseGearLayer, "): enemies would shoot each other"));
+    context.Report("/bullet/hitLayers",
+                   Cat("includes an enemy layer (", EnemyContent::kHitZoneLayer, " or ",
+                       EnemyContent::kLooseGearLayer, "): enemies would shoot each other"));
 }
 
 }  // namespace
@@ -283,7 +287,8 @@ ContentResult<EnemyContent> EnemyContentLoader::Parse(std::string_view text, std
 }
 
 ContentResult<EnemyContent> EnemyContentLoader::Load(const std::filesystem::path& contentDir) {
-  ContentResult<EnemyContent> r = LoadContentFile<EnemyContent>(contentDir / kRelativePath, kVersion, Read, Check);
+  ContentResult<EnemyContent> r =
+      LoadContentFile<EnemyContent>(contentDir / kRelativePath, kVersion, Read, Check);
   ContentResult<AnimatorControllerDef> anim = AnimatorControllerLoader::LoadFile(contentDir / kAnimatorPath);
   if (!anim) {
     ContentErrors errors = std::move(r.errors);
