@@ -111,6 +111,8 @@ const Refusal kRefusals[] = {
     {"bullet strikes enemies",
      [](json& d) { d["bullet"]["hitLayers"].push_back(EnemyContent::kHitZoneLayer); }, "/bullet/hitLayers",
      "enemy layer"},
+    {"corpse through the ground", [](json& d) { d["ragdoll"]["excludedLayers"].push_back(0); },
+     "/ragdoll/excludedLayers", "layer 0"},
     {"unknown sound", [](json& d) { d["weapons"][0]["fireSound"] = "pew"; }, "/weapons/0/fireSound", "pew"},
     {"unknown key", [](json& d) { d["agent"]["radiuss"] = 1; }, "/agent/radiuss", ""},
     {"missing agent", [](json& d) { d.erase("agent"); }, "/agent", ""},

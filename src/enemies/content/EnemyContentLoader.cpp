@@ -274,6 +274,10 @@ void Check(const EnemyContent& c, ContentContext& context) {
   CheckWeapons(c, context);
   if (c.gear.vestMaterials.size() != c.gear.bodyMaterials.size())
     context.Report("/gear/vestMaterials", "expected one vest material for each body material");
+  // The level's ground and walls are on the default layer.
+  if (c.ragdoll.excludedLayers & 1u)
+    context.Report("/ragdoll/excludedLayers",
+                   "includes layer 0, the level's geometry: the corpse would fall through the ground");
   if (c.bullet.hitMask & EnemyContent::kEnemyLayers)
     context.Report("/bullet/hitLayers",
                    Cat("includes an enemy layer (", EnemyContent::kHitZoneLayer, " or ",
