@@ -147,12 +147,12 @@ void AddWeapons(const EnemyContent& c, GameObject* body, EnemyAI* ai) {
 void AddGear(const EnemyGearDef& gear, GameObject* body, EnemyRandomizer* r) {
   r->bodyRenderer = Child("Model", body)->AddComponent<Renderer>();
   for (const Material& m : gear.bodyMaterials) r->bodyMaterials.push_back(Share(m));
-  r->bodyRenderer->materials = {r->bodyMaterials.front()};
+  if (!r->bodyMaterials.empty()) r->bodyRenderer->materials = {r->bodyMaterials.front()};
   GameObject* vest = Child("Vest", body, Vector3::zero, false);
   r->vest = vest;
   r->VestRenderer = vest->AddComponent<Renderer>();
   for (const Material& m : gear.vestMaterials) r->VestMaterial.push_back(Share(m));
-  r->VestRenderer->materials = {r->VestMaterial.front()};
+  if (!r->VestMaterial.empty()) r->VestRenderer->materials = {r->VestMaterial.front()};
   GameObject* mask = Child("Mask", body, gear.mask.center, false);
   mask->AddComponent<Renderer>()->materials = {Share(gear.mask.material)};
   r->mask = mask;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "enemies/AllAnimationStrings.hpp"
@@ -23,7 +27,7 @@ const EnemyContent& Shipped() {
 
 constexpr int kShootingLayer = 1;
 constexpr int kTauntLayer = 3;
-constexpr int kGrenadeLayer = 5;
+constexpr int kGrenadeLayer = EnemyContentLoader::kGrenadeLayer;
 
 const AnimatorLayerDef* Layer(size_t index) {
   const auto& layers = Shipped().animator->layers;
@@ -72,6 +76,50 @@ TEST(EnemyController, LayersSitWhereTheCodeLooksForThem) {
   ASSERT_EQ(gThrow->events.size(), 1u);
   EXPECT_EQ(gThrow->events[0].function, "ThrowGrenadeNow");
   EXPECT_LT(gThrow->events[0].time, gThrow->length);
+}
+
+// A copy of the shipped enemy content whose controller lacks something the enemy code relies on
+// is refused in the controller's file.
+TEST(EnemyController, RefusedWhenItLacksWhatTheEnemyUses) {
+  namespace fs = std::filesystem;
+  using json = nlohmann::json;
+  struct Row {
+    const char* what;
+    std::function<void(json&)> edit;
+    const char* pointer;
+  };
+  const Row rows[] = {
+      {"a parameter", [](json& d) { d["parameters"].erase(0); }, "/parameters"},  // "Idle"
+      {"the grenade layer", [](json& d) { d["layers"].erase(5); }, "/layers"},
+      {"the shocked state",
+       [](json& d) {
+         d["layers"][0]["states"][2]["name"] = "Surprised";
+         for (json& t : d["layers"][0]["transitions"]) {
+           if (t["from"] == "Shocked") t["from"] = "Surprised";
+           if (t["to"] == "Shocked") t["to"] = "Surprised";
+         }
+       },
+       "/layers/0/states"},
+  };
+  const fs::path shipped = ContentCatalogue::DefaultDirectory();
+  const fs::path dir = fs::path(testing::TempDir()) / "enemy_controller";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "enemies");
+    fs::create_directories(dir / "animators");
+    fs::copy_file(shipped / EnemyContentLoader::kRelativePath, dir / EnemyContentLoader::kRelativePath);
+    json anim = json::parse(std::ifstream(shipped / EnemyContentLoader::kAnimatorPath));
+    ASSERT_EQ(anim["layers"][0]["states"][2]["name"], "Shocked");
+    row.edit(anim);
+    std::ofstream(dir / EnemyContentLoader::kAnimatorPath) << anim.dump();
+    const ContentResult<EnemyContent> r = EnemyContentLoader::Load(dir);
+    ASSERT_FALSE(r.ok());
+    ASSERT_EQ(r.errors.size(), 1u) << r.errors[0].ToString();
+    EXPECT_EQ(r.errors[0].file, (dir / EnemyContentLoader::kAnimatorPath).string());
+    EXPECT_EQ(r.errors[0].pointer, row.pointer) << r.errors[0].ToString();
+  }
+  fs::remove_all(dir);
 }
 
 // Counts the throw animation's release calls.

@@ -1,9 +1,11 @@
 #include "enemies/content/EnemyContentLoader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
 
+#include "enemies/AllAnimationStrings.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/audio/BuiltinClips.hpp"
 #include "platform/content/ContentError.hpp"
@@ -290,6 +292,38 @@ ContentResult<EnemyContent> EnemyContentLoader::Parse(std::string_view text, std
   return LoadContentText<EnemyContent>(text, std::move(file), kVersion, Read, Check);
 }
 
+namespace {
+
+// The controller against what the enemy code asks of it: every parameter it sets by name, and a
+// layer at every index it sets the weight of. Reported in the controller's file.
+void CheckController(const AnimatorControllerDef& anim, const EnemyContent& c, const std::string& file,
+                     ContentErrors& errors) {
+  const AllAnimationStrings s;
+  for (const std::string* name :
+       {&s.IdleStateString, &s.PatrolStateString, &s.AlertStateString, &s.AimIdleStateString,
+        &s.ShootStateString, &s.ShootHeavyStateString, &s.ShockedStateString, &s.ReloadWeaponString,
+        &s.DeathString, &s.HeadHitString, &s.BodyHitString, &s.LimbHitString})
+    if (anim.FindParameter(*name) < 0)
+      errors.push_back({file, "/parameters", Cat("no parameter \"", *name, "\": the enemy sets it")});
+  if (anim.FindParameter("ThrowGrenade") < 0)
+    errors.push_back({file, "/parameters", "no parameter \"ThrowGrenade\": the enemy sets it"});
+  const int needed = std::max(EnemyContentLoader::kGrenadeLayer, c.HitLayerIndex) + 1;
+  if (static_cast<int>(anim.layers.size()) < needed)
+    errors.push_back(
+        {file, "/layers",
+         Cat("expected at least ", needed, " layers (the hit layer ", c.HitLayerIndex, ", the grenade throw ",
+             EnemyContentLoader::kGrenadeLayer, "), got ", anim.layers.size())});
+  bool shocked = false;
+  if (!anim.layers.empty())
+    for (const AnimatorStateDef& state : anim.layers[0].states) shocked |= state.name == s.ShockedStateString;
+  if (!shocked)
+    errors.push_back({file, "/layers/0/states",
+                      "no state \"Shocked\" on the base layer: the shocked "
+                      "enemy waits for it to finish"});
+}
+
+}  // namespace
+
 ContentResult<EnemyContent> EnemyContentLoader::Load(const std::filesystem::path& contentDir) {
   ContentResult<EnemyContent> r =
       LoadContentFile<EnemyContent>(contentDir / kRelativePath, kVersion, Read, Check);
@@ -300,6 +334,9 @@ ContentResult<EnemyContent> EnemyContentLoader::Load(const std::filesystem::path
     return ContentResult<EnemyContent>::Failure(std::move(errors));
   }
   if (!r) return r;
+  ContentErrors errors;
+  CheckController(*anim.value, *r.value, (contentDir / kAnimatorPath).string(), errors);
+  if (!errors.empty()) return ContentResult<EnemyContent>::Failure(std::move(errors));
   r.value->animator = std::make_shared<const AnimatorControllerDef>(std::move(*anim.value));
   return r;
 }
