@@ -26,7 +26,7 @@ namespace gv {
 namespace {
 
 const char* const kEnemyTag = "Enemy";
-const Vector3 kWeaponBox(0.08f, 0.2f, 0.8f);  // metres: the dropped weapon's collider
+const Vector3 kWeaponBox(0.08f, 0.2f, 0.8f);   // metres: the dropped weapon's collider
 const Vector3 kGrenadeHand(0.2f, 1.5f, 0.2f);  // metres, enemy frame: the throwing hand
 
 // A carried piece of gear (the weapon, the helmet): a trigger until it is knocked off, so that
@@ -37,7 +37,8 @@ void AddGearCollider(GameObject* object, const Vector3& size) {
   box->isTrigger = true;
 }
 
-GameObject* Child(const char* name, GameObject* parent, const Vector3& at = Vector3::zero, bool active = true) {
+GameObject* Child(const char* name, GameObject* parent, const Vector3& at = Vector3::zero,
+                  bool active = true) {
   GameObject* child = GameObject::Create(name, parent->transform(), active);
   child->transform()->SetLocalPosition(at);
   return child;
@@ -90,8 +91,10 @@ EnemyWeaponBase* AddWeaponKind(GameObject* object, const EnemyWeaponDef& def) {
       shotgun->pellets = def.pellets;
       return shotgun;
     }
-    case EnemyWeaponType::EnemySniper: return object->AddComponent<EnemySniper>();
-    case EnemyWeaponType::EnemyAssaultRifle: break;
+    case EnemyWeaponType::EnemySniper:
+      return object->AddComponent<EnemySniper>();
+    case EnemyWeaponType::EnemyAssaultRifle:
+      break;
   }
   return object->AddComponent<EnemyAssaultRifle>();
 }
@@ -144,12 +147,12 @@ void AddWeapons(const EnemyContent& c, GameObject* body, EnemyAI* ai) {
 void AddGear(const EnemyGearDef& gear, GameObject* body, EnemyRandomizer* r) {
   r->bodyRenderer = Child("Model", body)->AddComponent<Renderer>();
   for (const Material& m : gear.bodyMaterials) r->bodyMaterials.push_back(Share(m));
-  r->bodyRenderer->materials = {r->bodyMaterials.front()};
+  if (!r->bodyMaterials.empty()) r->bodyRenderer->materials = {r->bodyMaterials.front()};
   GameObject* vest = Child("Vest", body, Vector3::zero, false);
   r->vest = vest;
   r->VestRenderer = vest->AddComponent<Renderer>();
   for (const Material& m : gear.vestMaterials) r->VestMaterial.push_back(Share(m));
-  r->VestRenderer->materials = {r->VestMaterial.front()};
+  if (!r->VestMaterial.empty()) r->VestRenderer->materials = {r->VestMaterial.front()};
   GameObject* mask = Child("Mask", body, gear.mask.center, false);
   mask->AddComponent<Renderer>()->materials = {Share(gear.mask.material)};
   r->mask = mask;

@@ -7,12 +7,12 @@
 #include "enemies/EnemyBuilder.hpp"
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyHitDetection.hpp"
-#include "enemies/HUDNavigationElement.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "enemies/EnemyShotgun.hpp"
 #include "enemies/EnemySounds.hpp"
 #include "enemies/EnemyTauntManager.hpp"
 #include "enemies/EnemyWeaponBase.hpp"
+#include "enemies/HUDNavigationElement.hpp"
 #include "enemies/RagdollActivator.hpp"
 #include "enemies/content/EnemyContentLoader.hpp"
 #include "level/content/ContentCatalogue.hpp"
@@ -28,7 +28,8 @@ namespace gv::test {
 namespace {
 
 const EnemyContent& Shipped() {
-  static const ContentResult<EnemyContent> loaded = EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
+  static const ContentResult<EnemyContent> loaded =
+      EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
   static const EnemyContent empty;
   EXPECT_TRUE(loaded.ok());
   return loaded.ok() ? *loaded.value : empty;

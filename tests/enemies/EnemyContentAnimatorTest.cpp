@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "enemies/AllAnimationStrings.hpp"
@@ -14,7 +18,8 @@ namespace gv::test {
 namespace {
 
 const EnemyContent& Shipped() {
-  static const ContentResult<EnemyContent> loaded = EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
+  static const ContentResult<EnemyContent> loaded =
+      EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
   static const EnemyContent empty;
   EXPECT_TRUE(loaded.ok());
   return loaded.ok() ? *loaded.value : empty;
@@ -22,7 +27,7 @@ const EnemyContent& Shipped() {
 
 constexpr int kShootingLayer = 1;
 constexpr int kTauntLayer = 3;
-constexpr int kGrenadeLayer = 5;
+constexpr int kGrenadeLayer = EnemyContentLoader::kGrenadeLayer;
 
 const AnimatorLayerDef* Layer(size_t index) {
   const auto& layers = Shipped().animator->layers;
@@ -42,10 +47,12 @@ TEST(EnemyController, HasEveryParameterTheEnemyDrives) {
   const AllAnimationStrings s;
   using T = AnimatorParameterType;
   const std::pair<std::string, T> expected[] = {
-      {s.IdleStateString, T::Bool},      {s.PatrolStateString, T::Bool},     {s.AlertStateString, T::Bool},
-      {s.AimIdleStateString, T::Bool},   {s.ShootStateString, T::Trigger},   {s.ShootHeavyStateString, T::Trigger},
-      {s.ShockedStateString, T::Bool},   {s.ReloadWeaponString, T::Bool},    {s.DeathString, T::Bool},
-      {s.HeadHitString, T::Trigger},     {s.BodyHitString, T::Trigger},      {s.LimbHitString, T::Trigger},
+      {s.IdleStateString, T::Bool},     {s.PatrolStateString, T::Bool},
+      {s.AlertStateString, T::Bool},    {s.AimIdleStateString, T::Bool},
+      {s.ShootStateString, T::Trigger}, {s.ShootHeavyStateString, T::Trigger},
+      {s.ShockedStateString, T::Bool},  {s.ReloadWeaponString, T::Bool},
+      {s.DeathString, T::Bool},         {s.HeadHitString, T::Trigger},
+      {s.BodyHitString, T::Trigger},    {s.LimbHitString, T::Trigger},
       {"ThrowGrenade", T::Bool},
   };
   for (const auto& [name, type] : expected) {
@@ -71,13 +78,59 @@ TEST(EnemyController, LayersSitWhereTheCodeLooksForThem) {
   EXPECT_LT(gThrow->events[0].time, gThrow->length);
 }
 
+// A copy of the shipped enemy content whose controller lacks something the enemy code relies on
+// is refused in the controller's file.
+TEST(EnemyController, RefusedWhenItLacksWhatTheEnemyUses) {
+  namespace fs = std::filesystem;
+  using json = nlohmann::json;
+  struct Row {
+    const char* what;
+    std::function<void(json&)> edit;
+    const char* pointer;
+  };
+  const Row rows[] = {
+      {"a parameter", [](json& d) { d["parameters"].erase(0); }, "/parameters"},  // "Idle"
+      {"the grenade layer", [](json& d) { d["layers"].erase(5); }, "/layers"},
+      {"the shocked state",
+       [](json& d) {
+         d["layers"][0]["states"][2]["name"] = "Surprised";
+         for (json& t : d["layers"][0]["transitions"]) {
+           if (t["from"] == "Shocked") t["from"] = "Surprised";
+           if (t["to"] == "Shocked") t["to"] = "Surprised";
+         }
+       },
+       "/layers/0/states"},
+  };
+  const fs::path shipped = ContentCatalogue::DefaultDirectory();
+  const fs::path dir = fs::path(testing::TempDir()) / "enemy_controller";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "enemies");
+    fs::create_directories(dir / "animators");
+    fs::copy_file(shipped / EnemyContentLoader::kRelativePath, dir / EnemyContentLoader::kRelativePath);
+    json anim = json::parse(std::ifstream(shipped / EnemyContentLoader::kAnimatorPath));
+    ASSERT_EQ(anim["layers"][0]["states"][2]["name"], "Shocked");
+    row.edit(anim);
+    std::ofstream(dir / EnemyContentLoader::kAnimatorPath) << anim.dump();
+    const ContentResult<EnemyContent> r = EnemyContentLoader::Load(dir);
+    ASSERT_FALSE(r.ok());
+    ASSERT_EQ(r.errors.size(), 1u) << r.errors[0].ToString();
+    EXPECT_EQ(r.errors[0].file, (dir / EnemyContentLoader::kAnimatorPath).string());
+    EXPECT_EQ(r.errors[0].pointer, row.pointer) << r.errors[0].ToString();
+  }
+  fs::remove_all(dir);
+}
+
 // Counts the throw animation's release calls.
 class ThrowCounter : public Behaviour {
  public:
   int throws = 0;
 
  protected:
-  void Awake() override { RegisterMethod("ThrowGrenadeNow", [this] { ++throws; }); }
+  void Awake() override {
+    RegisterMethod("ThrowGrenadeNow", [this] { ++throws; });
+  }
 };
 
 class EnemyControllerRun : public testing::Test {

@@ -26,7 +26,8 @@ json ShippedJson() {
 }
 
 const EnemyContent& Shipped() {
-  static const ContentResult<EnemyContent> loaded = EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
+  static const ContentResult<EnemyContent> loaded =
+      EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
   static const EnemyContent empty;
   EXPECT_TRUE(loaded.ok()) << All(loaded.errors);
   return loaded.ok() ? *loaded.value : empty;
@@ -88,23 +89,30 @@ TEST_P(EnemyContentRefusal, NamesFileAndPlace) {
 
 const Refusal kRefusals[] = {
     {"zero fire rate", [](json& d) { d["weapons"][1]["fireRate"] = 0; }, "/weapons/1/fireRate", "above 0"},
-    {"negative fire rate", [](json& d) { d["weapons"][0]["fireRate"] = -2; }, "/weapons/0/fireRate", "above 0"},
+    {"negative fire rate", [](json& d) { d["weapons"][0]["fireRate"] = -2; }, "/weapons/0/fireRate",
+     "above 0"},
     {"unknown zone", [](json& d) { d["bodyParts"][3]["hitLocation"] = "Tail"; }, "/bodyParts/3/hitLocation",
      "Tail"},
     {"unknown weapon kind", [](json& d) { d["weapons"][2]["kind"] = "EnemyRocket"; }, "/weapons/2/kind",
      "EnemyRocket"},
-    {"unknown carried kind", [](json& d) { d["availableWeapons"][1] = "Knife"; }, "/availableWeapons/1", "Knife"},
+    {"unknown carried kind", [](json& d) { d["availableWeapons"][1] = "Knife"; }, "/availableWeapons/1",
+     "Knife"},
     {"missing zone", [](json& d) { d["bodyParts"].erase(9); }, "/bodyParts", "no part for zone LeftLowerLeg"},
     {"zone twice", [](json& d) { d["bodyParts"][9]["hitLocation"] = "Head"; }, "/bodyParts/9/hitLocation",
      "second part"},
-    {"joint to nowhere", [](json& d) { d["bodyParts"][1]["parent"] = "Neck"; }, "/bodyParts/1/parent", "Neck"},
+    {"joint to nowhere", [](json& d) { d["bodyParts"][1]["parent"] = "Neck"; }, "/bodyParts/1/parent",
+     "Neck"},
     {"joint to itself", [](json& d) { d["bodyParts"][1]["parent"] = d["bodyParts"][1]["name"]; },
      "/bodyParts/1/parent", "another part"},
-    {"joints in a loop", [](json& d) { d["bodyParts"][0]["parent"] = "Head"; }, "/bodyParts/0/parent", "loop"},
+    {"joints in a loop", [](json& d) { d["bodyParts"][0]["parent"] = "Head"; }, "/bodyParts/0/parent",
+     "loop"},
     {"carried kind without a weapon", [](json& d) { d["weapons"].erase(2); }, "/availableWeapons/2",
      "no weapon of kind EnemySniper"},
-    {"bullet strikes enemies", [](json& d) { d["bullet"]["hitLayers"].push_back(EnemyContent::kHitZoneLayer); },
-     "/bullet/hitLayers", "enemy layer"},
+    {"bullet strikes enemies",
+     [](json& d) { d["bullet"]["hitLayers"].push_back(EnemyContent::kHitZoneLayer); }, "/bullet/hitLayers",
+     "enemy layer"},
+    {"corpse through the ground", [](json& d) { d["ragdoll"]["excludedLayers"].push_back(0); },
+     "/ragdoll/excludedLayers", "layer 0"},
     {"unknown sound", [](json& d) { d["weapons"][0]["fireSound"] = "pew"; }, "/weapons/0/fireSound", "pew"},
     {"unknown key", [](json& d) { d["agent"]["radiuss"] = 1; }, "/agent/radiuss", ""},
     {"missing agent", [](json& d) { d.erase("agent"); }, "/agent", ""},

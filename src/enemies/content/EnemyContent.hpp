@@ -25,10 +25,10 @@ struct EnemyBodyPartDef {
   float ShotgunBulletMin = 30, ShotgunBulletMax = 45;
   float GrenadeDamage = 60;
   Shape shape = Shape::Capsule;
-  Vector3 center;                 // metres, the enemy's local frame (feet at 0, +Z forward)
-  float radius = 0.1f;            // metres, capsule
-  float height = 0.4f;            // metres, capsule, end to end
-  int direction = 1;              // capsule axis: 0 X, 1 Y, 2 Z
+  Vector3 center;                  // metres, the enemy's local frame (feet at 0, +Z forward)
+  float radius = 0.1f;             // metres, capsule
+  float height = 0.4f;             // metres, capsule, end to end
+  int direction = 1;               // capsule axis: 0 X, 1 Y, 2 Z
   Vector3 size{0.3f, 0.3f, 0.3f};  // metres, box, full edges
   // The joint to the parent part; the root part (the body) has none. Limits default to
   // RagdollJointConfigurator's.
@@ -40,12 +40,12 @@ struct EnemyBodyPartDef {
 // An enemy weapon object of one kind with its profile (EnemyWeaponBase's fields).
 struct EnemyWeaponDef {
   EnemyWeaponType kind = EnemyWeaponType::EnemyAssaultRifle;
-  float fireRate = 1;    // shots per second, > 0
+  float fireRate = 1;  // shots per second, > 0
   int maxAmmo = 1;
-  float reloadTime = 1;  // seconds
-  int damage = 0;        // carried by each bullet
-  float bulletSpread = 0;  // degrees per axis
-  int pellets = 6;         // shotgun only: bullets a shot
+  float reloadTime = 1;          // seconds
+  int damage = 0;                // carried by each bullet
+  float bulletSpread = 0;        // degrees per axis
+  int pellets = 6;               // shotgun only: bullets a shot
   float shootStartDelay = 0.5f;  // seconds before a magazine's first shot
   int shootPoolSize = 3;         // fire-sound voices
   std::string fireSound;         // a clip of the clip library
@@ -57,9 +57,9 @@ struct EnemyWeaponDef {
 // A piece of gear: its object's material and, for the helmet, the loose body it becomes.
 struct EnemyGearPieceDef {
   Material material;
-  Vector3 center;                    // metres, enemy frame
+  Vector3 center;                     // metres, enemy frame
   Vector3 size{0.26f, 0.18f, 0.28f};  // metres, box of the loose body
-  float mass = 1;                    // kilograms
+  float mass = 1;                     // kilograms
 };
 
 struct EnemyGearDef {
@@ -87,11 +87,11 @@ struct EnemyBulletDef {
 // The navigation agent. Radius and height describe the walker the navigation mesh is built for;
 // the agent itself has no such fields, so they are checked and documented only.
 struct EnemyAgentDef {
-  float radius = 0.35f;  // metres
-  float height = 1.8f;   // metres
-  float speed = 3;       // metres per second
-  float angularSpeed = 360;     // degrees per second
-  float acceleration = 8;       // metres per second squared
+  float radius = 0.35f;           // metres
+  float height = 1.8f;            // metres
+  float speed = 3;                // metres per second
+  float angularSpeed = 360;       // degrees per second
+  float acceleration = 8;         // metres per second squared
   float stoppingDistance = 0.2f;  // metres
 };
 
@@ -104,10 +104,10 @@ struct EnemyContent {
   static constexpr uint32_t kEnemyLayers = (1u << kHitZoneLayer) | (1u << kLooseGearLayer);
 
   float maxHealth = 100;
-  int HitLayerIndex = 2;   // animation layer of the hit reaction
-  float walkSpeed = 3;     // metres per second
-  float runSpeed = 3;      // metres per second
-  float rotationSpeed = 3;  // the patrol's turning factor
+  int HitLayerIndex = 2;          // animation layer of the hit reaction
+  float walkSpeed = 3;            // metres per second
+  float runSpeed = 3;             // metres per second
+  float rotationSpeed = 3;        // the patrol's turning factor
   float gravityGrenade = -9.81f;  // metres per second squared, signed: the throw formula needs it
   std::vector<EnemyBodyPartDef> bodyParts;
   EnemyRagdollDef ragdoll;
@@ -116,8 +116,8 @@ struct EnemyContent {
   EnemyGearDef gear;
   EnemyBulletDef bullet;
   EnemyAgentDef agent;
-  Vector3 headPosition{0, 1.65f, 0};    // metres: where hit texts appear
-  Vector3 indicatorAnchor{0, 2.2f, 0};  // metres: the HUD marker, over the head
+  Vector3 headPosition{0, 1.65f, 0};                      // metres: where hit texts appear
+  Vector3 indicatorAnchor{0, 2.2f, 0};                    // metres: the HUD marker, over the head
   std::shared_ptr<const AnimatorControllerDef> animator;  // content/animators/enemy.json
 };
 

@@ -1,9 +1,11 @@
 #include "enemies/content/EnemyContentLoader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
 
+#include "enemies/AllAnimationStrings.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/audio/BuiltinClips.hpp"
 #include "platform/content/ContentError.hpp"
@@ -19,15 +21,15 @@ constexpr CountRange kWeapons{1, 8};
 constexpr CountRange kVariants{1, 8};
 constexpr CountRange kLayerList{0, 32};
 constexpr IntRange kLayer{0, 31};
-constexpr FloatRange kOffset{-5, 5};        // metres from the enemy's feet
-constexpr FloatRange kExtent{0.01, 3};      // metres
-constexpr FloatRange kDamage{0, 1000};      // health points
-constexpr FloatRange kAngle{0, 180};        // degrees
-constexpr FloatRange kSpeed{0, 100};        // metres per second
+constexpr FloatRange kOffset{-5, 5};    // metres from the enemy's feet
+constexpr FloatRange kExtent{0.01, 3};  // metres
+constexpr FloatRange kDamage{0, 1000};  // health points
+constexpr FloatRange kAngle{0, 180};    // degrees
+constexpr FloatRange kSpeed{0, 100};    // metres per second
 constexpr FloatRange kSeconds{0, 60};
-constexpr FloatRange kMass{0.1, 500};       // kilograms
+constexpr FloatRange kMass{0.1, 500};  // kilograms
 constexpr FloatRange kDrag{0, 100};
-constexpr FloatRange kForce{0, 100};        // newton seconds
+constexpr FloatRange kForce{0, 100};  // newton seconds
 // Wide on purpose: a fire rate of 0 or below is refused by the check with its own reason.
 constexpr FloatRange kFireRate{-1000, 100};  // shots per second
 constexpr IntRange kMagazine{1, 999};
@@ -62,9 +64,9 @@ constexpr EnumName<EnemyBodyPartDef::Shape> kShapes[] = {
 };
 
 // The weapon sounds of the clip library.
-constexpr std::array<const char*, 5> kWeaponClips = {
-    BuiltinClips::kRifleShot, BuiltinClips::kShotgunShot, BuiltinClips::kRifleReload,
-    BuiltinClips::kShotgunReload, BuiltinClips::kExplosion};
+constexpr std::array<const char*, 5> kWeaponClips = {BuiltinClips::kRifleShot, BuiltinClips::kShotgunShot,
+                                                     BuiltinClips::kRifleReload, BuiltinClips::kShotgunReload,
+                                                     BuiltinClips::kExplosion};
 
 const char* ZoneName(HitLocation zone) {
   for (const auto& z : kZones)
@@ -237,13 +239,16 @@ void CheckParts(const EnemyContent& c, ContentContext& context) {
     const EnemyBodyPartDef& part = c.bodyParts[i];
     const std::string at = PointerToIndex("/bodyParts", i);
     if (++count[static_cast<size_t>(part.hitLocation)] == 2)
-      context.Report(PointerToKey(at, "hitLocation"), Cat("a second part for zone ", ZoneName(part.hitLocation)));
+      context.Report(PointerToKey(at, "hitLocation"),
+                     Cat("a second part for zone ", ZoneName(part.hitLocation)));
     if (part.RifleBulletMin > part.RifleBulletMax || part.ShotgunBulletMin > part.ShotgunBulletMax)
       context.Report(at, "a damage range whose minimum is above its maximum");
     if (part.parent.empty()) continue;
     bool found = false;
     for (const EnemyBodyPartDef& other : c.bodyParts) found |= &other != &part && other.name == part.parent;
-    if (!found) context.Report(PointerToKey(at, "parent"), Cat("expected the name of another part, got \"", part.parent, "\""));
+    if (!found)
+      context.Report(PointerToKey(at, "parent"),
+                     Cat("expected the name of another part, got \"", part.parent, "\""));
   }
   CheckJointTree(c, context);
   for (const auto& zone : kZones)
@@ -271,9 +276,14 @@ void Check(const EnemyContent& c, ContentContext& context) {
   CheckWeapons(c, context);
   if (c.gear.vestMaterials.size() != c.gear.bodyMaterials.size())
     context.Report("/gear/vestMaterials", "expected one vest material for each body material");
+  // The level's ground and walls are on the default layer.
+  if (c.ragdoll.excludedLayers & 1u)
+    context.Report("/ragdoll/excludedLayers",
+                   "includes layer 0, the level's geometry: the corpse would fall through the ground");
   if (c.bullet.hitMask & EnemyContent::kEnemyLayers)
-    context.Report("/bullet/hitLayers", Cat("includes an enemy layer (", EnemyContent::kHitZoneLayer, " or ",
-                                            EnemyContent::kLooseGearLayer, "): enemies would shoot each other"));
+    context.Report("/bullet/hitLayers",
+                   Cat("includes an enemy layer (", EnemyContent::kHitZoneLayer, " or ",
+                       EnemyContent::kLooseGearLayer, "): enemies would shoot each other"));
 }
 
 }  // namespace
@@ -282,8 +292,41 @@ ContentResult<EnemyContent> EnemyContentLoader::Parse(std::string_view text, std
   return LoadContentText<EnemyContent>(text, std::move(file), kVersion, Read, Check);
 }
 
+namespace {
+
+// The controller against what the enemy code asks of it: every parameter it sets by name, and a
+// layer at every index it sets the weight of. Reported in the controller's file.
+void CheckController(const AnimatorControllerDef& anim, const EnemyContent& c, const std::string& file,
+                     ContentErrors& errors) {
+  const AllAnimationStrings s;
+  for (const std::string* name :
+       {&s.IdleStateString, &s.PatrolStateString, &s.AlertStateString, &s.AimIdleStateString,
+        &s.ShootStateString, &s.ShootHeavyStateString, &s.ShockedStateString, &s.ReloadWeaponString,
+        &s.DeathString, &s.HeadHitString, &s.BodyHitString, &s.LimbHitString})
+    if (anim.FindParameter(*name) < 0)
+      errors.push_back({file, "/parameters", Cat("no parameter \"", *name, "\": the enemy sets it")});
+  if (anim.FindParameter("ThrowGrenade") < 0)
+    errors.push_back({file, "/parameters", "no parameter \"ThrowGrenade\": the enemy sets it"});
+  const int needed = std::max(EnemyContentLoader::kGrenadeLayer, c.HitLayerIndex) + 1;
+  if (static_cast<int>(anim.layers.size()) < needed)
+    errors.push_back(
+        {file, "/layers",
+         Cat("expected at least ", needed, " layers (the hit layer ", c.HitLayerIndex, ", the grenade throw ",
+             EnemyContentLoader::kGrenadeLayer, "), got ", anim.layers.size())});
+  bool shocked = false;
+  if (!anim.layers.empty())
+    for (const AnimatorStateDef& state : anim.layers[0].states) shocked |= state.name == s.ShockedStateString;
+  if (!shocked)
+    errors.push_back({file, "/layers/0/states",
+                      "no state \"Shocked\" on the base layer: the shocked "
+                      "enemy waits for it to finish"});
+}
+
+}  // namespace
+
 ContentResult<EnemyContent> EnemyContentLoader::Load(const std::filesystem::path& contentDir) {
-  ContentResult<EnemyContent> r = LoadContentFile<EnemyContent>(contentDir / kRelativePath, kVersion, Read, Check);
+  ContentResult<EnemyContent> r =
+      LoadContentFile<EnemyContent>(contentDir / kRelativePath, kVersion, Read, Check);
   ContentResult<AnimatorControllerDef> anim = AnimatorControllerLoader::LoadFile(contentDir / kAnimatorPath);
   if (!anim) {
     ContentErrors errors = std::move(r.errors);
@@ -291,6 +334,9 @@ ContentResult<EnemyContent> EnemyContentLoader::Load(const std::filesystem::path
     return ContentResult<EnemyContent>::Failure(std::move(errors));
   }
   if (!r) return r;
+  ContentErrors errors;
+  CheckController(*anim.value, *r.value, (contentDir / kAnimatorPath).string(), errors);
+  if (!errors.empty()) return ContentResult<EnemyContent>::Failure(std::move(errors));
   r.value->animator = std::make_shared<const AnimatorControllerDef>(std::move(*anim.value));
   return r;
 }
