@@ -67,9 +67,10 @@ std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
     if (d.contains("seconds") && !ReadSeconds(d["seconds"], step.seconds)) return "\"seconds\" must be >= 0";
     return {};
   }
-  if (s.contains("waitFor")) {
-    step.kind = ScriptStep::Kind::WaitFor;
-    if (auto e = objectName("waitFor"); !e.empty()) return e;
+  if (s.contains("waitFor") || s.contains("waitForGone")) {
+    const bool gone = s.contains("waitForGone");
+    step.kind = gone ? ScriptStep::Kind::WaitForGone : ScriptStep::Kind::WaitFor;
+    if (auto e = objectName(gone ? "waitForGone" : "waitFor"); !e.empty()) return e;
     step.seconds = 10;
     if (s.contains("timeout") && !ReadSeconds(s["timeout"], step.seconds)) return "\"timeout\" must be >= 0";
     return {};
@@ -80,7 +81,7 @@ std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
     step.file = s["dump"].get<std::string>();
     return {};
   }
-  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, dump)";
+  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump)";
 }
 
 }  // namespace

@@ -142,13 +142,17 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
       co_await nextFrame();
       break;
     }
-    case ScriptStep::Kind::WaitFor: {
+    case ScriptStep::Kind::WaitFor:
+    case ScriptStep::Kind::WaitForGone: {
+      const bool gone = step.kind == ScriptStep::Kind::WaitForGone;
       const double giveUpAt = Time::unscaledTime() + step.seconds;
       for (;;) {
         GameObject* o = FindScriptObject(step.object);
-        if (o && o->activeInHierarchy()) break;
+        const bool shown = o && o->activeInHierarchy();
+        if (shown != gone) break;
         if (Time::unscaledTime() >= giveUpAt) {
-          Fail(step, Cat("\"", step.object, "\" did not become active within ", step.seconds, " s"));
+          Fail(step, Cat("\"", step.object, "\" did not ", gone ? "go" : "become active", " within ", step.seconds,
+                         " s"));
           co_return;
         }
         co_await nextFrame();
