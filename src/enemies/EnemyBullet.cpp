@@ -70,11 +70,12 @@ void EnemyBullet::OnHit(const RaycastHit& hit) {
   ReturnToPool();
 }
 
-// A soldier in cover, or out of cover but not aiming, stops the bullet unharmed.
+// Out of cover means peeking out to aim (isFiring); isInCover stays set for the whole stop, so it
+// says nothing here. A soldier behind his cover stops the bullet unharmed.
 void EnemyBullet::HitPlayer(const RaycastHit& hit) {
   CharacterActions* player = characterActions;
   if (!player && hit.gameObject) player = hit.gameObject->GetComponentInParent<CharacterActions>();
-  if (!player || player->isInCover || !player->isFiring) return;
+  if (!player || !player->isFiring) return;
   player->DealDamage();
   ShowEffect("Blood", hit);
 }

@@ -105,6 +105,16 @@ void WireHud(GameplayHandler* h, const ObjectIndex& ui) {
 // Objects of the scene that are not UI: the player's stand-ins, cameras, sounds, markers.
 GameObject* Named(const char* name, bool active = true) { return GameObject::Create(name, nullptr, active); }
 
+// Enemy guns aim at the soldier's chest: the point rides on him, at the height of his chest as he
+// peeks out to aim, so a low cover shields it while he sits behind it.
+Transform* EnemyAimReference(CharacterActions& soldier) {
+  constexpr float kChestHeight = 1.3f;  // metres above his feet
+  Transform* aim = Named("AimRefForEnemies")->transform();
+  aim->SetParent(soldier.transform(), false);
+  aim->SetLocalPosition(Vector3(0, kChestHeight, 0));
+  return aim;
+}
+
 AudioSource* Sound(const char* name, const char* clip) {
   auto* s = Named(name)->AddComponent<AudioSource>();
   s->playOnAwake = false;
@@ -138,7 +148,7 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
   h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();
   if (GameObject* box = ui.Get("LootBox")) h->lootBoxOpen = box->AddComponent<LootBoxOpen>();
-  h->AimRefForEnemies = Named("AimRefForEnemies")->transform();
+  h->AimRefForEnemies = EnemyAimReference(*soldier.actions);
   h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
   h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
   Named("EnemyToSpawn", false);  // the enemy template; the level objects copy it through EnemyToSpawn

@@ -135,5 +135,38 @@ TEST(ScriptedRun, HoldingTheAimButtonPeeksZoomsFiresAndTheFingerDragsTheCrosshai
   EXPECT_EQ(arrivals, 1);
 }
 
+// Level 2 played by one finger held on the aim button from the start: at each stop the soldier
+// peeks out, the crosshair is drawn onto the stop's enemies, they take alarm and fire back, and
+// the level ends in a victory with the soldier hurt but alive.
+TEST(ScriptedRun, AnAimHeldThroughLevelTwoFightsEveryStopToTheVictory) {
+  TempDir dir;
+  WriteText(dir.path() / "script.json", R"({"steps": [
+    {"waitFor": "PauseButton", "timeout": 10}, {"down": "AimAndFireBtn"}, {"wait": 60},
+    {"dump": "@DIR@/end.json"}]})");
+  std::string script = ReadFile(dir.path() / "script.json");
+  script.replace(script.find("@DIR@"), 5, dir.path().string());
+  WriteText(dir.path() / "script.json", script);
+  const ProcessResult r = RunGunvale("--headless --level 2 --seconds 90 --data-dir " + dir.path().string() +
+                                     " --script " + (dir.path() / "script.json").string() + " --trace " +
+                                     (dir.path() / "trace.jsonl").string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<int> arrivals, deathsAtStop(2, 0);
+  std::vector<std::string> ends;
+  int playerDeaths = 0;
+  for (const auto& rec : ReadTrace(dir.path() / "trace.jsonl")) {
+    if (rec["kind"] == "stop" && rec["event"] == "arrive") arrivals.push_back(rec["index"]);
+    if (rec["kind"] == "enemyDeath" && rec["stop"] >= 0 && rec["stop"] < 2) ++deathsAtStop[rec["stop"].get<int>()];
+    if (rec["kind"] == "level") ends.push_back(rec["event"]);
+    if (rec["kind"] == "playerDeath") ++playerDeaths;
+  }
+  EXPECT_EQ(arrivals, (std::vector<int>{0, 1}));
+  EXPECT_EQ(deathsAtStop, (std::vector<int>{2, 2})) << "each stop is left once its two enemies are down";
+  EXPECT_EQ(ends, std::vector<std::string>{"victory"});
+  EXPECT_EQ(playerDeaths, 0);
+  const auto end = nlohmann::json::parse(ReadFile(dir.path() / "end.json"));
+  EXPECT_LT(end["player"]["currentHealth"].get<double>(), 100) << "the enemies' bullets struck him while he aimed";
+  EXPECT_TRUE(end["player"]["isAlive"]);
+}
+
 }  // namespace
 }  // namespace gv::test

@@ -56,11 +56,13 @@ TEST(EnemyBullet, ABulletThatHitsNothingIsReturnedAfterFiveSeconds) {
   EXPECT_NEAR(bullet->transform()->position().z, 100, 0.5f);
 }
 
-TEST(EnemyBullet, HurtsTheSoldierOnlyOutOfCoverWhileAiming) {
+// At a stop the soldier is always "in cover" (isInCover); he is out of it while he peeks out and
+// aims (isFiring), and only then can a bullet hurt him.
+TEST(EnemyBullet, HurtsTheSoldierOnlyWhileHePeeksOutToAim) {
   struct Row {
     bool inCover, firing, hurt;
   };
-  const Row rows[] = {{false, true, true}, {true, true, false}, {false, false, false}, {true, false, false}};
+  const Row rows[] = {{true, true, true}, {true, false, false}, {false, false, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "inCover " << row.inCover << ", firing " << row.firing);
     EnemyWeaponRange r;

@@ -197,7 +197,9 @@ TEST(EnemyWeaponReload, AForcedReloadDiscardsTheMagazineIsNotRestartedAndEndsAft
 
 TEST(EnemyWeapon, AFireRateOfZeroHoldsFireInsteadOfDividingByZero) {
   std::vector<std::string> lines;
-  Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  Log::SetSink([&](Log::Level, std::string_view line) {
+    if (line.find("ZeroRateRifle") != std::string_view::npos) lines.emplace_back(line);
+  });
   EnemyWeaponRange r;
   auto* rifle = r.AddWeapon<EnemyAssaultRifle>(0, 5, 1);
   rifle->gameObject()->name = "ZeroRateRifle";
@@ -208,7 +210,6 @@ TEST(EnemyWeapon, AFireRateOfZeroHoldsFireInsteadOfDividingByZero) {
   EXPECT_EQ(rifle->currentAmmo, 5);
   EXPECT_TRUE(std::isfinite(rifle->nextTimeToFire));
   ASSERT_EQ(lines.size(), 1u) << "said once, not every frame";
-  EXPECT_NE(lines[0].find("ZeroRateRifle"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("fireRate"), std::string::npos) << lines[0];
 }
 
