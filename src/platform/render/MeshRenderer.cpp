@@ -216,6 +216,9 @@ void MeshRenderer::DrawGeometry(const GlProgram& program, const std::vector<Shap
 
 void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
                                  const std::vector<ShapeInstance>& shapes) {
+  // The scene may be drawn offscreen: back to whichever framebuffer was bound.
+  GLint sceneFbo = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &sceneFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -226,7 +229,7 @@ void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
   glPolygonOffset(2.0f, 4.0f);
   DrawGeometry(depth_, shapes);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(sceneFbo));
 }
 
 void MeshRenderer::DrawSky(const SceneView& view) {
