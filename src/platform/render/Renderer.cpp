@@ -14,6 +14,11 @@
 
 namespace gv {
 
+namespace {
+constexpr float kSmallShadowsBelowScale = 0.75f;  // of the window
+constexpr int kSmallShadowMapSize = 1024;         // texels a side
+}  // namespace
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
@@ -72,6 +77,10 @@ void Renderer::DrawScaledWorld(const SceneView& view, int width, int height) {
     DrawWorld(view, width, height);
     return;
   }
+  // Fewer scene pixels need fewer shadow texels, and the shadow pass's fill does not scale
+  // with the scene's resolution by itself.
+  SceneView scaled = view;
+  scaled.shadowMapSize = scale < kSmallShadowsBelowScale ? kSmallShadowMapSize : view.shadowMapSize;
   // At least a pixel each way; the aspect stays the window's (the view was made for it).
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
@@ -85,7 +94,7 @@ void Renderer::DrawScaledWorld(const SceneView& view, int width, int height) {
   }
   glViewport(0, 0, w, h);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawWorld(view, w, h);
+  DrawWorld(scaled, w, h);
   target_.BlitToWindow(width, height);
 }
 

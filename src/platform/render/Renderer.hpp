@@ -70,7 +70,6 @@ class Renderer {
   float sceneScale() const { return scale_.scale(); }
   // The smallest scale the 3D scene has been drawn at, 1 before it was ever drawn.
   float lowestSceneScale() const { return lowestScale_; }
-  bool drewWorldLast() const { return drewWorld_; }
 
   RenderSettings settings;
 
