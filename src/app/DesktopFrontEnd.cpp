@@ -39,6 +39,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   d->renderer_ = Renderer::Create(error);
   if (!d->renderer_) return nullptr;
   d->renderer_->settings.shadows = cl.shadows;
+  if (cl.renderScale > 0) d->renderer_->SetScaleController(RenderScaleController::Pinned(cl.renderScale));
   d->renderer_->SetUiLooks(&DesktopScene::UiLookOf);
   d->UpdateScreenSize();
   return d;
@@ -102,6 +103,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     if (quit_) break;
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     world.Step(delta);
+    const bool loadFrame = sceneLoaded_;
     if (sceneLoaded_) {
       sceneLoaded_ = false;
       renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
@@ -119,6 +121,11 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     if (screenshotRequested_) SaveRequestedScreenshot();
     window_->SwapBuffers();
     const uint64_t drawEnd = SDL_GetPerformanceCounter();
+    // The frame of a scene load holds its uploads: the scale measures drawing from the next one.
+    if (loadFrame)
+      renderer_->ResetFrameTimes();
+    else
+      renderer_->AddFrameTime(static_cast<double>(drawEnd - frameStart) / ticksPerSecond);
     stats_.Add(world.clock().unscaledTime(), static_cast<double>(drawStart - frameStart) / ticksPerSecond,
                static_cast<double>(drawEnd - drawStart) / ticksPerSecond);
     if (lastFrame) break;
@@ -127,6 +134,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     last = now;
   }
   Log::Info(Cat("window frames: ", stats_.Summary(std::thread::hardware_concurrency())));
+  Log::Info(Cat("render scale: final ", renderer_->sceneScale(), ", lowest ", renderer_->lowestSceneScale()));
   return true;
 }
 

@@ -5,7 +5,7 @@
 namespace gv {
 namespace {
 
-constexpr int kShadowMapSize = 2048;            // texels a side
+constexpr int kShadowMapSize = 2048;            // texels a side, until a frame asks for another
 constexpr float kShadowHalfExtent = 28;         // metres around the camera's focus the shadow map covers
 constexpr float kShadowFocusAhead = 14;         // metres in front of the camera
 constexpr float kFogStart = 60, kFogEnd = 260;  // metres
@@ -75,7 +75,7 @@ float lit() {
   float sum = 0.0;
   for (int i = -1; i <= 1; ++i)
     for (int j = -1; j <= 1; ++j)
-      sum += texture(uShadowMap, vec3(c.xy + vec2(i, j) / 2048.0, c.z - 0.0015));
+      sum += texture(uShadowMap, vec3(c.xy + vec2(i, j) / float(textureSize(uShadowMap, 0).x), c.z - 0.0015));
   return sum / 9.0;
 }
 void main() {
@@ -151,8 +151,7 @@ bool MeshRenderer::Create(std::string& error) {
 
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+  ResizeShadowMap(kShadowMapSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -214,10 +213,19 @@ void MeshRenderer::DrawGeometry(const GlProgram& program, const std::vector<Shap
   }
 }
 
+void MeshRenderer::ResizeShadowMap(int size) {
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  shadowMapSize_ = size;
+}
+
 void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
                                  const std::vector<ShapeInstance>& shapes) {
+  // The scene may be drawn offscreen: back to whichever framebuffer was bound.
+  GLint sceneFbo = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &sceneFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, shadowMapSize_, shadowMapSize_);
   glClear(GL_DEPTH_BUFFER_BIT);
   depth_.Use();
   depth_.Set("uViewProjection", lightViewProjection);
@@ -226,7 +234,7 @@ void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
   glPolygonOffset(2.0f, 4.0f);
   DrawGeometry(depth_, shapes);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(sceneFbo));
 }
 
 void MeshRenderer::DrawSky(const SceneView& view) {
@@ -249,6 +257,8 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   const Matrix4x4 lightViewProjection = LightViewProjection(view);
+  if (view.shadows && view.shadowMapSize > 0 && view.shadowMapSize != shadowMapSize_)
+    ResizeShadowMap(view.shadowMapSize);
   if (view.shadows) DrawShadowMap(lightViewProjection, shapes);
 
   glViewport(0, 0, width, height);

@@ -19,6 +19,7 @@ struct SceneView {
   Color ambientColor{0.4f, 0.4f, 0.4f, 1};
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
   bool shadows = true;
+  int shadowMapSize = 2048;  // texels a side; smaller with the scene's resolution
 };
 
 // One posed unit shape of this frame (figures, particles, props that move).
@@ -42,6 +43,7 @@ class MeshRenderer {
  private:
   void DrawSky(const SceneView& view);
   Matrix4x4 LightViewProjection(const SceneView& view) const;
+  void ResizeShadowMap(int size);  // texels a side; the texture stays the framebuffer's attachment
   void DrawShadowMap(const Matrix4x4& lightViewProjection, const std::vector<ShapeInstance>& shapes);
   void DrawGeometry(const GlProgram& program, const std::vector<ShapeInstance>& shapes);
   const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
@@ -52,6 +54,7 @@ class MeshRenderer {
   MeshBuffer static_, cube_, sphere_, cylinder_;
   unsigned skyVao_ = 0;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+  int shadowMapSize_ = 0;  // texels a side of shadowTexture_
 };
 
 }  // namespace gv

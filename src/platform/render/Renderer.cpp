@@ -1,6 +1,10 @@
 #include "platform/render/Renderer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/camera/Camera.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/FigureRenderer.hpp"
@@ -9,6 +13,11 @@
 #include "platform/render/UiRenderer.hpp"
 
 namespace gv {
+
+namespace {
+constexpr float kSmallShadowsBelowScale = 0.75f;  // of the window
+constexpr int kSmallShadowMapSize = 1024;         // texels a side
+}  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -46,25 +55,71 @@ bool Renderer::ViewOfCamera(int width, int height, SceneView& view) const {
 
 void Renderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(std::move(resolver)); }
 
-void Renderer::DrawWorld(int width, int height) {
-  World* world = World::currentOrNull();
-  SceneView view;
-  if (!world || !ViewOfCamera(width, height, view)) return;
+bool Renderer::WorldView(int width, int height, SceneView& view) const {
+  if (!World::currentOrNull() || !ViewOfCamera(width, height, view)) return false;
   view.lightDirection = settings.lightDirection.normalized();
   view.lightColor = settings.lightColor;
   view.ambientColor = settings.ambientColor;
   view.skyColor = settings.skyColor;
   view.shadows = settings.shadows;
+  return true;
+}
+
+void Renderer::DrawWorld(const SceneView& view, int width, int height) {
   std::vector<ShapeInstance> shapes;
-  figures_->Collect(*world, shapes);
+  figures_->Collect(*World::currentOrNull(), shapes);
   meshes_->Draw(view, shapes, width, height);
 }
 
+void Renderer::DrawScaledWorld(const SceneView& view, int width, int height) {
+  const float scale = scale_.scale();
+  if (scale >= 1) {
+    DrawWorld(view, width, height);
+    return;
+  }
+  // Fewer scene pixels need fewer shadow texels, and the shadow pass's fill does not scale
+  // with the scene's resolution by itself.
+  SceneView scaled = view;
+  scaled.shadowMapSize = scale < kSmallShadowsBelowScale ? kSmallShadowMapSize : view.shadowMapSize;
+  // At least a pixel each way; the aspect stays the window's (the view was made for it).
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  std::string error;
+  if (!target_.Bind(w, h, error)) {
+    // Without the offscreen framebuffer the scene stays at full resolution for the rest of the run.
+    Log::Warning(Cat(error, "; the 3D scene is drawn at full resolution"));
+    scale_ = RenderScaleController::Pinned(1);
+    DrawWorld(view, width, height);
+    return;
+  }
+  glViewport(0, 0, w, h);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawWorld(scaled, w, h);
+  target_.BlitToWindow(width, height);
+}
+
+void Renderer::AddFrameTime(double seconds) {
+  if (!drewWorld_) {
+    scale_.Reset();
+    return;
+  }
+  const float before = scale_.scale();
+  const float after = scale_.AddFrame(seconds);
+  if (after != before)
+    Log::Info(Cat("render scale ", before, " -> ", after, " (3D scene at ", after * 100, "% of the window)"));
+}
+
 void Renderer::DrawFrame(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glClearColor(settings.skyColor.r * 0.3f, settings.skyColor.g * 0.3f, settings.skyColor.b * 0.3f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawWorld(width, height);
+  SceneView view;
+  drewWorld_ = WorldView(width, height, view);
+  if (drewWorld_) {
+    lowestScale_ = std::min(lowestScale_, scale_.scale());
+    DrawScaledWorld(view, width, height);
+  }
   ui_->Draw(width, height);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/math/Color.hpp"
 #include "platform/math/Matrix4x4.hpp"
 #include "platform/render/MeshShapes.hpp"
+#include "platform/render/RenderScaleController.hpp"
+#include "platform/render/SceneTarget.hpp"
 #include "platform/render/UiRenderer.hpp"
 
 namespace gv {
@@ -39,7 +41,10 @@ struct RenderSettings {
 };
 
 // Draws a frame of the current world: the sky, the static geometry handed over at each scene
-// load, posed figures, particles, then every canvas of the UI. The caller owns the GL context.
+// load, posed figures, particles, then every canvas of the UI. The 3D scene is drawn at a scale of
+// the window's size chosen from the frame times (software GL pays for every shaded pixel), then
+// stretched onto the window; the UI is drawn on top at full resolution. The caller owns the GL
+// context.
 class Renderer {
  public:
   static std::unique_ptr<Renderer> Create(std::string& error);
@@ -54,15 +59,33 @@ class Renderer {
   // The whole frame into the default framebuffer of width x height pixels.
   void DrawFrame(int width, int height);
 
+  // How the scale of the 3D scene is chosen (adaptive from full resolution unless set).
+  void SetScaleController(const RenderScaleController& controller) { scale_ = controller; }
+  // The wall-clock seconds of the frame just drawn, for the scale. Frames without the 3D scene
+  // (menus, the loading panel) say nothing of its cost and restart the measurement.
+  void AddFrameTime(double seconds);
+  // Restarts the measurement (after a scene load, whose long frame says nothing of drawing).
+  void ResetFrameTimes() { scale_.Reset(); }
+  // The fraction of the window's size the 3D scene is drawn at next.
+  float sceneScale() const { return scale_.scale(); }
+  // The smallest scale the 3D scene has been drawn at, 1 before it was ever drawn.
+  float lowestSceneScale() const { return lowestScale_; }
+
   RenderSettings settings;
 
  private:
   Renderer();
-  void DrawWorld(int width, int height);
+  bool WorldView(int width, int height, SceneView& view) const;
+  void DrawWorld(const SceneView& view, int width, int height);
+  void DrawScaledWorld(const SceneView& view, int width, int height);
   bool ViewOfCamera(int width, int height, SceneView& view) const;
   std::unique_ptr<MeshRenderer> meshes_;
   std::unique_ptr<FigureRenderer> figures_;
   std::unique_ptr<UiRenderer> ui_;
+  SceneTarget target_;
+  RenderScaleController scale_;
+  bool drewWorld_ = false;  // in the last frame
+  float lowestScale_ = 1;
 };
 
 }  // namespace gv
