@@ -11,7 +11,7 @@
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/input/Screen.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/FrameRenderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
 
@@ -36,11 +36,12 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   settings.fullscreen = cl.fullscreen;
   d->window_ = Window::Open(settings, error);
   if (!d->window_) return nullptr;
-  d->renderer_ = Renderer::Create(error);
+  d->renderer_ = FrameRenderer::Create(error);
   if (!d->renderer_) return nullptr;
   d->renderer_->settings.shadows = cl.shadows;
   if (cl.renderScale > 0) d->renderer_->SetScaleController(RenderScaleController::Pinned(cl.renderScale));
   d->renderer_->SetUiLooks(&DesktopScene::UiLookOf);
+  d->renderer_->SetParticleLooks(&DesktopScene::ParticleLookOf);
   d->UpdateScreenSize();
   return d;
 }
@@ -120,6 +121,8 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     }
     if (screenshotRequested_) SaveRequestedScreenshot();
     window_->SwapBuffers();
+    renderer_->passTimer().Mark("swap");
+    renderer_->passTimer().EndFrame();
     const uint64_t drawEnd = SDL_GetPerformanceCounter();
     // The frame of a scene load holds its uploads: the scale measures drawing from the next one.
     if (loadFrame)

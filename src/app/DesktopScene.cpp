@@ -53,6 +53,28 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
   return false;
 }
 
+bool DesktopScene::ParticleLookOf(const GameObject& object, ParticleLook& look) {
+  struct Entry {
+    const char* name;
+    ParticleLook look;  // birth, death colours; size, start, spread metres; rise
+  };
+  static const Entry kLooks[] = {
+      {"Blood", {{0.62f, 0.04f, 0.03f, 1}, {0.32f, 0.02f, 0.02f, 1}, 0.1f, 0.05f, 0.6f, 0.2f}},
+      {"Concrete", {{0.72f, 0.7f, 0.66f, 1}, {0.55f, 0.53f, 0.5f, 1}, 0.14f, 0.05f, 0.9f, 0.5f}},
+      {"Metal", {{1, 0.92f, 0.55f, 1}, {1, 0.55f, 0.15f, 1}, 0.05f, 0.05f, 1.1f, 0.3f}},
+      {"Explosion", {{1, 0.62f, 0.16f, 1}, {0.25f, 0.24f, 0.23f, 1}, 0.7f, 0.3f, 3.5f, 0.5f}},
+      {"RocketBlast", {{1, 0.62f, 0.16f, 1}, {0.25f, 0.24f, 0.23f, 1}, 0.7f, 0.3f, 3.5f, 0.5f}},
+      {"MuzzleFlash", {{1, 0.95f, 0.6f, 1}, {1, 0.6f, 0.15f, 1}, 0.12f, 0.02f, 0.15f, 0.1f}},
+      {"SlideParticles", {{0.8f, 0.72f, 0.56f, 1}, {0.66f, 0.6f, 0.5f, 1}, 0.16f, 0.05f, 0.7f, 0.3f}},
+  };
+  for (const Entry& e : kLooks) {
+    if (object.name != e.name) continue;
+    look = e.look;
+    return true;
+  }
+  return false;
+}
+
 SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentName) {
   SceneBox out;
   out.model = Matrix4x4::TRS(box.position, Quaternion::Euler(box.rotation), box.size);

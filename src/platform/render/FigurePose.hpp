@@ -13,6 +13,7 @@ struct FigureState {
   float normalizedTime = 0;  // passes of that state's clip
   bool aiming = false;       // an upper-body shot is playing: the weapon is raised to the eye
   bool reloading = false;
+  Color uniform{0.33f, 0.38f, 0.25f, 1};  // the clothes: olive unless the object's material says
 };
 
 // The shapes of a soldier-like figure of boxes and capsules, posed from its state, in the

@@ -1,23 +1,44 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/render/MeshRenderer.hpp"
 
 namespace gv {
 
+class GameObject;
 class World;
 
-// Gathers the moving shapes of a frame: every active object with an Animator as a figure posed
-// by its base-layer state (scaled to its capsule collider's height when it has one), and every
-// playing particle system's particles as small puffs.
+// How the particles of one system look over their life: the caller names them (blood, dust,
+// sparks, fire), the renderer only knows colours and sizes.
+struct ParticleLook {
+  Color birth{1, 0.75f, 0.3f, 1};     // at age 0
+  Color death{0.45f, 0.43f, 0.4f, 1};  // from half the lifetime on
+  float size = 0.18f;                 // metres across at birth; a third less at death
+  float start = 0.2f;                 // metres from the system's origin at birth
+  float spread = 1.4f;                // metres a particle travels over its lifetime
+  float rise = 0.6f;                  // the upward part of each direction: 0 bursts flat, 1 climbs
+};
+// Looks by the particle system's object; false keeps the default (a dusty orange puff).
+using ParticleLookResolver = std::function<bool(const GameObject& object, ParticleLook& look)>;
+
+// Gathers the moving shapes of a frame: every active object with an enabled Animator as a figure
+// posed by its base-layer state (scaled to its capsule collider's height when it has one, its
+// clothes in the colour of the first material of a Renderer on it or above it), the colliders of
+// every non-kinematic Rigidbody not under an enabled Animator at their physics pose (ragdoll
+// parts, dropped magazines; small fast ones also leave a tracer streak), and every particle
+// system's live particles as puffs.
 class FigureRenderer {
  public:
   void Collect(const World& world, std::vector<ShapeInstance>& out) const;
+  void SetParticleLooks(ParticleLookResolver resolver) { looks_ = std::move(resolver); }
 
  private:
   void CollectFigures(const World& world, std::vector<ShapeInstance>& out) const;
+  void CollectBodies(const World& world, std::vector<ShapeInstance>& out) const;
   void CollectParticles(const World& world, std::vector<ShapeInstance>& out) const;
+  ParticleLookResolver looks_;
 };
 
 }  // namespace gv

@@ -17,6 +17,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aLook;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
+uniform mat4 uNormalModel;  // the inverse transpose of uModel, from the CPU: not once a vertex
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -26,7 +27,7 @@ flat out int vLook;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = normalize(mat3(transpose(inverse(uModel))) * aNormal);
+  vNormal = normalize(mat3(uNormalModel) * aNormal);
   vColor = aColor;
   vLook = int(aLook + 0.5);
   vLightClip = uLightViewProjection * world;
@@ -204,10 +205,12 @@ Matrix4x4 MeshRenderer::LightViewProjection(const SceneView& view) const {
 
 void MeshRenderer::DrawGeometry(const GlProgram& program, const std::vector<ShapeInstance>& shapes) {
   program.Set("uModel", Matrix4x4::identity);
+  program.Set("uNormalModel", Matrix4x4::identity);
   program.Set("uTint", Color::white);
   static_.Draw();
   for (const ShapeInstance& s : shapes) {
     program.Set("uModel", s.model);
+    program.Set("uNormalModel", s.model.inverse().transpose());
     program.Set("uTint", s.color);
     BufferOf(s.kind).Draw();
   }
@@ -237,6 +240,10 @@ void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(sceneFbo));
 }
 
+void MeshRenderer::Mark(const char* pass) const {
+  if (timer_) timer_->Mark(pass);
+}
+
 void MeshRenderer::DrawSky(const SceneView& view) {
   glDepthMask(GL_FALSE);
   glEnable(GL_DEPTH_TEST);
@@ -260,6 +267,7 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   if (view.shadows && view.shadowMapSize > 0 && view.shadowMapSize != shadowMapSize_)
     ResizeShadowMap(view.shadowMapSize);
   if (view.shadows) DrawShadowMap(lightViewProjection, shapes);
+  Mark("shadow map");
 
   glViewport(0, 0, width, height);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -271,6 +279,7 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   depth_.Use();
   depth_.Set("uViewProjection", view.projection * view.view);
   DrawGeometry(depth_, shapes);
+  Mark("depth pre-pass");
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -289,7 +298,9 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   DrawGeometry(lit, shapes);
+  Mark("lit");
   DrawSky(view);
+  Mark("sky");
   glDepthMask(GL_TRUE);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/GlProgram.hpp"
 #include "platform/render/MeshBuffer.hpp"
 #include "platform/render/MeshShapes.hpp"
+#include "platform/render/PassTimer.hpp"
 
 namespace gv {
 
@@ -37,11 +38,14 @@ class MeshRenderer {
   bool Create(std::string& error);
   ~MeshRenderer();
 
+  // Where the passes report their times; none by default.
+  void SetPassTimer(PassTimer* timer) { timer_ = timer; }
   void SetStaticGeometry(const std::vector<MeshVertex>& worldVertices);
   void Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width, int height);
 
  private:
   void DrawSky(const SceneView& view);
+  void Mark(const char* pass) const;
   Matrix4x4 LightViewProjection(const SceneView& view) const;
   void ResizeShadowMap(int size);  // texels a side; the texture stays the framebuffer's attachment
   void DrawShadowMap(const Matrix4x4& lightViewProjection, const std::vector<ShapeInstance>& shapes);
@@ -54,6 +58,7 @@ class MeshRenderer {
   MeshBuffer static_, cube_, sphere_, cylinder_;
   unsigned skyVao_ = 0;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+  PassTimer* timer_ = nullptr;
   int shadowMapSize_ = 0;  // texels a side of shadowTexture_
 };
 

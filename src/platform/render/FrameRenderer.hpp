@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/math/Color.hpp"
+#include "platform/render/FigureRenderer.hpp"
 #include "platform/math/Matrix4x4.hpp"
 #include "platform/render/MeshShapes.hpp"
+#include "platform/render/PassTimer.hpp"
 #include "platform/render/RenderScaleController.hpp"
 #include "platform/render/SceneTarget.hpp"
 #include "platform/render/UiRenderer.hpp"
@@ -45,17 +47,19 @@ struct RenderSettings {
 // the window's size chosen from the frame times (software GL pays for every shaded pixel), then
 // stretched onto the window; the UI is drawn on top at full resolution. The caller owns the GL
 // context.
-class Renderer {
+class FrameRenderer {
  public:
-  static std::unique_ptr<Renderer> Create(std::string& error);
-  ~Renderer();
-  Renderer(const Renderer&) = delete;
-  Renderer& operator=(const Renderer&) = delete;
+  static std::unique_ptr<FrameRenderer> Create(std::string& error);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   // Uploads the scene's static boxes in one buffer; replaces the boxes of the last scene.
   void SetStaticBoxes(const std::vector<SceneBox>& boxes);
   // How the caller's images look where their sprites say nothing.
   void SetUiLooks(UiLookResolver resolver);
+  // How the caller's particle systems look (blood, dust, sparks ...).
+  void SetParticleLooks(ParticleLookResolver resolver);
   // The whole frame into the default framebuffer of width x height pixels.
   void DrawFrame(int width, int height);
 
@@ -70,19 +74,23 @@ class Renderer {
   float sceneScale() const { return scale_.scale(); }
   // The smallest scale the 3D scene has been drawn at, 1 before it was ever drawn.
   float lowestSceneScale() const { return lowestScale_; }
+  // The per-pass timing of GUNVALE_PASS_TIMES=1; the caller marks what it does after drawing.
+  PassTimer& passTimer() { return timer_; }
 
   RenderSettings settings;
 
  private:
-  Renderer();
+  FrameRenderer();
   bool WorldView(int width, int height, SceneView& view) const;
   void DrawWorld(const SceneView& view, int width, int height);
   void DrawScaledWorld(const SceneView& view, int width, int height);
   bool ViewOfCamera(int width, int height, SceneView& view) const;
+  std::vector<WorldLabel> WorldLabels(const SceneView& view, int width, int height) const;
   std::unique_ptr<MeshRenderer> meshes_;
   std::unique_ptr<FigureRenderer> figures_;
   std::unique_ptr<UiRenderer> ui_;
   SceneTarget target_;
+  PassTimer timer_;
   RenderScaleController scale_;
   bool drewWorld_ = false;  // in the last frame
   float lowestScale_ = 1;

@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.hpp"
+#include "platform/render/FrameRenderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,34 +11,40 @@
 #include "platform/render/Gl.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/UiRenderer.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace gv {
 
 namespace {
 constexpr float kSmallShadowsBelowScale = 0.75f;  // of the window
 constexpr int kSmallShadowMapSize = 1024;         // texels a side
+// A world text's font pixels per reference unit are this over its distance in metres, for a
+// window 720 pixels high, within the bounds below.
+constexpr float kLabelScaleMetres = 6;
+constexpr float kMinLabelScale = 0.45f, kMaxLabelScale = 2.5f;
 }  // namespace
 
-Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+FrameRenderer::FrameRenderer() = default;
+FrameRenderer::~FrameRenderer() = default;
 
-std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
-  std::unique_ptr<Renderer> r(new Renderer());
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string& error) {
+  std::unique_ptr<FrameRenderer> r(new FrameRenderer());
   r->meshes_ = std::make_unique<MeshRenderer>();
   r->figures_ = std::make_unique<FigureRenderer>();
   r->ui_ = std::make_unique<UiRenderer>();
   if (!r->meshes_->Create(error) || !r->ui_->Create(error)) return nullptr;
+  r->meshes_->SetPassTimer(&r->timer_);
   return r;
 }
 
-void Renderer::SetStaticBoxes(const std::vector<SceneBox>& boxes) {
+void FrameRenderer::SetStaticBoxes(const std::vector<SceneBox>& boxes) {
   std::vector<MeshVertex> vertices;
   vertices.reserve(boxes.size() * 36);
   for (const SceneBox& b : boxes) MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
   meshes_->SetStaticGeometry(vertices);
 }
 
-bool Renderer::ViewOfCamera(int width, int height, SceneView& view) const {
+bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
   if (const Camera* camera = Camera::main()) {
     view.view = camera->worldToCameraMatrix();
     view.projection = camera->projectionMatrix();
@@ -53,9 +59,13 @@ bool Renderer::ViewOfCamera(int width, int height, SceneView& view) const {
   return true;
 }
 
-void Renderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(std::move(resolver)); }
+void FrameRenderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(std::move(resolver)); }
 
-bool Renderer::WorldView(int width, int height, SceneView& view) const {
+void FrameRenderer::SetParticleLooks(ParticleLookResolver resolver) {
+  figures_->SetParticleLooks(std::move(resolver));
+}
+
+bool FrameRenderer::WorldView(int width, int height, SceneView& view) const {
   if (!World::currentOrNull() || !ViewOfCamera(width, height, view)) return false;
   view.lightDirection = settings.lightDirection.normalized();
   view.lightColor = settings.lightColor;
@@ -65,13 +75,14 @@ bool Renderer::WorldView(int width, int height, SceneView& view) const {
   return true;
 }
 
-void Renderer::DrawWorld(const SceneView& view, int width, int height) {
+void FrameRenderer::DrawWorld(const SceneView& view, int width, int height) {
   std::vector<ShapeInstance> shapes;
   figures_->Collect(*World::currentOrNull(), shapes);
+  timer_.Mark("collect shapes");
   meshes_->Draw(view, shapes, width, height);
 }
 
-void Renderer::DrawScaledWorld(const SceneView& view, int width, int height) {
+void FrameRenderer::DrawScaledWorld(const SceneView& view, int width, int height) {
   const float scale = scale_.scale();
   if (scale >= 1) {
     DrawWorld(view, width, height);
@@ -96,9 +107,28 @@ void Renderer::DrawScaledWorld(const SceneView& view, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawWorld(scaled, w, h);
   target_.BlitToWindow(width, height);
+  timer_.Mark("blit");
 }
 
-void Renderer::AddFrameTime(double seconds) {
+std::vector<WorldLabel> FrameRenderer::WorldLabels(const SceneView& view, int width, int height) const {
+  std::vector<WorldLabel> labels;
+  const Matrix4x4 viewProjection = view.projection * view.view;
+  for (const Text* text : World::currentOrNull()->FindObjectsOfType<Text>()) {
+    if (!text->enabled() || text->canvas() || text->text.empty()) continue;
+    const Vector3 p = text->transform()->position();
+    const float ahead = view.view.MultiplyPoint3x4(p).z;  // metres in front of the camera
+    if (ahead < 0.3f) continue;
+    const Vector3 ndc = viewProjection.MultiplyPoint(p);
+    if (std::abs(ndc.x) > 1.2f || std::abs(ndc.y) > 1.2f) continue;
+    const float pixels = static_cast<float>(height) / 720.0f;
+    const float scale = std::clamp(kLabelScaleMetres / ahead, kMinLabelScale, kMaxLabelScale) * pixels;
+    labels.push_back({text, (ndc.x * 0.5f + 0.5f) * static_cast<float>(width),
+                      (ndc.y * 0.5f + 0.5f) * static_cast<float>(height), scale});
+  }
+  return labels;
+}
+
+void FrameRenderer::AddFrameTime(double seconds) {
   if (!drewWorld_) {
     scale_.Reset();
     return;
@@ -109,18 +139,26 @@ void Renderer::AddFrameTime(double seconds) {
     Log::Info(Cat("render scale ", before, " -> ", after, " (3D scene at ", after * 100, "% of the window)"));
 }
 
-void Renderer::DrawFrame(int width, int height) {
+void FrameRenderer::DrawFrame(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  glClearColor(settings.skyColor.r * 0.3f, settings.skyColor.g * 0.3f, settings.skyColor.b * 0.3f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   SceneView view;
   drewWorld_ = WorldView(width, height, view);
+  // The 3D scene covers every pixel (its sky where nothing else is): a cleared window would cost
+  // a full-size fill on software GL for nothing.
+  if (!drewWorld_) {
+    glClearColor(settings.skyColor.r * 0.3f, settings.skyColor.g * 0.3f, settings.skyColor.b * 0.3f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    timer_.Mark("clear");
+  }
+  std::vector<WorldLabel> labels;
   if (drewWorld_) {
     lowestScale_ = std::min(lowestScale_, scale_.scale());
     DrawScaledWorld(view, width, height);
+    labels = WorldLabels(view, width, height);
   }
-  ui_->Draw(width, height);
+  ui_->Draw(width, height, labels);
+  timer_.Mark("ui");
 }
 
 }  // namespace gv
