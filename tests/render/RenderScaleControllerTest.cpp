@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Just under 30 fps: one step at a time (a settle and a half second each), never past the
         // smallest.
         StepCase{"SlowStepsDownOneStepAtATime", {{40, 1, 0.85f}, {40, 0.8, 0.7f}, {40, 5, 0.5f}}},
+        // A far miss (12 fps) goes down several steps in one decision: 0.6 of the size has 0.36
+        // of the pixels, 0.7 would still miss.
+        StepCase{"FarMissJumpsSeveralSteps", {{80, 0.8, 0.6f}}},
         // Just over 30 fps meets the target: no step.
         StepCase{"OnTargetHolds", {{33, 3, 1.0f}}},
         // Frames fast enough at 0.7 but that would miss the margin at 0.85: no flicker upward.

@@ -329,18 +329,10 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
 
   glViewport(0, 0, width, height);
   glClear(GL_DEPTH_BUFFER_BIT);
-  // Depth first with the plain program, then the lit shader once a pixel: software GL pays for
-  // every shaded fragment, and the ground, walls and buildings overlap several times a pixel.
+  // No depth pre-pass: on software GL the second pass over every vertex costs about what the
+  // lit shader saves on the hidden fragments (measured on the busiest level).
   glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  depth_.Use();
-  depth_.Set("uViewProjection", view.projection * view.view);
-  DrawGeometry(true, true);
-  Mark("depth pre-pass");
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
   const GlProgram& lit = view.shadows ? lit_ : litUnshadowed_;
   lit.Use();
   lit.Set("uViewProjection", view.projection * view.view);
@@ -359,7 +351,6 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   Mark("lit");
   DrawSky(view);
   Mark("sky");
-  glDepthMask(GL_TRUE);
 }
 
 }  // namespace gv

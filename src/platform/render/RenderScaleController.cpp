@@ -43,7 +43,13 @@ float RenderScaleController::AddFrame(double seconds) {
 bool RenderScaleController::Decide(double meanSeconds) {
   const int before = step_;
   if (meanSeconds > kTargetFrameSeconds) {
+    // At least one step; more at once while even the smaller step, predicted by its pixel count,
+    // would miss: the frame's fixed costs do not shrink, so the prediction never goes too far.
+    const double pixels = static_cast<double>(kSteps[step_]) * kSteps[step_];
     step_ = std::min(step_ + 1, kStepCount - 1);
+    while (step_ + 1 < kStepCount &&
+           meanSeconds * kSteps[step_] * kSteps[step_] / pixels > kTargetFrameSeconds)
+      ++step_;
   } else if (step_ > 0) {
     // The 3D passes cost about their pixel count: the frame at the larger step, predicted.
     const double growth = static_cast<double>(kSteps[step_ - 1]) / kSteps[step_];

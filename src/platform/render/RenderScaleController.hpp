@@ -5,7 +5,8 @@
 namespace gv {
 
 // Chooses the fraction of the window's size the 3D scene is drawn at, from the frame times it is
-// handed: one step down while the mean frame over the last half second misses the target, one
+// handed: down while the mean frame over the last half second misses the target (as many steps
+// at once as the pixel count says a far miss needs), one
 // step up only when that mean, grown by the extra pixels of the larger step, still leaves a clear
 // margin under the target (so it does not flicker between two steps). The first frames at a new
 // scale (and after a reset) are not measured: software GL compiles its shaders for a framebuffer
