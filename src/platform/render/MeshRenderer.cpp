@@ -24,11 +24,19 @@ uniform mat4 uViewProjection;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uLightViewProjection;
+uniform vec3 uLightDirection;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec2 vUv;
+out float vDiffuse;
 out vec4 vColor;
 out vec4 vLightClip;
 flat out int vLook;
+// The pattern's plane: the face's own (boxes are flat, so every corner of a face agrees).
+vec2 surfaceUv(vec3 n, vec3 p) {
+  vec3 a = abs(n);
+  return a.y > a.x && a.y > a.z ? p.xz : (a.x > a.z ? p.zy : p.xy);
+}
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -36,6 +44,9 @@ void main() {
   // transpose's turn without inverting a matrix once a vertex.
   mat3 m = mat3(aModel);
   vNormal = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
+  // Lit once a vertex: faces are flat, and software GL pays for every per-pixel instruction.
+  vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
+  vUv = surfaceUv(vNormal, vWorld);
   vColor = aColor * aTint;
   vLook = int(aLook + 0.5);
   vLightClip = uLightViewProjection * world;
@@ -48,6 +59,8 @@ void main() {
 const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+in vec2 vUv;
+in float vDiffuse;
 in vec4 vColor;
 in vec4 vLightClip;
 flat in int vLook;
@@ -60,13 +73,13 @@ uniform vec2 uFog;
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-vec2 surfaceUv(vec3 n, vec3 p) {
-  vec3 a = abs(n);
-  return a.y > a.x && a.y > a.z ? p.xz : (a.x > a.z ? p.zy : p.xy);
+// A cell's own 0..1 from arithmetic alone: sin costs software GL a polynomial a pixel.
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
 }
-float pattern(vec3 n, vec3 p) {
-  vec2 uv = surfaceUv(n, p);
+float pattern(vec2 uv) {
   if (vLook == 1) {
     vec2 g = abs(fract(uv / 2.0) - 0.5);
     float joint = step(0.48, max(g.x, g.y));
@@ -85,13 +98,12 @@ float lit() {
   return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
 }
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 base = vColor.rgb * pattern(n, vWorld);
+  vec3 base = vColor.rgb * pattern(vUv);
   // Once a fragment: the specular term needs it too.
   float sunlit = lit();
-  float diffuse = max(dot(n, -uLightDirection), 0.0) * sunlit;
-  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * diffuse);
+  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * (vDiffuse * sunlit));
   if (vLook == 2) {
+    vec3 n = normalize(vNormal);
     vec3 v = normalize(uCamera - vWorld);
     vec3 h = normalize(v - uLightDirection);
     color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * sunlit;
