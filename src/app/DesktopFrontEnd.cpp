@@ -42,6 +42,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   if (cl.renderScale > 0) d->renderer_->SetScaleController(RenderScaleController::Pinned(cl.renderScale));
   d->renderer_->SetUiLooks(&DesktopScene::UiLookOf);
   d->renderer_->SetParticleLooks(&DesktopScene::ParticleLookOf);
+  d->renderer_->SetFigureGear(&DesktopScene::FigureGearOf);
   d->UpdateScreenSize();
   return d;
 }

@@ -4,6 +4,7 @@
 #include "level/GameContent.hpp"
 #include "level/GeometryBox.hpp"
 #include "platform/core/Core.hpp"
+#include "player/Weapon.hpp"
 
 namespace gv {
 namespace {
@@ -73,6 +74,40 @@ bool DesktopScene::ParticleLookOf(const GameObject& object, ParticleLook& look) 
     return true;
   }
   return false;
+}
+
+namespace {
+
+// Width, height and length in metres of each type's box.
+Vector3 GunSize(WeaponType type) {
+  switch (type) {
+    case WeaponType::Shotgun: return {0.06f, 0.09f, 0.95f};
+    case WeaponType::RPG: return {0.14f, 0.14f, 1.1f};
+    default: return {0.06f, 0.1f, 0.8f};
+  }
+}
+
+// Whether an active copy hangs on the port of that name under `object`.
+bool CarriesOn(const GameObject& object, const char* port) {
+  for (const Transform* body : object.transform()->children()) {
+    const Transform* p = body->Find(port);
+    if (!p) continue;
+    for (const Transform* copy : p->children())
+      if (copy->gameObject()->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
+  const std::vector<Weapon*> guns = object.GetComponentsInChildren<Weapon>(true);
+  if (guns.empty()) return;
+  state.heldGun = Vector3::zero;
+  for (const Weapon* gun : guns)
+    if (gun->gameObject()->activeInHierarchy()) state.heldGun = GunSize(gun->currentWeaponType);
+  if (CarriesOn(object, "Port1")) state.backGun = GunSize(WeaponType::Rifle);
+  if (CarriesOn(object, "Port2")) state.hipGun = GunSize(WeaponType::Shotgun);
 }
 
 SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentName) {

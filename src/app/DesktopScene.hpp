@@ -27,6 +27,10 @@ class DesktopScene {
   // How the effects' particles look, by their object's name: blood red, dust of concrete, sparks
   // of metal, the fire and smoke of blasts, muzzle flashes, the sand of a slide.
   static bool ParticleLookOf(const GameObject& object, ParticleLook& look);
+  // The soldier's guns: the one drawn (by its type) in the hands, none while every gun is put
+  // away, and the holstered copies on the ports (the rifle across the back, the shotgun at the
+  // hip). Figures without guns of their own (enemies) keep the default rifle.
+  static void FigureGearOf(const GameObject& object, FigureState& state);
   // The sky, ambient and directional light of the loaded environment, if one is loaded.
   static void ApplyEnvironment(const World& world, RenderSettings& settings);
 

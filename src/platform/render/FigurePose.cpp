@@ -153,12 +153,23 @@ std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
                 shoulderR = j.chest + Vector3(0.24f, -0.02f, 0);
   Limb(out, root, shoulderL, j.handL, 0.06f, clothes);
   Limb(out, root, shoulderR, j.handR, 0.06f, clothes);
-  // The rifle: held at the right hand, along the weapon direction.
+  // The gun: held at the right hand, along the weapon direction, a third of it behind the grip.
   const Vector3 aim = j.weaponDirection.normalized();
   const Quaternion weapon = Quaternion::LookRotation(aim, Vector3::up);
-  Box(out, root, j.handR + aim * 0.25f, weapon, {0.06f, 0.1f, 0.8f}, kWeapon);
-  Box(out, root, j.handR + aim * 0.1f + weapon * Vector3(0, -0.1f, 0), weapon, {0.05f, 0.16f, 0.07f},
-      kWeapon);
+  const Vector3& gun = state.heldGun;
+  if (gun.z > 0) {
+    Box(out, root, j.handR + aim * (gun.z * 0.31f), weapon, gun, kWeapon);
+    Box(out, root, j.handR + aim * 0.1f + weapon * Vector3(0, -0.1f, 0), weapon, {0.05f, 0.16f, 0.07f},
+        kWeapon);
+  }
+  // Carried guns turn with the torso: diagonally across the back, upright at the hip.
+  const Vector3 chestMid = (j.hips + j.chest) * 0.5f;
+  if (state.backGun.z > 0)
+    Box(out, root, chestMid + torso * Vector3(0, 0.05f, -0.3f), torso * Quaternion::Euler(0, 0, 40) *
+        Quaternion::Euler(90, 0, 0), state.backGun, kWeapon);
+  if (state.hipGun.z > 0)
+    Box(out, root, j.hips + torso * Vector3(0.26f, -0.05f, 0), torso * Quaternion::Euler(80, 0, 0), state.hipGun,
+        kWeapon);
   return out;
 }
 

@@ -146,7 +146,9 @@ void FigureRenderer::CollectFigures(const World& world, std::vector<ShapeInstanc
     if (const CapsuleCollider* capsule = animator->gameObject()->GetComponent<CapsuleCollider>())
       if (capsule->height > 0.5f) scale = capsule->height / kFigureHeight;
     const Matrix4x4 root = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one * scale);
-    for (ShapeInstance shape : FigurePose::Build(StateOf(*animator))) {
+    FigureState state = StateOf(*animator);
+    if (gear_) gear_(*animator->gameObject(), state);
+    for (ShapeInstance shape : FigurePose::Build(state)) {
       shape.model = root * shape.model;
       out.push_back(shape);
     }

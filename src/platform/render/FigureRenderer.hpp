@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/render/FigurePose.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace gv {
@@ -22,6 +23,9 @@ struct ParticleLook {
 };
 // Looks by the particle system's object; false keeps the default (a dusty orange puff).
 using ParticleLookResolver = std::function<bool(const GameObject& object, ParticleLook& look)>;
+// What a figure carries, by its Animator's object: the caller sets the gun sizes of the state
+// (see FigureState); the pose comes from the Animator whatever it says.
+using FigureGearResolver = std::function<void(const GameObject& object, FigureState& state)>;
 
 // Gathers the moving shapes of a frame: every active object with an enabled Animator as a figure
 // posed by its base-layer state (scaled to its capsule collider's height when it has one, its
@@ -33,12 +37,14 @@ class FigureRenderer {
  public:
   void Collect(const World& world, std::vector<ShapeInstance>& out) const;
   void SetParticleLooks(ParticleLookResolver resolver) { looks_ = std::move(resolver); }
+  void SetFigureGear(FigureGearResolver resolver) { gear_ = std::move(resolver); }
 
  private:
   void CollectFigures(const World& world, std::vector<ShapeInstance>& out) const;
   void CollectBodies(const World& world, std::vector<ShapeInstance>& out) const;
   void CollectParticles(const World& world, std::vector<ShapeInstance>& out) const;
   ParticleLookResolver looks_;
+  FigureGearResolver gear_;
 };
 
 }  // namespace gv

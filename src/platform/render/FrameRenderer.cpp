@@ -61,6 +61,8 @@ bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
 
 void FrameRenderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(std::move(resolver)); }
 
+void FrameRenderer::SetFigureGear(FigureGearResolver resolver) { figures_->SetFigureGear(std::move(resolver)); }
+
 void FrameRenderer::SetParticleLooks(ParticleLookResolver resolver) {
   figures_->SetParticleLooks(std::move(resolver));
 }

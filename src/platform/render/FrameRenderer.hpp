@@ -60,6 +60,8 @@ class FrameRenderer {
   void SetUiLooks(UiLookResolver resolver);
   // How the caller's particle systems look (blood, dust, sparks ...).
   void SetParticleLooks(ParticleLookResolver resolver);
+  // Which guns the caller's figures hold and carry.
+  void SetFigureGear(FigureGearResolver resolver);
   // The whole frame into the default framebuffer of width x height pixels.
   void DrawFrame(int width, int height);
 
