@@ -43,6 +43,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   d->renderer_->SetUiLooks(&DesktopScene::UiLookOf);
   d->renderer_->SetParticleLooks(&DesktopScene::ParticleLookOf);
   d->renderer_->SetFigureGear(&DesktopScene::FigureGearOf);
+  d->renderer_->SetTrailLooks(&DesktopScene::TrailLookOf);
   d->UpdateScreenSize();
   return d;
 }

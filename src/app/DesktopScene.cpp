@@ -100,6 +100,13 @@ bool CarriesOn(const GameObject& object, const char* port) {
 
 }  // namespace
 
+bool DesktopScene::TrailLookOf(const GameObject& object, TrailLook& look) {
+  if (object.name != "Rocket") return false;
+  look.color = {1, 0.55f, 0.15f, 1};
+  look.smoke = true;
+  return true;
+}
+
 void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
   const std::vector<Weapon*> guns = object.GetComponentsInChildren<Weapon>(true);
   if (guns.empty()) return;

@@ -76,26 +76,30 @@ TEST(FigureRenderer, EnemyTakesItsGearColourAndHandsItsPartsToPhysicsWhenTheAnim
   EXPECT_NEAR(ragdoll[0].model.MultiplyVector(Vector3::up).magnitude(), 0.3f, 1e-3f);
 }
 
-TEST(FigureRenderer, OnlySmallFastBodiesLeaveTracers) {
+TEST(FigureRenderer, OnlySmallFastBodiesLeaveTracersAndRocketsSmoke) {
   struct Row {
+    const char* name;
     float radius, speed;  // metres, metres per second
-    size_t shapes;        // the sphere, plus the streak for a tracer
+    size_t shapes;        // the sphere, plus the streak for a tracer, plus the smoke puffs
   };
-  for (const Row& row : {Row{0.05f, 20, 2}, Row{0.05f, 2, 1}, Row{0.5f, 20, 1}}) {
+  for (const Row& row : {Row{"Shot", 0.05f, 20, 2}, Row{"Shot", 0.05f, 2, 1}, Row{"Shot", 0.5f, 20, 1},
+                         Row{"Rocket", 0.05f, 30, 9}, Row{"Rocket", 0.05f, 2, 1}}) {
     TestWorld tw;
     Rigidbody* body = nullptr;
     {
       World::Batch batch(tw.world());
-      GameObject* bullet = GameObject::Create("Shot");
+      GameObject* bullet = GameObject::Create(row.name);
       bullet->AddComponent<SphereCollider>()->radius = row.radius;
       body = bullet->AddComponent<Rigidbody>();
       body->useGravity = false;
     }
     body->SetVelocity({0, 0, row.speed});
+    FigureRenderer figures;
+    figures.SetTrailLooks([](const GameObject& o, TrailLook& look) { return look.smoke = o.name == "Rocket"; });
     std::vector<ShapeInstance> shapes;
-    FigureRenderer().Collect(tw.world(), shapes);
-    ASSERT_EQ(shapes.size(), row.shapes) << row.radius << " m at " << row.speed << " m/s";
-    if (row.shapes == 2) {
+    figures.Collect(tw.world(), shapes);
+    ASSERT_EQ(shapes.size(), row.shapes) << row.name << " " << row.radius << " m at " << row.speed << " m/s";
+    if (row.shapes > 1) {
       // Behind the body, along its flight.
       EXPECT_LT(shapes[1].model.GetPosition().z, body->transform()->position().z);
       EXPECT_GT(shapes[1].model.MultiplyVector(Vector3::forward).magnitude(), 0.3f);

@@ -24,7 +24,9 @@ constexpr float kTracerMaxRadius = 0.2f;     // metres: only bullet-sized bodies
 constexpr float kTracerSeconds = 0.035f;     // of flight the streak trails behind the body
 constexpr float kTracerMaxLength = 2.5f;     // metres
 constexpr float kTracerThickness = 0.035f;   // metres
-const Color kTracer{1, 0.88f, 0.45f, 1};
+constexpr int kSmokePuffs = 7;               // behind a smoking body
+constexpr float kSmokeSpacing = 0.4f;        // metres between puffs
+const Color kSmoke{0.62f, 0.61f, 0.6f, 1};
 const Color kBody{0.42f, 0.4f, 0.36f, 1};    // a body without a material
 
 bool LayerPlays(const Animator& animator, const char* part) {
@@ -85,18 +87,29 @@ void AddCapsule(const CapsuleCollider& c, const Transform& t, const Color& color
                    color});
 }
 
-// A thin box trailing the body along its flight.
-void AddTracer(const Vector3& position, const Vector3& velocity, std::vector<ShapeInstance>& out) {
+// A thin box trailing the body along its flight, and growing puffs behind it for smoke.
+void AddTracer(const Vector3& position, const Vector3& velocity, const TrailLook& look,
+               std::vector<ShapeInstance>& out) {
   const float speed = velocity.magnitude();
   const Vector3 dir = velocity / speed;
   const float length = std::min(kTracerMaxLength, speed * kTracerSeconds);
   const Quaternion q = Quaternion::LookRotation(dir, std::abs(dir.y) > 0.99f ? Vector3::forward : Vector3::up);
   out.push_back({ShapeInstance::Kind::Cube,
                  Matrix4x4::TRS(position - dir * (length * 0.5f), q, {kTracerThickness, kTracerThickness, length}),
-                 kTracer});
+                 look.color});
+  if (!look.smoke) return;
+  for (int i = 1; i <= kSmokePuffs; ++i) {
+    const float behind = length + kSmokeSpacing * static_cast<float>(i);
+    const float size = 0.12f + 0.05f * static_cast<float>(i);
+    out.push_back({ShapeInstance::Kind::Sphere,
+                   Matrix4x4::TRS(position - dir * behind, Quaternion::identity, Vector3::one * size), kSmoke});
+  }
 }
 
-void AddColliders(const GameObject& object, const Rigidbody& body, std::vector<ShapeInstance>& out) {
+}  // namespace
+
+void FigureRenderer::AddColliders(const GameObject& object, const Rigidbody& body,
+                                  std::vector<ShapeInstance>& out) const {
   Color color = kBody;
   MaterialColor(object, color);
   const Transform& t = *object.transform();
@@ -114,11 +127,15 @@ void AddColliders(const GameObject& object, const Rigidbody& body, std::vector<S
     const Vector3 centre = t.TransformPoint(s->center);
     const Vector3 v = body.velocity();
     const bool tracer = radius <= kTracerMaxRadius && v.magnitude() >= kTracerMinSpeed;
+    TrailLook look;
+    if (tracer && trails_) trails_(object, look);
     out.push_back({ShapeInstance::Kind::Sphere, Matrix4x4::TRS(centre, t.rotation(), Vector3::one * radius * 2),
-                   tracer ? kTracer : color});
-    if (tracer) AddTracer(centre, v, out);
+                   tracer ? look.color : color});
+    if (tracer) AddTracer(centre, v, look, out);
   }
 }
+
+namespace {
 
 // 0..1 from a whole number, the same every frame: a particle's own scatter.
 float Scatter(uint32_t n) {

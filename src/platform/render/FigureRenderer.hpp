@@ -9,6 +9,7 @@
 namespace gv {
 
 class GameObject;
+class Rigidbody;
 class World;
 
 // How the particles of one system look over their life: the caller names them (blood, dust,
@@ -23,6 +24,15 @@ struct ParticleLook {
 };
 // Looks by the particle system's object; false keeps the default (a dusty orange puff).
 using ParticleLookResolver = std::function<bool(const GameObject& object, ParticleLook& look)>;
+// How a small fast body's streak looks: a bullet's bright tracer, or a rocket's flame with a
+// trail of smoke puffs behind it.
+struct TrailLook {
+  Color color{1, 0.88f, 0.45f, 1};
+  bool smoke = false;
+};
+// Looks by the body's object; false keeps the plain tracer.
+using TrailLookResolver = std::function<bool(const GameObject& object, TrailLook& look)>;
+
 // What a figure carries, by its Animator's object: the caller sets the gun sizes of the state
 // (see FigureState); the pose comes from the Animator whatever it says.
 using FigureGearResolver = std::function<void(const GameObject& object, FigureState& state)>;
@@ -38,13 +48,16 @@ class FigureRenderer {
   void Collect(const World& world, std::vector<ShapeInstance>& out) const;
   void SetParticleLooks(ParticleLookResolver resolver) { looks_ = std::move(resolver); }
   void SetFigureGear(FigureGearResolver resolver) { gear_ = std::move(resolver); }
+  void SetTrailLooks(TrailLookResolver resolver) { trails_ = std::move(resolver); }
 
  private:
   void CollectFigures(const World& world, std::vector<ShapeInstance>& out) const;
   void CollectBodies(const World& world, std::vector<ShapeInstance>& out) const;
+  void AddColliders(const GameObject& object, const Rigidbody& body, std::vector<ShapeInstance>& out) const;
   void CollectParticles(const World& world, std::vector<ShapeInstance>& out) const;
   ParticleLookResolver looks_;
   FigureGearResolver gear_;
+  TrailLookResolver trails_;
 };
 
 }  // namespace gv

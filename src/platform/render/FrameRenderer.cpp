@@ -63,6 +63,8 @@ void FrameRenderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(s
 
 void FrameRenderer::SetFigureGear(FigureGearResolver resolver) { figures_->SetFigureGear(std::move(resolver)); }
 
+void FrameRenderer::SetTrailLooks(TrailLookResolver resolver) { figures_->SetTrailLooks(std::move(resolver)); }
+
 void FrameRenderer::SetParticleLooks(ParticleLookResolver resolver) {
   figures_->SetParticleLooks(std::move(resolver));
 }

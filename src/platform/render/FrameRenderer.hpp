@@ -62,6 +62,8 @@ class FrameRenderer {
   void SetParticleLooks(ParticleLookResolver resolver);
   // Which guns the caller's figures hold and carry.
   void SetFigureGear(FigureGearResolver resolver);
+  // How the streaks of the caller's fast bodies look (tracers, rocket smoke).
+  void SetTrailLooks(TrailLookResolver resolver);
   // The whole frame into the default framebuffer of width x height pixels.
   void DrawFrame(int width, int height);
 
