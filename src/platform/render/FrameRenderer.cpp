@@ -116,20 +116,27 @@ void FrameRenderer::DrawScaledWorld(const SceneView& view, int width, int height
 
 std::vector<WorldLabel> FrameRenderer::WorldLabels(const SceneView& view, int width, int height) const {
   std::vector<WorldLabel> labels;
-  const Matrix4x4 viewProjection = view.projection * view.view;
   for (const Text* text : World::currentOrNull()->FindObjectsOfType<Text>()) {
     if (!text->enabled() || text->canvas() || text->text.empty()) continue;
-    const Vector3 p = text->transform()->position();
-    const float ahead = view.view.MultiplyPoint3x4(p).z;  // metres in front of the camera
-    if (ahead < 0.3f) continue;
-    const Vector3 ndc = viewProjection.MultiplyPoint(p);
-    if (std::abs(ndc.x) > 1.2f || std::abs(ndc.y) > 1.2f) continue;
-    const float pixels = static_cast<float>(height) / 720.0f;
-    const float scale = std::clamp(kLabelScaleMetres / ahead, kMinLabelScale, kMaxLabelScale) * pixels;
-    labels.push_back({text, (ndc.x * 0.5f + 0.5f) * static_cast<float>(width),
-                      (ndc.y * 0.5f + 0.5f) * static_cast<float>(height), scale});
+    WorldLabel label;
+    if (!ProjectLabel(view, text->transform()->position(), width, height, label)) continue;
+    label.text = text;
+    labels.push_back(label);
   }
   return labels;
+}
+
+bool FrameRenderer::ProjectLabel(const SceneView& view, const Vector3& position, int width, int height,
+                                 WorldLabel& label) {
+  const float ahead = view.view.MultiplyPoint3x4(position).z;  // metres in front of the camera
+  if (ahead < 0.3f) return false;
+  const Vector3 ndc = (view.projection * view.view).MultiplyPoint(position);
+  if (std::abs(ndc.x) > 1.2f || std::abs(ndc.y) > 1.2f) return false;  // a text's width off screen
+  const float pixels = static_cast<float>(height) / 720.0f;
+  label.scale = std::clamp(kLabelScaleMetres / ahead, kMinLabelScale, kMaxLabelScale) * pixels;
+  label.x = (ndc.x * 0.5f + 0.5f) * static_cast<float>(width);
+  label.y = (ndc.y * 0.5f + 0.5f) * static_cast<float>(height);
+  return true;
 }
 
 void FrameRenderer::AddFrameTime(double seconds) {

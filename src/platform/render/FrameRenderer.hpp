@@ -81,6 +81,12 @@ class FrameRenderer {
   // The per-pass timing of GUNVALE_PASS_TIMES=1; the caller marks what it does after drawing.
   PassTimer& passTimer() { return timer_; }
 
+  // Where a world text at `position` (world metres) is drawn on a window of width x height, and
+  // its font pixels per reference unit from its distance; false when it is behind the camera or
+  // off the window. Pure: no GL.
+  static bool ProjectLabel(const SceneView& view, const Vector3& position, int width, int height,
+                           WorldLabel& label);
+
   RenderSettings settings;
 
  private:
