@@ -1,7 +1,8 @@
 // Frames of the desktop window: level 2 and the busiest level (33: the most boxes) played at
 // 1280 x 720 under a virtual X server with Mesa's software GL, with its default threads and with
-// LP_NUM_THREADS=1. Each run is a separate game process; its log line gives the frames per second
-// and the mean frame time split into game logic and drawing. Skipped without xvfb-run or without
+// LP_NUM_THREADS=1. Each run is a separate game process; its log lines give the frames per second,
+// the mean frame time split into game logic and drawing, and the scale the 3D scene was drawn at
+// (final and lowest: the run ends in the level, well after the loading panel). Skipped without xvfb-run or without
 // the window in the build, so the benchmarks still need no display.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ std::filesystem::path GameBinary() {
 
 struct Figures {
   double fps = 0, logicMs = 0, drawMs = 0;
+  double finalScale = 0, lowestScale = 0;  // of the window; 0 when the log does not say
   bool ok = false;
 };
 
@@ -32,14 +34,20 @@ Figures ReadFigures(const std::filesystem::path& log) {
   std::string line;
   Figures f;
   while (std::getline(in, line)) {
+    if (const size_t scaleAt = line.find("render scale: final "); scaleAt != std::string::npos) {
+      std::sscanf(line.c_str() + scaleAt, "render scale: final %lf, lowest %lf", &f.finalScale, &f.lowestScale);
+      continue;
+    }
     const size_t at = line.find("window frames: frames ");
     if (at == std::string::npos) continue;
     int frames = 0;
     Figures read;
     if (std::sscanf(line.c_str() + at, "window frames: frames %d, %lf fps, logic %lf ms, drawing %lf ms", &frames,
                     &read.fps, &read.logicMs, &read.drawMs) == 4) {
-      read.ok = true;
-      f = read;
+      f.fps = read.fps;
+      f.logicMs = read.logicMs;
+      f.drawMs = read.drawMs;
+      f.ok = true;
     }
   }
   return f;
@@ -76,6 +84,8 @@ void BM_WindowFrames(benchmark::State& state) {
   state.counters["logic_ms"] = f.logicMs;
   state.counters["draw_ms"] = f.drawMs;
   state.counters["cores"] = std::thread::hardware_concurrency();
+  state.counters["scale"] = f.finalScale;
+  state.counters["lowest_scale"] = f.lowestScale;
 }
 
 // Arguments: level index, LP_NUM_THREADS=1 (1) or Mesa's default (0).

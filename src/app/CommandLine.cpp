@@ -64,7 +64,9 @@ const char* CommandLine::HelpText() {
          "  --fullscreen       start in full screen (F11 toggles it)\n"
          "  --screenshot FILE  save the frame at --seconds S as a PNG, then exit\n"
          "  --no-focus-pause   keep a level running when the window loses focus\n"
-         "  --no-shadows       draw without the sunlight's shadows (faster on software GL)\n";
+         "  --no-shadows       draw without the sunlight's shadows (faster on software GL)\n"
+         "  --render-scale S   draw the 3D scene at S (0.25 to 1) of the window's size instead of the\n"
+         "                     scale chosen from the frame times (1: always full resolution)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -158,6 +160,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.focusPause = false;
     } else if (a == "--no-shadows") {
       cl.shadows = false;
+    } else if (a == "--render-scale") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      double scale = 0;
+      if (!ParseSeconds(*v, scale) || scale < 0.25 || scale > 1) {
+        error = "--render-scale takes a fraction of the window from 0.25 to 1, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.renderScale = static_cast<float>(scale);
     } else if (a == "--screenshot") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;

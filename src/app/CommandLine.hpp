@@ -32,6 +32,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool focusPause = true;               // losing focus pauses a level
   bool shadows = true;                  // the sunlight's shadow map
+  float renderScale = 0;                 // of the window, for the 3D scene; 0: chosen from frame times
   std::filesystem::path screenshotFile;  // PNG of the frame at --seconds, then exit
 
   // Parses argv; on a mistake returns nothing and fills `error` with what was wrong.

@@ -11,7 +11,7 @@
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/input/Screen.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/FrameRenderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
 
@@ -36,10 +36,14 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   settings.fullscreen = cl.fullscreen;
   d->window_ = Window::Open(settings, error);
   if (!d->window_) return nullptr;
-  d->renderer_ = Renderer::Create(error);
+  d->renderer_ = FrameRenderer::Create(error);
   if (!d->renderer_) return nullptr;
   d->renderer_->settings.shadows = cl.shadows;
+  if (cl.renderScale > 0) d->renderer_->SetScaleController(RenderScaleController::Pinned(cl.renderScale));
   d->renderer_->SetUiLooks(&DesktopScene::UiLookOf);
+  d->renderer_->SetParticleLooks(&DesktopScene::ParticleLookOf);
+  d->renderer_->SetFigureGear(&DesktopScene::FigureGearOf);
+  d->renderer_->SetTrailLooks(&DesktopScene::TrailLookOf);
   d->UpdateScreenSize();
   return d;
 }
@@ -102,6 +106,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     if (quit_) break;
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     world.Step(delta);
+    const bool loadFrame = sceneLoaded_;
     if (sceneLoaded_) {
       sceneLoaded_ = false;
       renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
@@ -118,7 +123,14 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     }
     if (screenshotRequested_) SaveRequestedScreenshot();
     window_->SwapBuffers();
+    renderer_->passTimer().Mark("swap");
+    renderer_->passTimer().EndFrame();
     const uint64_t drawEnd = SDL_GetPerformanceCounter();
+    // The frame of a scene load holds its uploads: the scale measures drawing from the next one.
+    if (loadFrame)
+      renderer_->ResetFrameTimes();
+    else
+      renderer_->AddFrameTime(static_cast<double>(drawEnd - frameStart) / ticksPerSecond);
     stats_.Add(world.clock().unscaledTime(), static_cast<double>(drawStart - frameStart) / ticksPerSecond,
                static_cast<double>(drawEnd - drawStart) / ticksPerSecond);
     if (lastFrame) break;
@@ -127,6 +139,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     last = now;
   }
   Log::Info(Cat("window frames: ", stats_.Summary(std::thread::hardware_concurrency())));
+  Log::Info(Cat("render scale: final ", renderer_->sceneScale(), ", lowest ", renderer_->lowestSceneScale()));
   return true;
 }
 

@@ -13,7 +13,7 @@
 namespace gv {
 
 struct CommandLine;
-class Renderer;
+class FrameRenderer;
 class SdlAudioBackend;
 class Window;
 class World;
@@ -40,7 +40,7 @@ class DesktopFrontEnd {
 
   const CommandLine* commandLine_ = nullptr;
   std::unique_ptr<Window> window_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<SdlAudioBackend> audio_;  // null without a sound device: silence
   MouseTouch mouse_;
   DesktopShortcuts shortcuts_;

@@ -4,6 +4,7 @@
 #include "level/GameContent.hpp"
 #include "level/GeometryBox.hpp"
 #include "platform/core/Core.hpp"
+#include "player/Weapon.hpp"
 
 namespace gv {
 namespace {
@@ -51,6 +52,69 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
     return true;
   }
   return false;
+}
+
+bool DesktopScene::ParticleLookOf(const GameObject& object, ParticleLook& look) {
+  struct Entry {
+    const char* name;
+    ParticleLook look;  // birth, death colours; size, start, spread metres; rise
+  };
+  static const Entry kLooks[] = {
+      {"Blood", {{0.62f, 0.04f, 0.03f, 1}, {0.32f, 0.02f, 0.02f, 1}, 0.1f, 0.05f, 0.6f, 0.2f}},
+      {"Concrete", {{0.72f, 0.7f, 0.66f, 1}, {0.55f, 0.53f, 0.5f, 1}, 0.14f, 0.05f, 0.9f, 0.5f}},
+      {"Metal", {{1, 0.92f, 0.55f, 1}, {1, 0.55f, 0.15f, 1}, 0.05f, 0.05f, 1.1f, 0.3f}},
+      {"Explosion", {{1, 0.62f, 0.16f, 1}, {0.25f, 0.24f, 0.23f, 1}, 0.7f, 0.3f, 3.5f, 0.5f}},
+      {"RocketBlast", {{1, 0.62f, 0.16f, 1}, {0.25f, 0.24f, 0.23f, 1}, 0.7f, 0.3f, 3.5f, 0.5f}},
+      {"MuzzleFlash", {{1, 0.95f, 0.6f, 1}, {1, 0.6f, 0.15f, 1}, 0.12f, 0.02f, 0.15f, 0.1f}},
+      {"SlideParticles", {{0.8f, 0.72f, 0.56f, 1}, {0.66f, 0.6f, 0.5f, 1}, 0.16f, 0.05f, 0.7f, 0.3f}},
+  };
+  for (const Entry& e : kLooks) {
+    if (object.name != e.name) continue;
+    look = e.look;
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Width, height and length in metres of each type's box.
+Vector3 GunSize(WeaponType type) {
+  switch (type) {
+    case WeaponType::Shotgun: return {0.06f, 0.09f, 0.95f};
+    case WeaponType::RPG: return {0.14f, 0.14f, 1.1f};
+    default: return {0.06f, 0.1f, 0.8f};
+  }
+}
+
+// Whether an active copy hangs on the port of that name under `object`.
+bool CarriesOn(const GameObject& object, const char* port) {
+  for (const Transform* body : object.transform()->children()) {
+    const Transform* p = body->Find(port);
+    if (!p) continue;
+    for (const Transform* copy : p->children())
+      if (copy->gameObject()->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool DesktopScene::TrailLookOf(const GameObject& object, TrailLook& look) {
+  if (object.name != "Rocket") return false;
+  look.color = {1, 0.55f, 0.15f, 1};
+  look.smoke = true;
+  return true;
+}
+
+void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
+  const std::vector<Weapon*> guns = object.GetComponentsInChildren<Weapon>(true);
+  if (guns.empty()) return;
+  state.heldGun = Vector3::zero;
+  for (const Weapon* gun : guns)
+    if (gun->gameObject()->activeInHierarchy()) state.heldGun = GunSize(gun->currentWeaponType);
+  if (CarriesOn(object, "Port1")) state.backGun = GunSize(WeaponType::Rifle);
+  if (CarriesOn(object, "Port2")) state.hipGun = GunSize(WeaponType::Shotgun);
 }
 
 SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentName) {

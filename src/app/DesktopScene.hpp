@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Renderer.hpp"
+#include "platform/render/FrameRenderer.hpp"
 
 namespace gv {
 
@@ -24,6 +24,15 @@ class DesktopScene {
   // How the HUD's sprite-less images look, by their object's name (the layouts name no sprites):
   // the crosshair, the health and loading bars, reload rings, count badges and ad icons.
   static bool UiLookOf(const GameObject& object, UiLook& look);
+  // How the effects' particles look, by their object's name: blood red, dust of concrete, sparks
+  // of metal, the fire and smoke of blasts, muzzle flashes, the sand of a slide.
+  static bool ParticleLookOf(const GameObject& object, ParticleLook& look);
+  // A rocket's streak is a flame with smoke behind it; bullets keep the plain tracer.
+  static bool TrailLookOf(const GameObject& object, TrailLook& look);
+  // The soldier's guns: the one drawn (by its type) in the hands, none while every gun is put
+  // away, and the holstered copies on the ports (the rifle across the back, the shotgun at the
+  // hip). Figures without guns of their own (enemies) keep the default rifle.
+  static void FigureGearOf(const GameObject& object, FigureState& state);
   // The sky, ambient and directional light of the loaded environment, if one is loaded.
   static void ApplyEnvironment(const World& world, RenderSettings& settings);
 

@@ -19,7 +19,9 @@ std::optional<CommandLine> Parse(const std::string& line, std::string& error) {
 TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
   std::string error;
   const auto cl = Parse(
-      "--window 1600x900 --fullscreen --no-focus-pause --no-shadows --seconds 2 --screenshot a.png", error);
+      "--window 1600x900 --fullscreen --no-focus-pause --no-shadows --seconds 2 --screenshot a.png "
+      "--render-scale 0.5",
+      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(cl->windowWidth, 1600);
   EXPECT_EQ(cl->windowHeight, 900);
@@ -27,6 +29,7 @@ TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
   EXPECT_FALSE(cl->focusPause);
   EXPECT_FALSE(cl->shadows);
   EXPECT_EQ(cl->screenshotFile, "a.png");
+  EXPECT_FLOAT_EQ(cl->renderScale, 0.5f);
 
   const auto plain = Parse("", error);
   ASSERT_TRUE(plain);
@@ -34,6 +37,7 @@ TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
   EXPECT_EQ(plain->windowHeight, 720);
   EXPECT_TRUE(plain->focusPause);
   EXPECT_TRUE(plain->shadows);
+  EXPECT_EQ(plain->renderScale, 0);  // chosen from the frame times
 
   struct Row {
     const char* line;
@@ -46,6 +50,9 @@ TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
       {"--window", "--window needs a value"},
       {"--screenshot a.png", "--screenshot needs --seconds"},
       {"--headless --seconds 1 --screenshot a.png", "cannot be used with --headless"},
+      {"--render-scale 0.1", "--render-scale takes a fraction"},
+      {"--render-scale 1.5", "--render-scale takes a fraction"},
+      {"--render-scale half", "--render-scale takes a fraction"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);

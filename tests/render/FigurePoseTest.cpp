@@ -105,6 +105,33 @@ TEST(FigurePose, EnemyWalkShockedAndAimIdle) {
   EXPECT_NEAR(Rifle(Pose("AimIdle")).y, Rifle(Pose("Idle", 0, true)).y, 0.01f);
 }
 
+TEST(FigurePose, GunsFollowWhatTheFigureCarries) {
+  // Boxes at least as long as a gun, by what is held and carried.
+  auto guns = [](const FigureState& s) {
+    int n = 0;
+    for (const ShapeInstance& shape : FigurePose::Build(s))
+      if (shape.kind == ShapeInstance::Kind::Cube && shape.model.MultiplyVector(Vector3::forward).magnitude() > 0.7f)
+        ++n;
+    return n;
+  };
+  FigureState s;
+  s.baseState = "Idle";
+  EXPECT_EQ(guns(s), 1) << "the default rifle in the hands";
+  s.heldGun = Vector3::zero;
+  EXPECT_EQ(guns(s), 0) << "every gun put away";
+  s.backGun = {0.06f, 0.1f, 0.8f};
+  s.hipGun = {0.06f, 0.09f, 0.95f};
+  EXPECT_EQ(guns(s), 2) << "two carried";
+  // The held box is the gun's size: a launcher's length.
+  s = FigureState{};
+  s.heldGun = {0.14f, 0.14f, 1.1f};
+  float longest = 0;
+  for (const ShapeInstance& shape : FigurePose::Build(s))
+    if (shape.kind == ShapeInstance::Kind::Cube)
+      longest = std::max(longest, shape.model.MultiplyVector(Vector3::forward).magnitude());
+  EXPECT_NEAR(longest, 1.1f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace gv::test
 #endif

@@ -7,7 +7,6 @@
 namespace gv {
 namespace {
 
-const Color kUniform{0.33f, 0.38f, 0.25f, 1};  // olive
 const Color kGear{0.22f, 0.2f, 0.17f, 1};      // vest, backpack, boots
 const Color kSkin{0.86f, 0.67f, 0.52f, 1};
 const Color kWeapon{0.12f, 0.12f, 0.13f, 1};
@@ -145,10 +144,11 @@ std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
   // The whole-body turn (lean, vault pitch, fall) is about the feet.
   const Matrix4x4 root = Matrix4x4::TRS(j.lift, Quaternion::Euler(j.pitch, 0, j.lean), Vector3::one);
   std::vector<ShapeInstance> out;
+  const Color& clothes = state.uniform;
   const Vector3 up = (j.chest - j.hips).normalized();
   const Quaternion torso = Quaternion::FromToRotation(Vector3::up, up);
   Box(out, root, (j.hips + j.chest) * 0.5f, torso, {0.42f, (j.chest - j.hips).magnitude() + 0.15f, 0.24f},
-      kUniform);
+      clothes);
   Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.08f, 0.02f), torso, {0.46f, 0.34f, 0.3f},
       kGear);
   Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.1f, -0.2f), torso, {0.32f, 0.4f, 0.16f},
@@ -157,24 +157,35 @@ std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
       {ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(j.head, torso, Vector3::one * 0.24f), kSkin});
   out.push_back({ShapeInstance::Kind::Sphere,
                  root * Matrix4x4::TRS(j.head + Vector3(0, 0.05f, -0.01f), torso, {0.28f, 0.2f, 0.3f}),
-                 kUniform});
+                 clothes});
   const Vector3 hipL = j.hips + Vector3(-0.11f, 0, 0), hipR = j.hips + Vector3(0.11f, 0, 0);
-  Limb(out, root, hipL, j.kneeL, 0.08f, kUniform);
-  Limb(out, root, j.kneeL, j.footL, 0.07f, kUniform);
-  Limb(out, root, hipR, j.kneeR, 0.08f, kUniform);
-  Limb(out, root, j.kneeR, j.footR, 0.07f, kUniform);
+  Limb(out, root, hipL, j.kneeL, 0.08f, clothes);
+  Limb(out, root, j.kneeL, j.footL, 0.07f, clothes);
+  Limb(out, root, hipR, j.kneeR, 0.08f, clothes);
+  Limb(out, root, j.kneeR, j.footR, 0.07f, clothes);
   Box(out, root, j.footL + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, kGear);
   Box(out, root, j.footR + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, kGear);
   const Vector3 shoulderL = j.chest + Vector3(-0.24f, -0.02f, 0),
                 shoulderR = j.chest + Vector3(0.24f, -0.02f, 0);
-  Limb(out, root, shoulderL, j.handL, 0.06f, kUniform);
-  Limb(out, root, shoulderR, j.handR, 0.06f, kUniform);
-  // The rifle: held at the right hand, along the weapon direction.
+  Limb(out, root, shoulderL, j.handL, 0.06f, clothes);
+  Limb(out, root, shoulderR, j.handR, 0.06f, clothes);
+  // The gun: held at the right hand, along the weapon direction, a third of it behind the grip.
   const Vector3 aim = j.weaponDirection.normalized();
   const Quaternion weapon = Quaternion::LookRotation(aim, Vector3::up);
-  Box(out, root, j.handR + aim * 0.25f, weapon, {0.06f, 0.1f, 0.8f}, kWeapon);
-  Box(out, root, j.handR + aim * 0.1f + weapon * Vector3(0, -0.1f, 0), weapon, {0.05f, 0.16f, 0.07f},
-      kWeapon);
+  const Vector3& gun = state.heldGun;
+  if (gun.z > 0) {
+    Box(out, root, j.handR + aim * (gun.z * 0.31f), weapon, gun, kWeapon);
+    Box(out, root, j.handR + aim * 0.1f + weapon * Vector3(0, -0.1f, 0), weapon, {0.05f, 0.16f, 0.07f},
+        kWeapon);
+  }
+  // Carried guns turn with the torso: diagonally across the back, upright at the hip.
+  const Vector3 chestMid = (j.hips + j.chest) * 0.5f;
+  if (state.backGun.z > 0)
+    Box(out, root, chestMid + torso * Vector3(0, 0.05f, -0.3f), torso * Quaternion::Euler(0, 0, 40) *
+        Quaternion::Euler(90, 0, 0), state.backGun, kWeapon);
+  if (state.hipGun.z > 0)
+    Box(out, root, j.hips + torso * Vector3(0.26f, -0.05f, 0), torso * Quaternion::Euler(80, 0, 0), state.hipGun,
+        kWeapon);
   return out;
 }
 

@@ -13,6 +13,11 @@ struct FigureState {
   float normalizedTime = 0;  // passes of that state's clip
   bool aiming = false;       // an upper-body shot is playing: the weapon is raised to the eye
   bool reloading = false;
+  Color uniform{0.33f, 0.38f, 0.25f, 1};  // the clothes: olive unless the object's material says
+  // The gun in the hands, a box of width, height and length in metres (none when length is 0),
+  // and the guns carried: one slung across the back, one at the right hip.
+  Vector3 heldGun{0.06f, 0.1f, 0.8f};
+  Vector3 backGun = Vector3::zero, hipGun = Vector3::zero;
 };
 
 // The shapes of a soldier-like figure of boxes and capsules, posed from its state, in the

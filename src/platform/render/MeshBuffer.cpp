@@ -36,6 +36,24 @@ void MeshBuffer::Upload(const std::vector<MeshVertex>& vertices) {
   count_ = static_cast<int>(vertices.size());
 }
 
+void MeshBuffer::DrawInstances(unsigned instances, int first, int count) const {
+  if (count_ == 0 || count == 0) return;
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  const GLsizei stride = sizeof(MeshInstance);
+  const size_t base = static_cast<size_t>(first) * sizeof(MeshInstance);
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(4 + column);
+    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + column * 4 * sizeof(float)));
+    glVertexAttribDivisor(4 + column, 1);
+  }
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(MeshInstance, tint)));
+  glVertexAttribDivisor(8, 1);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, count_, count);
+}
+
 void MeshBuffer::Draw() const {
   if (count_ == 0) return;
   glBindVertexArray(vao_);

@@ -16,6 +16,13 @@ struct MeshVertex {
   float look;
 };
 
+// What each drawn copy of a mesh has of its own (the instanced attributes 4 to 8): the model
+// matrix (column-major, model to world) and a tint multiplied into the vertex colours.
+struct MeshInstance {
+  float model[16];
+  float tint[4];
+};
+
 // A vertex array with its buffer, drawn as triangles. Uploaded once (a scene's static geometry,
 // the unit shapes); never touched per frame.
 class MeshBuffer {
@@ -27,6 +34,9 @@ class MeshBuffer {
 
   void Upload(const std::vector<MeshVertex>& vertices);
   void Draw() const;
+  // `count` copies in one call, their MeshInstance records `first` records into `instances` (a
+  // GL array buffer).
+  void DrawInstances(unsigned instances, int first, int count) const;
   int vertexCount() const { return count_; }
 
  private:

@@ -1,13 +1,18 @@
 #include "platform/render/MeshRenderer.hpp"
 
+#include <cmath>
+
 #include "platform/render/Gl.hpp"
 
 namespace gv {
 namespace {
 
-constexpr int kShadowMapSize = 2048;            // texels a side
+constexpr int kShadowMapSize = 2048;            // texels a side, until a frame asks for another
 constexpr float kShadowHalfExtent = 28;         // metres around the camera's focus the shadow map covers
 constexpr float kShadowFocusAhead = 14;         // metres in front of the camera
+// The shadow map's focus moves in steps of this many metres, so the static casters' map is
+// drawn again only when the camera has gone a step (and their edges do not crawl meanwhile).
+constexpr float kShadowFocusStep = 4;
 constexpr float kFogStart = 60, kFogEnd = 260;  // metres
 
 const char* kLitVertex = R"(
@@ -16,18 +21,33 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aLook;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aTint;
 uniform mat4 uLightViewProjection;
+uniform vec3 uLightDirection;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec2 vUv;
+out float vDiffuse;
 out vec4 vColor;
 out vec4 vLightClip;
 flat out int vLook;
+// The pattern's plane: the face's own (boxes are flat, so every corner of a face agrees).
+vec2 surfaceUv(vec3 n, vec3 p) {
+  vec3 a = abs(n);
+  return a.y > a.x && a.y > a.z ? p.xz : (a.x > a.z ? p.zy : p.xy);
+}
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = normalize(mat3(transpose(inverse(uModel))) * aNormal);
-  vColor = aColor;
+  // The models are rotation times scale: dividing by each axis' squared scale gives the inverse
+  // transpose's turn without inverting a matrix once a vertex.
+  mat3 m = mat3(aModel);
+  vNormal = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
+  // Lit once a vertex: faces are flat, and software GL pays for every per-pixel instruction.
+  vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
+  vUv = surfaceUv(vNormal, vWorld);
+  vColor = aColor * aTint;
   vLook = int(aLook + 0.5);
   vLightClip = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
@@ -39,10 +59,11 @@ void main() {
 const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+in vec2 vUv;
+in float vDiffuse;
 in vec4 vColor;
 in vec4 vLightClip;
 flat in int vLook;
-uniform vec4 uTint;
 uniform vec3 uLightDirection;
 uniform vec4 uLightColor;
 uniform vec4 uAmbient;
@@ -52,13 +73,13 @@ uniform vec2 uFog;
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-vec2 surfaceUv(vec3 n, vec3 p) {
-  vec3 a = abs(n);
-  return a.y > a.x && a.y > a.z ? p.xz : (a.x > a.z ? p.zy : p.xy);
+// A cell's own 0..1 from arithmetic alone: sin costs software GL a polynomial a pixel.
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
 }
-float pattern(vec3 n, vec3 p) {
-  vec2 uv = surfaceUv(n, p);
+float pattern(vec2 uv) {
   if (vLook == 1) {
     vec2 g = abs(fract(uv / 2.0) - 0.5);
     float joint = step(0.48, max(g.x, g.y));
@@ -72,36 +93,32 @@ float lit() {
   if (uShadows == 0) return 1.0;
   vec3 c = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
   if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
-  float sum = 0.0;
-  for (int i = -1; i <= 1; ++i)
-    for (int j = -1; j <= 1; ++j)
-      sum += texture(uShadowMap, vec3(c.xy + vec2(i, j) / 2048.0, c.z - 0.0015));
-  return sum / 9.0;
+  // One lookup: the map's linear filter compares the four nearest texels and blends them, which
+  // softens the edges enough; more lookups cost software GL more than the rest of the shader.
+  return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
 }
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 base = vColor.rgb * uTint.rgb * pattern(n, vWorld);
-  // Once a fragment: the shader compiler does not merge the nine shadow lookups of two calls, and
-  // on software GL those lookups are most of this shader's cost.
+  vec3 base = vColor.rgb * pattern(vUv);
+  // Once a fragment: the specular term needs it too.
   float sunlit = lit();
-  float diffuse = max(dot(n, -uLightDirection), 0.0) * sunlit;
-  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * diffuse);
+  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * (vDiffuse * sunlit));
   if (vLook == 2) {
+    vec3 n = normalize(vNormal);
     vec3 v = normalize(uCamera - vWorld);
     vec3 h = normalize(v - uLightDirection);
     color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * sunlit;
   }
   color = 1.0 - exp(-1.6 * color);  // a soft shoulder instead of clipping bright sand to white
   float fog = clamp((distance(uCamera, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor.rgb, fog * 0.7), vColor.a * uTint.a);
+  fragColor = vec4(mix(color, uFogColor.rgb, fog * 0.7), vColor.a);
 }
 )";
 
 const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+layout(location = 4) in mat4 aModel;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 const char* kDepthFragment = "void main() {}\n";
 
@@ -145,42 +162,53 @@ bool MeshRenderer::Create(std::string& error) {
   if (!depth_.Build("shadow depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
   cube_.Upload(MeshShapes::UnitCube());
-  sphere_.Upload(MeshShapes::UnitSphere(10, 16));
+  sphere_.Upload(MeshShapes::UnitSphere(6, 10));
   cylinder_.Upload(MeshShapes::UnitCylinder(16));
   glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &instanceVbo_);
 
-  glGenTextures(1, &shadowTexture_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  glDrawBuffer(GL_NONE);
-  glReadBuffer(GL_NONE);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
-    error = "the shadow map's framebuffer is incomplete on this driver";
-    return false;
+  for (int i = 0; i < 2; ++i) {
+    unsigned& texture = i == 0 ? shadowTexture_ : staticShadowTexture_;
+    unsigned& fbo = i == 0 ? shadowFbo_ : staticShadowFbo_;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &fbo);
+  }
+  ResizeShadowMap(kShadowMapSize);
+  for (unsigned fbo : {shadowFbo_, staticShadowFbo_}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                           fbo == shadowFbo_ ? shadowTexture_ : staticShadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      error = "the shadow map's framebuffer is incomplete on this driver";
+      return false;
+    }
   }
   return true;
 }
 
 MeshRenderer::~MeshRenderer() {
-  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+  for (unsigned fbo : {shadowFbo_, staticShadowFbo_})
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+  for (unsigned texture : {shadowTexture_, staticShadowTexture_})
+    if (texture) glDeleteTextures(1, &texture);
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
 void MeshRenderer::SetStaticGeometry(const std::vector<MeshVertex>& worldVertices) {
   static_.Upload(worldVertices);
+  staticShadowValid_ = false;
 }
 
 const MeshBuffer& MeshRenderer::BufferOf(ShapeInstance::Kind kind) const {
@@ -194,7 +222,10 @@ const MeshBuffer& MeshRenderer::BufferOf(ShapeInstance::Kind kind) const {
 Matrix4x4 MeshRenderer::LightViewProjection(const SceneView& view) const {
   const Matrix4x4 cameraToWorld = view.view.inverse();
   const Vector3 forward = cameraToWorld.MultiplyVector(Vector3::forward).normalized();
-  const Vector3 focus = view.cameraPosition + forward * kShadowFocusAhead;
+  Vector3 focus = view.cameraPosition + forward * kShadowFocusAhead;
+  focus = Vector3(std::round(focus.x / kShadowFocusStep), std::round(focus.y / kShadowFocusStep),
+                  std::round(focus.z / kShadowFocusStep)) *
+          kShadowFocusStep;
   const Vector3 eye = focus - view.lightDirection * 80.0f;
   const Vector3 up = std::abs(view.lightDirection.y) > 0.95f ? Vector3::forward : Vector3::up;
   const Matrix4x4 lightView = Matrix4x4::LookAt(eye, focus, up).inverse();
@@ -203,30 +234,83 @@ Matrix4x4 MeshRenderer::LightViewProjection(const SceneView& view) const {
          lightView;
 }
 
-void MeshRenderer::DrawGeometry(const GlProgram& program, const std::vector<ShapeInstance>& shapes) {
-  program.Set("uModel", Matrix4x4::identity);
-  program.Set("uTint", Color::white);
-  static_.Draw();
-  for (const ShapeInstance& s : shapes) {
-    program.Set("uModel", s.model);
-    program.Set("uTint", s.color);
-    BufferOf(s.kind).Draw();
+void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
+  instances_.clear();
+  batches_.clear();
+  auto add = [this](const Matrix4x4& model, const Color& tint) {
+    MeshInstance instance;
+    std::copy(std::begin(model.m), std::end(model.m), std::begin(instance.model));
+    instance.tint[0] = tint.r;
+    instance.tint[1] = tint.g;
+    instance.tint[2] = tint.b;
+    instance.tint[3] = tint.a;
+    instances_.push_back(instance);
+  };
+  // The static geometry is in world space already: one copy, untinted.
+  add(Matrix4x4::identity, Color::white);
+  batches_.push_back({&static_, 0, 1, true});
+  for (ShapeInstance::Kind kind : {ShapeInstance::Kind::Cube, ShapeInstance::Kind::Sphere,
+                                   ShapeInstance::Kind::Cylinder}) {
+    const int first = static_cast<int>(instances_.size());
+    for (const ShapeInstance& s : shapes)
+      if (s.kind == kind) add(s.model, s.color);
+    const int count = static_cast<int>(instances_.size()) - first;
+    if (count > 0) batches_.push_back({&BufferOf(kind), first, count, false});
   }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
+               instances_.data(), GL_STREAM_DRAW);
 }
 
-void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection,
-                                 const std::vector<ShapeInstance>& shapes) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glClear(GL_DEPTH_BUFFER_BIT);
+void MeshRenderer::DrawGeometry(bool withStatic, bool withShapes) const {
+  for (const Batch& b : batches_)
+    if (b.isStatic ? withStatic : withShapes) b.mesh->DrawInstances(instanceVbo_, b.first, b.count);
+}
+
+void MeshRenderer::ResizeShadowMap(int size) {
+  for (unsigned texture : {shadowTexture_, staticShadowTexture_}) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  }
+  shadowMapSize_ = size;
+  staticShadowValid_ = false;
+}
+
+void MeshRenderer::DrawCasters(const Matrix4x4& lightViewProjection, bool withStatic, bool withShapes) {
   depth_.Use();
   depth_.Set("uViewProjection", lightViewProjection);
-  // Back faces only: the lit faces do not shadow themselves (no acne) on closed boxes.
+  // Both faces: closed boxes, pushed back a little so the lit faces do not shadow themselves.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  DrawGeometry(depth_, shapes);
+  DrawGeometry(withStatic, withShapes);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection) {
+  // The scene may be drawn offscreen: back to whichever framebuffer was bound.
+  GLint sceneFbo = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &sceneFbo);
+  glViewport(0, 0, shadowMapSize_, shadowMapSize_);
+  // The level's boxes are most of the casters and never move: their depths are drawn once per
+  // light position and copied each frame, under the frame's moving shapes.
+  if (!staticShadowValid_ || !(lightViewProjection == staticLight_)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, staticShadowFbo_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(lightViewProjection, true, false);
+    staticLight_ = lightViewProjection;
+    staticShadowValid_ = true;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+  glBlitFramebuffer(0, 0, shadowMapSize_, shadowMapSize_, 0, 0, shadowMapSize_, shadowMapSize_,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  DrawCasters(lightViewProjection, false, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(sceneFbo));
+}
+
+void MeshRenderer::Mark(const char* pass) const {
+  if (timer_) timer_->Mark(pass);
 }
 
 void MeshRenderer::DrawSky(const SceneView& view) {
@@ -249,21 +333,18 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   const Matrix4x4 lightViewProjection = LightViewProjection(view);
-  if (view.shadows) DrawShadowMap(lightViewProjection, shapes);
+  if (view.shadows && view.shadowMapSize > 0 && view.shadowMapSize != shadowMapSize_)
+    ResizeShadowMap(view.shadowMapSize);
+  UploadInstances(shapes);
+  if (view.shadows) DrawShadowMap(lightViewProjection);
+  Mark("shadow map");
 
   glViewport(0, 0, width, height);
   glClear(GL_DEPTH_BUFFER_BIT);
-  // Depth first with the plain program, then the lit shader once a pixel: software GL pays for
-  // every shaded fragment, and the ground, walls and buildings overlap several times a pixel.
+  // No depth pre-pass: on software GL the second pass over every vertex costs about what the
+  // lit shader saves on the hidden fragments (measured on the busiest level).
   glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  depth_.Use();
-  depth_.Set("uViewProjection", view.projection * view.view);
-  DrawGeometry(depth_, shapes);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
   const GlProgram& lit = view.shadows ? lit_ : litUnshadowed_;
   lit.Use();
   lit.Set("uViewProjection", view.projection * view.view);
@@ -278,9 +359,10 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   lit.Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  DrawGeometry(lit, shapes);
+  DrawGeometry(true, true);
+  Mark("lit");
   DrawSky(view);
-  glDepthMask(GL_TRUE);
+  Mark("sky");
 }
 
 }  // namespace gv

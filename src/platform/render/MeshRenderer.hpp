@@ -6,6 +6,7 @@
 #include "platform/render/GlProgram.hpp"
 #include "platform/render/MeshBuffer.hpp"
 #include "platform/render/MeshShapes.hpp"
+#include "platform/render/PassTimer.hpp"
 
 namespace gv {
 
@@ -19,6 +20,7 @@ struct SceneView {
   Color ambientColor{0.4f, 0.4f, 0.4f, 1};
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
   bool shadows = true;
+  int shadowMapSize = 2048;  // texels a side; smaller with the scene's resolution
 };
 
 // One posed unit shape of this frame (figures, particles, props that move).
@@ -36,14 +38,22 @@ class MeshRenderer {
   bool Create(std::string& error);
   ~MeshRenderer();
 
+  // Where the passes report their times; none by default.
+  void SetPassTimer(PassTimer* timer) { timer_ = timer; }
   void SetStaticGeometry(const std::vector<MeshVertex>& worldVertices);
   void Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width, int height);
 
  private:
   void DrawSky(const SceneView& view);
+  void Mark(const char* pass) const;
   Matrix4x4 LightViewProjection(const SceneView& view) const;
-  void DrawShadowMap(const Matrix4x4& lightViewProjection, const std::vector<ShapeInstance>& shapes);
-  void DrawGeometry(const GlProgram& program, const std::vector<ShapeInstance>& shapes);
+  void ResizeShadowMap(int size);  // texels a side; the texture stays the framebuffer's attachment
+  void DrawShadowMap(const Matrix4x4& lightViewProjection);
+  void DrawCasters(const Matrix4x4& lightViewProjection, bool withStatic, bool withShapes);
+  // The frame's shapes into the instance buffer, one batch a unit shape after the static one.
+  void UploadInstances(const std::vector<ShapeInstance>& shapes);
+  // One instanced call a batch: the static geometry and/or the frame's shapes.
+  void DrawGeometry(bool withStatic, bool withShapes) const;
   const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
 
   // The lit shader without its shadow lookups, for frames drawn without shadows: software GL runs
@@ -51,7 +61,20 @@ class MeshRenderer {
   GlProgram lit_, litUnshadowed_, depth_, sky_;
   MeshBuffer static_, cube_, sphere_, cylinder_;
   unsigned skyVao_ = 0;
-  unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+  unsigned instanceVbo_ = 0;  // the frame's MeshInstance records
+  struct Batch {
+    const MeshBuffer* mesh;
+    int first, count;  // MeshInstance records
+    bool isStatic;
+  };
+  std::vector<MeshInstance> instances_;
+  std::vector<Batch> batches_;
+  unsigned shadowFbo_ = 0, shadowTexture_ = 0;  // the frame's map: static depths, then moving shapes
+  unsigned staticShadowFbo_ = 0, staticShadowTexture_ = 0;  // the static boxes alone
+  Matrix4x4 staticLight_;  // the light's view-projection the static map was drawn with
+  bool staticShadowValid_ = false;
+  PassTimer* timer_ = nullptr;
+  int shadowMapSize_ = 0;  // texels a side of shadowTexture_
 };
 
 }  // namespace gv

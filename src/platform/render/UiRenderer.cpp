@@ -257,8 +257,14 @@ void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float 
   }
 }
 
-void UiRenderer::Draw(int width, int height) {
+void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labels) {
   vertices_.clear();
+  for (const WorldLabel& label : labels) {
+    // A line-wide box centred on the object; the text's own anchor places it inside.
+    const float size = static_cast<float>(label.text->fontSize) * label.scale;
+    const float w = std::max(40.0f, size * 14), h = size * 1.4f;
+    AddText(*label.text, {label.x - w * 0.5f, label.y - h * 0.5f, w, h}, 1, label.scale);
+  }
   for (const UIObjectInfo& info : UI::ActiveObjects()) {
     GameObject* o = info.object.get();
     if (!o) continue;

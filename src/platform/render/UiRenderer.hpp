@@ -39,6 +39,14 @@ struct UiVertex {
   float w, h;      // the quad's size, pixels
 };
 
+// A text on a world object (no canvas above it), already projected: drawn facing the camera,
+// under the canvases.
+struct WorldLabel {
+  const Text* text = nullptr;
+  float x = 0, y = 0;  // screen pixels of the object's position, y up
+  float scale = 1;     // font pixels per reference unit at its distance
+};
+
 // Every canvas of the frame, bottom first: images with their colour, fill amount and method
 // drawn as procedural sprites (rounded panels and buttons, bars, rings, discs), and texts through
 // the font atlas. The quads of a frame go to the GPU in one buffer and one draw call.
@@ -46,7 +54,7 @@ class UiRenderer {
  public:
   bool Create(std::string& error);
   ~UiRenderer();
-  void Draw(int width, int height);
+  void Draw(int width, int height, const std::vector<WorldLabel>& labels = {});
   void SetLookResolver(UiLookResolver resolver) { looks_ = std::move(resolver); }
 
   // Which procedural sprite an image is drawn as, from its sprite name and role.
