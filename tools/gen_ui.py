@@ -210,11 +210,22 @@ def level_start():
         loading_panel("LoadingScreen"),
     ]}}
 
+def enemy_marker():
+    """The marker each enemy gets under the HUD's EnemyIndicators: a diamond the game moves over the
+    enemy, with its health bar (back and front, the front filled by the health) under it; the bar is
+    turned back so it stays level under the diamond. The game shows the parts as it needs them."""
+    bar = dict(raycastTarget=False, active=False, filled=True, rotation=-45)
+    return {"version": 1, "root": image("EnemyIndicator", 0, 0, 36, 36, raycastTarget=False, active=False,
+                                        rotation=45, color=[1, 0.3, 0.2, 0.9], children=[
+        image("EnemyHealthBack", -22, 44, 80, 10, color=[0.45, 0.08, 0.06, 0.9], **bar),
+        image("EnemyHealthFront", -22, 44, 80, 10, color=[0.95, 0.22, 0.16, 1], **bar),
+    ])}
+
 def main():
     out = pathlib.Path("content/ui")
     out.mkdir(parents=True, exist_ok=True)
     for name, layout in (("gunvale_controller.json", gameplay_hud()), ("splash.json", splash()), ("menu.json", menu()),
-                         ("level_start.json", level_start())):
+                         ("level_start.json", level_start()), ("enemy_marker.json", enemy_marker())):
         (out / name).write_text(json.dumps(layout, indent=1) + "\n")
 
 if __name__ == "__main__":

@@ -92,6 +92,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   LoadLayout(ui / "menu.json", loaded->layouts.menu, errors);
   LoadLayout(ui / "level_start.json", loaded->layouts.levelStart, errors);
   LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors);
+  LoadLayout(ui / "enemy_marker.json", loaded->layouts.enemyMarker, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
   LoadPlayer(contentDir, loaded->player, errors);
   Take(EnemyContentLoader::Load(contentDir), loaded->enemy, errors);

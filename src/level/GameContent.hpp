@@ -17,6 +17,7 @@ class GameContent {
  public:
   struct Layouts {
     UiNode splash, menu, levelStart, controller;
+    UiNode enemyMarker;  // one per enemy, under the HUD's EnemyIndicators
     float loadingDelay = 3;  // seconds: the loading panels' progress animation
     std::vector<std::string> loadingTips;
   };

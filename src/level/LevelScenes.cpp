@@ -180,40 +180,22 @@ FloatingText* MakeHitText() {
 
 // The marker over one enemy on the HUD: a small diamond with its health bar above it (the
 // trailing fill under the front one), hidden until the enemy's marker places it on screen.
-UiNode EnemyMarkerNode() {
-  auto image = [](const char* name, float x, float y, float w, float h, Color color, bool filled) {
-    UiNode n;
-    n.name = name;
-    n.kind = UiNode::Kind::Image;
-    n.x = x, n.y = y, n.width = w, n.height = h;
-    n.color = color;
-    n.raycastTarget = false;
-    n.filled = filled;
-    return n;
-  };
-  UiNode marker = image("EnemyIndicator", 0, 0, 36, 36, Color(1, 0.3f, 0.2f, 0.9f), false);
-  marker.rotation = 45;
-  marker.active = false;
-  UiNode back = image("EnemyHealthBack", -22, 44, 80, 10, Color(0.45f, 0.08f, 0.06f, 0.9f), true);
-  UiNode front = image("EnemyHealthFront", -22, 44, 80, 10, Color(0.95f, 0.22f, 0.16f, 1), true);
-  back.active = front.active = false;
-  back.rotation = front.rotation = -45;  // the bar stays level under the turned diamond
-  marker.children = {back, front};
-  return marker;
-}
-
 // Gives a newly made enemy its HUD marker: the image under `markers`, driven from the enemy's
 // indicator anchor (so it follows the enemy and stops with it).
 void AddEnemyMarker(EnemyRandomizer& enemy, Transform* markers) {
   EnemyHealth* health = enemy.enemyHealth;
   Transform* anchor = enemy.transform()->Find("EnemyAI/IndicatorAnchor");
   if (!health || !anchor) return;
-  GameObject* image = UiLayout::Build(EnemyMarkerNode(), markers);
+  GameObject* image = UiLayout::Build(GameContent::layouts().enemyMarker, markers);
   auto* marker = anchor->gameObject()->AddComponent<HUDNavigationElement>();
   marker->target = anchor;
   marker->indicator = image->GetComponent<Image>();
-  marker->healthBarBack = image->transform()->Find("EnemyHealthBack")->GetComponent<Image>();
-  marker->healthBarFront = image->transform()->Find("EnemyHealthFront")->GetComponent<Image>();
+  auto bar = [image](const char* name) -> Image* {
+    Transform* part = image->transform()->Find(name);
+    return part ? part->GetComponent<Image>() : nullptr;
+  };
+  marker->healthBarBack = bar("EnemyHealthBack");
+  marker->healthBarFront = bar("EnemyHealthFront");
   health->hUDNavigationElement = marker;
 }
 
