@@ -99,6 +99,8 @@ TEST(FigureRenderer, OnlySmallFastBodiesLeaveTracersAndRocketsSmoke) {
     std::vector<ShapeInstance> shapes;
     figures.Collect(tw.world(), shapes);
     ASSERT_EQ(shapes.size(), row.shapes) << row.name << " " << row.radius << " m at " << row.speed << " m/s";
+    EXPECT_TRUE(shapes[0].castsShadow) << "the body itself";
+    for (size_t i = 1; i < shapes.size(); ++i) EXPECT_FALSE(shapes[i].castsShadow) << "streak and smoke";
     if (row.shapes > 1) {
       // Behind the body, along its flight.
       EXPECT_LT(shapes[1].model.GetPosition().z, body->transform()->position().z);
@@ -130,6 +132,7 @@ TEST(FigureRenderer, ParticlesTakeTheLookOfTheirSystem) {
   std::vector<ShapeInstance> shapes;
   figures.Collect(tw.world(), shapes);
   EXPECT_EQ(CountColored(shapes, red), blood->particleCount());
+  for (const ShapeInstance& shape : shapes) EXPECT_FALSE(shape.castsShadow) << "particles cast no shadow";
 }
 
 }  // namespace

@@ -96,13 +96,14 @@ void AddTracer(const Vector3& position, const Vector3& velocity, const TrailLook
   const Quaternion q = Quaternion::LookRotation(dir, std::abs(dir.y) > 0.99f ? Vector3::forward : Vector3::up);
   out.push_back({ShapeInstance::Kind::Cube,
                  Matrix4x4::TRS(position - dir * (length * 0.5f), q, {kTracerThickness, kTracerThickness, length}),
-                 look.color});
+                 look.color, false});
   if (!look.smoke) return;
   for (int i = 1; i <= kSmokePuffs; ++i) {
     const float behind = length + kSmokeSpacing * static_cast<float>(i);
     const float size = 0.12f + 0.05f * static_cast<float>(i);
     out.push_back({ShapeInstance::Kind::Sphere,
-                   Matrix4x4::TRS(position - dir * behind, Quaternion::identity, Vector3::one * size), kSmoke});
+                   Matrix4x4::TRS(position - dir * behind, Quaternion::identity, Vector3::one * size), kSmoke,
+                   false});
   }
 }
 
@@ -198,7 +199,7 @@ void FigureRenderer::CollectParticles(const World& world, std::vector<ShapeInsta
       const float size = look.size * (1.0f - 0.6f * life);
       const Color c = Color::Lerp(look.birth, look.death, life * 2);
       out.push_back(
-          {ShapeInstance::Kind::Sphere, Matrix4x4::TRS(p, Quaternion::identity, Vector3::one * size), c});
+          {ShapeInstance::Kind::Sphere, Matrix4x4::TRS(p, Quaternion::identity, Vector3::one * size), c, false});
     }
   }
 }

@@ -248,23 +248,29 @@ void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
   };
   // The static geometry is in world space already: one copy, untinted.
   add(Matrix4x4::identity, Color::white);
-  batches_.push_back({&static_, 0, 1, true});
+  batches_.push_back({&static_, 0, 1, 1, true});
+  // Per unit shape the casters come first, so the shadow pass draws a prefix of the batch.
   for (ShapeInstance::Kind kind : {ShapeInstance::Kind::Cube, ShapeInstance::Kind::Sphere,
                                    ShapeInstance::Kind::Cylinder}) {
     const int first = static_cast<int>(instances_.size());
     for (const ShapeInstance& s : shapes)
-      if (s.kind == kind) add(s.model, s.color);
+      if (s.kind == kind && s.castsShadow) add(s.model, s.color);
+    const int casters = static_cast<int>(instances_.size()) - first;
+    for (const ShapeInstance& s : shapes)
+      if (s.kind == kind && !s.castsShadow) add(s.model, s.color);
     const int count = static_cast<int>(instances_.size()) - first;
-    if (count > 0) batches_.push_back({&BufferOf(kind), first, count, false});
+    if (count > 0) batches_.push_back({&BufferOf(kind), first, count, casters, false});
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
                instances_.data(), GL_STREAM_DRAW);
 }
 
-void MeshRenderer::DrawGeometry(bool withStatic, bool withShapes) const {
-  for (const Batch& b : batches_)
-    if (b.isStatic ? withStatic : withShapes) b.mesh->DrawInstances(instanceVbo_, b.first, b.count);
+void MeshRenderer::DrawGeometry(bool withStatic, bool withShapes, bool castersOnly) const {
+  for (const Batch& b : batches_) {
+    const int count = castersOnly ? b.casters : b.count;
+    if ((b.isStatic ? withStatic : withShapes) && count > 0) b.mesh->DrawInstances(instanceVbo_, b.first, count);
+  }
 }
 
 void MeshRenderer::ResizeShadowMap(int size) {
@@ -282,7 +288,7 @@ void MeshRenderer::DrawCasters(const Matrix4x4& lightViewProjection, bool withSt
   // Both faces: closed boxes, pushed back a little so the lit faces do not shadow themselves.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  DrawGeometry(withStatic, withShapes);
+  DrawGeometry(withStatic, withShapes, true);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

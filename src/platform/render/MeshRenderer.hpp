@@ -29,6 +29,7 @@ struct ShapeInstance {
   Kind kind = Kind::Cube;
   Matrix4x4 model;
   Color color = Color::white;
+  bool castsShadow = true;  // puffs and sparks do not: many small spheres, no shadow worth drawing
 };
 
 // The lit 3D part of a frame: a sky, the scene's static boxes (one buffer uploaded per scene
@@ -53,7 +54,7 @@ class MeshRenderer {
   // The frame's shapes into the instance buffer, one batch a unit shape after the static one.
   void UploadInstances(const std::vector<ShapeInstance>& shapes);
   // One instanced call a batch: the static geometry and/or the frame's shapes.
-  void DrawGeometry(bool withStatic, bool withShapes) const;
+  void DrawGeometry(bool withStatic, bool withShapes, bool castersOnly = false) const;
   const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
 
   // The lit shader without its shadow lookups, for frames drawn without shadows: software GL runs
@@ -65,6 +66,7 @@ class MeshRenderer {
   struct Batch {
     const MeshBuffer* mesh;
     int first, count;  // MeshInstance records
+    int casters;       // the first `casters` of them cast shadows
     bool isStatic;
   };
   std::vector<MeshInstance> instances_;
