@@ -20,6 +20,7 @@ class CanvasGroup;
 class CharacterActions;
 class Image;
 class LevelsHandler;
+class LevelsOnBar;
 class LoadingScreen;
 class LootBoxOpen;
 class MovableCrosshair;
@@ -87,6 +88,7 @@ class GameplayHandler : public Behaviour {
   Handle<Transform> AimRefForEnemies;
   Handle<KillBadgeManager> killBadgeManager;
   Handle<Spawner> floatingTextSpawner;
+  Handle<LevelsOnBar> levelsOnBar;  // the result screen's row of the mission's levels
 
   // [SECTION] HUD references
   // Currencies and counts

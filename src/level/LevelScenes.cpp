@@ -38,6 +38,7 @@
 #include "platform/camera/Camera.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/SoldierBuilder.hpp"
+#include "rewards/RewardScenes.hpp"
 
 namespace gv {
 namespace {
@@ -303,6 +304,7 @@ void LevelScenes::BuildController() {
   WireHud(h, ui);
   WireWorld(h, ui);
   WireEnemies(h, ui);
+  RewardScenes::Build(*h, ui);
   BindButtons(h, ui);
   controller->SetActive(true);
 }
