@@ -127,12 +127,16 @@ def gameplay_hud():
     result = full("LevelCompletePanel", [
         node("WinP", "panel", 560, 760, 800, 200, [text("WinText", 0, 0, 800, 200, "Victory")], active=False),
         node("FailP", "panel", 560, 760, 800, 200, [text("FailText", 0, 0, 800, 200, "Defeat")], active=False),
-        node("ResultsP", "panel", 560, 300, 800, 440, [
-            text("KillsCountText", 0, 360, 800, 60, "0"),
-            text("HeadshotRewardText", 0, 290, 800, 60, "0"),
-            text("LevelRewardText", 0, 220, 800, 60, "0"),
-            text("TotalRewardText", 0, 150, 800, 60, "0"),
-        ], active=False),
+        node("ResultsP", "image", 560, 300, 800, 440, [
+            text("KillsLabel", 40, 360, 400, 60, "Kills"),
+            text("KillsCountText", 440, 360, 320, 60, "0"),
+            text("HeadshotLabel", 40, 290, 400, 60, "Head shots"),
+            text("HeadshotRewardText", 440, 290, 320, 60, "0"),
+            text("LevelRewardLabel", 40, 220, 400, 60, "Level reward"),
+            text("LevelRewardText", 440, 220, 320, 60, "0"),
+            text("TotalLabel", 40, 150, 400, 60, "Total"),
+            text("TotalRewardText", 440, 150, 320, 60, "0"),
+        ], active=False, color=[0.1, 0.11, 0.13, 0.85], raycastTarget=False),
         node("ExtraVictoryAnimation", "panel", 0, 0, 10, 10, active=False),
         node("MultiplierBarObj", "panel", 560, 200, 800, 90, active=False),
         button("ContinueButton", 760, 60, 400, 120, [text("ContinueText", 0, 0, 400, 120, "Continue")], active=False),
@@ -142,9 +146,9 @@ def gameplay_hud():
             button("FailHomeButton", 420, 0, 380, 140, [text("FailHomeText", 0, 0, 380, 140, "Home")]),
         ], active=False),
         full("Fader", kind="image", active=False, raycastTarget=False, color=[0, 0, 0, 1]),
-        node("DeadInObject", "panel", 560, 500, 800, 100, active=False),
+        node("DeadInObject", "panel", 560, 520, 800, 80, [text("DeadInText", 0, 0, 800, 80, "Revive in")], active=False),
         node("YouDiedObject", "panel", 560, 600, 800, 100, [text("YouDiedText", 0, 0, 800, 100, "You died")], active=False),
-    ], active=False)
+    ], active=False, kind="image", color=[0, 0, 0, 0.55])
     starting = full("StartingCutsceneCanvas", [
         full("StartingCutScenePanel", [text("CutSceneButtonText", 760, 60, 400, 100, "Skip")], active=False),
     ], canvasGroup=True, alpha=0)
