@@ -51,6 +51,48 @@ def crosshair():
         image("HitEffect", 30, 30, 40, 40, raycastTarget=False, active=False, color=[1, 0.2, 0.2, 1]),
     ])
 
+def levels_bar():
+    """The won level's mission under the result texts: a bar whose fill runs to the won level, and
+    the game's row of level icons (the last one larger, with the mission's name) over it with an
+    arrow under each, built from the templates below on the icon parent (the bar's length). The
+    arrows take the grey or the green look; a ring marks the won level's arrow."""
+    quiet = dict(raycastTarget=False)
+    return node("LevelsBar", "panel", 40, 0, 720, 255, [
+        image("LevelsBarBack", 0, 80, 720, 16, color=[0.22, 0.24, 0.27, 1], **quiet),
+        image("LevelsBarFill", 0, 80, 720, 16, filled=True, fillAmount=0, color=[0.3, 0.85, 0.35, 1], **quiet),
+        node("LevelIconParent", "panel", 0, 80, 720, 16),
+        node("LevelsBarTemplates", "panel", 0, 0, 10, 10, [
+            image("LevelIconTemplate", 0, 0, 50, 50, color=[0.25, 0.3, 0.38, 1], children=[
+                image("LevelIconPicture", 5, 5, 40, 40, color=[0.85, 0.8, 0.6, 1], **quiet)], **quiet),
+            image("LastLevelIconTemplate", 0, 0, 80, 80, color=[0.45, 0.36, 0.12, 1], children=[
+                image("LastLevelIconPicture", 8, 8, 64, 64, color=[1, 0.85, 0.4, 1], **quiet),
+                text("LastLevelIconName", -60, 82, 200, 30, "", fontSize=24)], **quiet),
+            image("LevelArrowTemplate", 0, 0, 24, 24, children=[
+                image("Marker", -6, -6, 36, 36, sprite="LevelMarkerRing", active=False, **quiet)], **quiet),
+            image("ArrowGreyLook", 0, 0, 24, 24, sprite="LevelArrowGrey", color=[0.5, 0.5, 0.52, 1], **quiet),
+            image("ArrowGreenLook", 0, 0, 24, 24, sprite="LevelArrowGreen", color=[0.3, 0.85, 0.35, 1], **quiet),
+        ], active=False),
+    ])
+
+MULTIPLIERS = (2, 3, 5, 3, 2)
+
+def multiplier_bar():
+    """Five fields x2 x3 x5 x3 x2 with the arrow under them, the reward button to their right (clear
+    of the continue button) with its flare behind it, and the celebration panel over the fields.
+    content/rewards/reward_bars.json names the fields and picks the bar that drives them."""
+    quiet = dict(raycastTarget=False)
+    colours = {2: [0.2, 0.45, 0.8, 1], 3: [0.55, 0.3, 0.75, 1], 5: [0.9, 0.62, 0.12, 1]}
+    fields = [image("MultiplierField%d" % i, 10 + 160 * i, 25, 140, 60, color=colours[m], children=[
+        text("MultiplierLabel%d" % i, 0, 0, 140, 60, "x%d" % m, fontSize=32)], **quiet)
+        for i, m in enumerate(MULTIPLIERS)]
+    return node("MultiplierBarObj", "panel", 560, 200, 800, 90, fields + [
+        image("MultiplierArrow", 68, 0, 24, 22, color=[1, 0.92, 0.3, 1], **quiet),
+        image("Flare", 805, -12, 330, 114, color=[1, 0.85, 0.3, 0.35], **quiet),
+        button("RewardMultiplyButton", 820, 0, 300, 90, [text("RewardMultiplyText", 0, 0, 300, 90, "Multiply")]),
+        image("ParticlePanel", 0, 0, 800, 90, color=[0.95, 0.75, 0.2, 0.95], active=False, children=[
+            text("ParticlePanelAmountText", 0, 0, 800, 90, "", fontSize=40, color=[0.15, 0.1, 0.02, 1])], **quiet),
+    ], active=False)
+
 def gameplay_hud():
     hud = full("HUDCanvas", [
         text("CashCurrencyText", 40, 990, 240, 60, "0"),
@@ -128,13 +170,14 @@ def gameplay_hud():
         node("WinP", "panel", 560, 760, 800, 200, [text("WinText", 0, 0, 800, 200, "Victory")], active=False),
         node("FailP", "panel", 560, 760, 800, 200, [text("FailText", 0, 0, 800, 200, "Defeat")], active=False),
         node("ResultsP", "panel", 560, 300, 800, 440, [
-            text("KillsCountText", 0, 360, 800, 60, "0"),
-            text("HeadshotRewardText", 0, 290, 800, 60, "0"),
-            text("LevelRewardText", 0, 220, 800, 60, "0"),
-            text("TotalRewardText", 0, 150, 800, 60, "0"),
+            text("KillsCountText", 0, 395, 800, 45, "0"),
+            text("HeadshotRewardText", 0, 350, 800, 45, "0"),
+            text("LevelRewardText", 0, 305, 800, 45, "0"),
+            text("TotalRewardText", 0, 260, 800, 45, "0"),
+            levels_bar(),
         ], active=False),
         node("ExtraVictoryAnimation", "panel", 0, 0, 10, 10, active=False),
-        node("MultiplierBarObj", "panel", 560, 200, 800, 90, active=False),
+        multiplier_bar(),
         button("ContinueButton", 760, 60, 400, 120, [text("ContinueText", 0, 0, 400, 120, "Continue")], active=False),
         button("ReviveButton", 760, 400, 400, 120, [text("ReviveCounterText", 0, 0, 400, 120, "5")], active=False),
         node("Set2Buttons", "panel", 560, 60, 800, 140, [
