@@ -77,18 +77,19 @@ def levels_bar():
 MULTIPLIERS = (2, 3, 5, 3, 2)
 
 def multiplier_bar():
-    """Five fields x2 x3 x5 x3 x2 with the arrow under them, the reward button to their right (clear
-    of the continue button) with its flare behind it, and the celebration panel over the fields.
+    """Five fields x2 x3 x5 x3 x2 with the arrow under them, the reward button to their right inside
+    the bar's row (clear of the continue button under it and of the HUD's aim button, which stays on
+    screen after a victory) with its flare behind it, and the celebration panel over the row.
     content/rewards/reward_bars.json names the fields and picks the bar that drives them."""
     quiet = dict(raycastTarget=False)
     colours = {2: [0.2, 0.45, 0.8, 1], 3: [0.55, 0.3, 0.75, 1], 5: [0.9, 0.62, 0.12, 1]}
-    fields = [image("MultiplierField%d" % i, 10 + 160 * i, 25, 140, 60, color=colours[m], children=[
-        text("MultiplierLabel%d" % i, 0, 0, 140, 60, "x%d" % m, fontSize=32)], **quiet)
+    fields = [image("MultiplierField%d" % i, 5 + 110 * i, 25, 100, 60, color=colours[m], children=[
+        text("MultiplierLabel%d" % i, 0, 0, 100, 60, "x%d" % m, fontSize=32)], **quiet)
         for i, m in enumerate(MULTIPLIERS)]
     return node("MultiplierBarObj", "panel", 560, 200, 800, 90, fields + [
-        image("MultiplierArrow", 68, 0, 24, 22, color=[1, 0.92, 0.3, 1], **quiet),
-        image("Flare", 805, -12, 330, 114, color=[1, 0.85, 0.3, 0.35], **quiet),
-        button("RewardMultiplyButton", 820, 0, 300, 90, [text("RewardMultiplyText", 0, 0, 300, 90, "Multiply")]),
+        image("MultiplierArrow", 43, 0, 24, 22, color=[1, 0.92, 0.3, 1], **quiet),
+        image("Flare", 560, -8, 250, 106, color=[1, 0.85, 0.3, 0.35], **quiet),
+        button("RewardMultiplyButton", 570, 0, 230, 90, [text("RewardMultiplyText", 0, 0, 230, 90, "Multiply")]),
         image("ParticlePanel", 0, 0, 800, 90, color=[0.95, 0.75, 0.2, 0.95], active=False, children=[
             text("ParticlePanelAmountText", 0, 0, 800, 90, "", fontSize=40, color=[0.15, 0.1, 0.02, 1])], **quiet),
     ], active=False)
