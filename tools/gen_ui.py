@@ -57,7 +57,7 @@ def levels_bar():
     arrow under each, built from the templates below on the icon parent (the bar's length). The
     arrows take the grey or the green look; a ring marks the won level's arrow."""
     quiet = dict(raycastTarget=False)
-    return node("LevelsBar", "panel", 40, 0, 720, 255, [
+    return node("LevelsBar", "panel", 40, 8, 720, 250, [
         image("LevelsBarBack", 0, 80, 720, 16, color=[0.22, 0.24, 0.27, 1], **quiet),
         image("LevelsBarFill", 0, 80, 720, 16, filled=True, fillAmount=0, color=[0.3, 0.85, 0.35, 1], **quiet),
         node("LevelIconParent", "panel", 0, 80, 720, 16),
@@ -170,13 +170,18 @@ def gameplay_hud():
     result = full("LevelCompletePanel", [
         node("WinP", "panel", 560, 760, 800, 200, [text("WinText", 0, 0, 800, 200, "Victory")], active=False),
         node("FailP", "panel", 560, 760, 800, 200, [text("FailText", 0, 0, 800, 200, "Defeat")], active=False),
-        node("ResultsP", "panel", 560, 300, 800, 440, [
-            text("KillsCountText", 0, 395, 800, 45, "0"),
-            text("HeadshotRewardText", 0, 350, 800, 45, "0"),
-            text("LevelRewardText", 0, 305, 800, 45, "0"),
-            text("TotalRewardText", 0, 260, 800, 45, "0"),
+        # The rows of what the level paid, over the mission's progress bar.
+        node("ResultsP", "image", 560, 300, 800, 440, [
+            text("KillsLabel", 40, 395, 400, 45, "Kills"),
+            text("KillsCountText", 440, 395, 320, 45, "0"),
+            text("HeadshotLabel", 40, 350, 400, 45, "Head shots"),
+            text("HeadshotRewardText", 440, 350, 320, 45, "0"),
+            text("LevelRewardLabel", 40, 305, 400, 45, "Level reward"),
+            text("LevelRewardText", 440, 305, 320, 45, "0"),
+            text("TotalLabel", 40, 260, 400, 45, "Total"),
+            text("TotalRewardText", 440, 260, 320, 45, "0"),
             levels_bar(),
-        ], active=False),
+        ], active=False, color=[0.1, 0.11, 0.13, 0.85], raycastTarget=False),
         node("ExtraVictoryAnimation", "panel", 0, 0, 10, 10, active=False),
         multiplier_bar(),
         button("ContinueButton", 760, 60, 400, 120, [text("ContinueText", 0, 0, 400, 120, "Continue")], active=False),
