@@ -146,11 +146,6 @@ const RewardBarsDef& GameContent::rewards() {
   return loaded() ? State()->rewards : empty;
 }
 
-void GameContent::SetRewards(RewardBarsDef rewards) {
-  GV_ASSERT(loaded(), "reward bars set before the rest of the content");
-  if (loaded()) State()->rewards = std::move(rewards);
-}
-
 void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
   State() = std::make_unique<Loaded>(
       Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{}});

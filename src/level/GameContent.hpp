@@ -34,8 +34,6 @@ class GameContent {
   // For tests that build scenes from content they made themselves.
   static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
                   EnemyContent enemy = {});
-  // After Set: the reward bars of such a test (Set leaves the defaults, no missions and no fields).
-  static void SetRewards(RewardBarsDef rewards);
 };
 
 }  // namespace gv
