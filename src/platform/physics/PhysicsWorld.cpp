@@ -184,7 +184,7 @@ void PhysicsWorld::RemoveConstraint(btTypedConstraint* constraint) { world_->rem
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   world_->setGravity(ToBt(g));
-  for (Collider* c : colliders_) ApplyBodySettings(c);
+  for (Collider* c : colliders_) ApplyBodySettings(c, c->attachedRigidbody());
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -278,7 +278,7 @@ void PhysicsWorld::Build(Collider* c) {
   if (auto* body = btRigidBody::upcast(o)) {
     body->setInterpolationWorldTransform(o->getWorldTransform());
     world_->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    ApplyBodySettings(c);
+    ApplyBodySettings(c, rb);
     body->setLinearVelocity(ToBt(rb->velocity()));
     body->setAngularVelocity(ToBt(rb->angularVelocity()));
   } else {
@@ -302,9 +302,8 @@ void PhysicsWorld::Unbuild(Collider* c) {
 
 // [SECTION] The step
 
-void PhysicsWorld::ApplyBodySettings(Collider* c) {
+void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
   auto* body = btRigidBody::upcast(c->object_.get());
-  Rigidbody* rb = c->attachedRigidbody();
   if (!body || !rb || rb->isKinematic) return;
   body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
   if (rb->useGravity)
@@ -360,7 +359,7 @@ void PhysicsWorld::SyncTransforms() {
       world_->refreshBroadphaseProxy(c->object_.get());
     }
     if (PlacedMoved(c)) Place(c);
-    ApplyBodySettings(c);
+    ApplyBodySettings(c, rb);
   }
 }
 
