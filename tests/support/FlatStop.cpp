@@ -17,11 +17,11 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "player/CharacterActions.hpp"
 #include "support/ShippedEnemies.hpp"
+#include "support/ShippedPlayer.hpp"
 
 namespace gv::test {
 namespace {
 
-constexpr float kChestHeight = 1.3f;      // metres above the soldier's feet, as the level wires it
 constexpr float kCoverSpacing = 4;        // metres between neighbouring cover markers
 constexpr float kCoverRowDepth = 10;      // metres beyond the floor's centre
 constexpr float kStandBehindCover = 3;    // metres from an enemy's start to his marker
@@ -49,7 +49,7 @@ FlatStop::FlatStop(World& world, const FlatStopOptions& options) : world_(world)
   soldier->transform()->SetPosition(options.soldierAt);
   aimRef = GameObject::Create("AimRefForEnemies")->transform();
   aimRef->SetParent(soldier->transform(), false);
-  aimRef->SetLocalPosition(Vector3(0, kChestHeight, 0));
+  aimRef->SetLocalPosition(Vector3(0, ShippedPlayerContent().body.chestHeight, 0));
   settings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
   music = GameObject::Create("SecondMusic")->AddComponent<AudioSource>();
   music->playOnAwake = false;
