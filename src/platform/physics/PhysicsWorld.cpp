@@ -274,6 +274,7 @@ void PhysicsWorld::Build(Collider* c) {
   c->builtExclude_ = c->excludeLayers;
   c->placedPosition_ = t->position();
   c->placedRotation_ = t->rotation();
+  c->placedStamp_ = t->worldChangeStamp();
   o->setWorldTransform(ToBt(c->placedPosition_, c->placedRotation_));
   if (auto* body = btRigidBody::upcast(o)) {
     body->setInterpolationWorldTransform(o->getWorldTransform());
@@ -332,6 +333,7 @@ void PhysicsWorld::Place(Collider* c) {
   const Transform* t = c->transform();
   c->placedPosition_ = t->position();
   c->placedRotation_ = t->rotation();
+  c->placedStamp_ = t->worldChangeStamp();
   btCollisionObject* o = c->object_.get();
   o->setWorldTransform(ToBt(c->placedPosition_, c->placedRotation_));
   o->setInterpolationWorldTransform(o->getWorldTransform());
@@ -347,9 +349,13 @@ void PhysicsWorld::SyncTransforms() {
     bool wantsBody = rb && !dynamic_cast<MeshCollider*>(c);
     bool hasBody = btRigidBody::upcast(c->object_.get()) != nullptr;
     bool kinematicChanged = hasBody && rb && rb->isKinematic != c->object_->isKinematicObject();
-    if (wantsBody != hasBody || kinematicChanged || c->builtTrigger_ != c->isTrigger ||
-        !(c->transform()->lossyScale() == c->builtScale_) || !(c->center == c->builtCenter_) ||
-        c->shapeParams() != c->builtParams_) {
+    // Most colliders stand still: their world values, which cost a walk up the parents with
+    // matrices, are compared only when their Transform or an ancestor has changed since.
+    const uint64_t stamp = c->transform()->worldChangeStamp();
+    const bool mayHaveMoved = stamp != c->placedStamp_;
+    const bool rescaled = mayHaveMoved && !(c->transform()->lossyScale() == c->builtScale_);
+    if (wantsBody != hasBody || kinematicChanged || c->builtTrigger_ != c->isTrigger || rescaled ||
+        !(c->center == c->builtCenter_) || c->shapeParams() != c->builtParams_) {
       Rebuild(c);
       continue;
     }
@@ -358,7 +364,10 @@ void PhysicsWorld::SyncTransforms() {
       c->builtExclude_ = c->excludeLayers;
       world_->refreshBroadphaseProxy(c->object_.get());
     }
-    if (PlacedMoved(c)) Place(c);
+    if (mayHaveMoved) {
+      if (PlacedMoved(c)) Place(c);
+      c->placedStamp_ = stamp;
+    }
     ApplyBodySettings(c, rb);
   }
 }
@@ -383,6 +392,7 @@ void PhysicsWorld::WriteBackBodies() {
     // The Transform may round what it was given: compare with what it holds from now on.
     c->placedPosition_ = c->transform()->position();
     c->placedRotation_ = c->transform()->rotation();
+    c->placedStamp_ = c->transform()->worldChangeStamp();
   }
 }
 
