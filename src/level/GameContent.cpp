@@ -9,6 +9,7 @@
 #include "player/content/AttachmentsLoader.hpp"
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
+#include "player/content/SoldierBodyLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
 #include "rewards/content/RewardBarsLoader.hpp"
 
@@ -74,6 +75,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   if (Take(AnimatorControllerLoader::LoadFile(contentDir / "animators" / "soldier.json"), soldier, errors))
     out.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(soldier));
   Take(AttachmentsLoader::Load(contentDir / "player" / "attachments.json"), out.attachments, errors);
+  Take(SoldierBodyLoader::Load(contentDir / SoldierBodyLoader::kRelativePath), out.body, errors);
   Take(GameplayCameraLoader::Load(contentDir / GameplayCameraLoader::kRelativePath), out.camera, errors);
   Take(WeaponCatalogueLoader::Load(contentDir), out.weapons, errors);
   Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);

@@ -122,11 +122,10 @@ GameObject* Named(const char* name, bool active = true) { return GameObject::Cre
 
 // Enemy guns aim at the soldier's chest: the point rides on him, at the height of his chest as he
 // peeks out to aim, so a low cover shields it while he sits behind it.
-Transform* EnemyAimReference(CharacterActions& soldier) {
-  constexpr float kChestHeight = 1.3f;  // metres above his feet
+Transform* EnemyAimReference(CharacterActions& soldier, float chestHeight) {
   Transform* aim = Named("AimRefForEnemies")->transform();
   aim->SetParent(soldier.transform(), false);
-  aim->SetLocalPosition(Vector3(0, kChestHeight, 0));
+  aim->SetLocalPosition(Vector3(0, chestHeight, 0));
   return aim;
 }
 
@@ -146,7 +145,7 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   crosshair->WireFromLayout(ui);
   crosshair->mainCamera = soldier.mainCamera;
   crosshair->gameplayHandler = h;
-  crosshair->OffsetManager = Vector3(0, 1.3f, 0);  // metres: an enemy's chest above his feet
+  crosshair->OffsetManager = GameContent::player().body.OffsetManager;
   h->movableCrosshair = crosshair;
   soldier.actions->movableCrosshair = crosshair;
   // The guns aim along the camera ray through the crosshair's screen point.
@@ -163,7 +162,7 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
   h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();
   if (GameObject* box = ui.Get("LootBox")) h->lootBoxOpen = box->AddComponent<LootBoxOpen>();
-  h->AimRefForEnemies = EnemyAimReference(*soldier.actions);
+  h->AimRefForEnemies = EnemyAimReference(*soldier.actions, GameContent::player().body.chestHeight);
   h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
   h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
   Named("EnemyToSpawn", false);  // the enemy template; the level objects copy it through EnemyToSpawn

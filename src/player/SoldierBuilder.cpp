@@ -23,11 +23,6 @@ constexpr uint32_t kAimLayers = ~((1u << kPlayerLayer) | (1u << EffectsBuilder::
 constexpr int kFireVoices = 5;
 const Vector3 kMuzzle(0.25f, 1.45f, 0.75f);  // metres, soldier frame: in front of his capsule
 
-// The soldier's size: a 1.8 m figure. The camera follows his feet; the camera data's heights are
-// measured from there.
-constexpr float kCapsuleRadius = 0.35f;  // metres
-constexpr float kCapsuleHeight = 1.8f;   // metres
-
 GameObject* Child(const char* name, GameObject* parent, bool active = true) {
   return GameObject::Create(name, parent->transform(), active);
 }
@@ -128,9 +123,9 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
   player->tag = "Player";
   player->layer = kPlayerLayer;
   auto* capsule = player->AddComponent<CapsuleCollider>();
-  capsule->radius = kCapsuleRadius;
-  capsule->height = kCapsuleHeight;
-  capsule->center = Vector3(0, kCapsuleHeight / 2, 0);
+  capsule->radius = content.body.capsuleRadius;
+  capsule->height = content.body.capsuleHeight;
+  capsule->center = Vector3(0, content.body.capsuleHeight / 2, 0);
   auto* animator = player->AddComponent<Animator>();
   if (content.soldierAnimator) animator->SetController(content.soldierAnimator);
   actions = player->AddComponent<CharacterActions>();

@@ -25,6 +25,7 @@
 #include "platform/nav/NavMeshSystem.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "player/CharacterActions.hpp"
+#include "support/FlatStop.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
@@ -94,28 +95,10 @@ struct EnemyOptions {
 };
 
 // A flat 40 x 40 m floor (top at y = 0) with its navigation mesh, the hub, the gameplay handler,
-// the soldier and the music. Handler and soldier sit on inactive objects: only their fields are read.
+// the soldier and the music (FlatStop). Handler and soldier sit on inactive objects: only their
+// fields are read.
 class EnemyScene : public ::testing::Test {
  protected:
-  EnemyScene() {
-    std::string error;
-    std::shared_ptr<NavMesh> mesh = NavMesh::Build({{{0, -0.5f, 0}, {40, 1, 40}, {}}}, {}, error);
-    EXPECT_TRUE(mesh) << error;
-    tw.world().module<NavMeshSystem>().SetNavMesh(mesh);
-    hub = GameObject::Create("AlertManager")->AddComponent<AlertManager>();
-    handler = GameObject::Create("Gameplay", nullptr, false)->AddComponent<GameplayHandler>();
-    soldier = GameObject::Create("Soldier", nullptr, false)->AddComponent<CharacterActions>();
-    soldier->transform()->SetPosition({0, 0, 15});
-    settings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
-    music = GameObject::Create("SecondMusic")->AddComponent<AudioSource>();
-    music->playOnAwake = false;
-    music->clip = AudioClip::Silent("second", 60.0);
-    settings->SecondBackgroundMusicGameplay = music;
-    handler->settingsManager = settings;
-    handler->characterActions = soldier;
-    hub->gameplayHandler = handler;
-  }
-
   Transform* Marker(const std::string& name, Vector3 at) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition(at);
@@ -175,11 +158,12 @@ class EnemyScene : public ::testing::Test {
   }
 
   TestWorld tw;
-  AlertManager* hub = nullptr;
-  GameplayHandler* handler = nullptr;
-  CharacterActions* soldier = nullptr;
-  SettingsManager* settings = nullptr;
-  AudioSource* music = nullptr;
+  FlatStop flat{tw.world()};
+  AlertManager* hub = flat.hub;
+  GameplayHandler* handler = flat.handler;
+  CharacterActions* soldier = flat.soldier;
+  SettingsManager* settings = flat.settings;
+  AudioSource* music = flat.music;
 };
 
 }  // namespace gv::test

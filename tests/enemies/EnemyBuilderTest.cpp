@@ -14,32 +14,23 @@
 #include "enemies/EnemyWeaponBase.hpp"
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/RagdollActivator.hpp"
-#include "enemies/content/EnemyContentLoader.hpp"
-#include "level/content/ContentCatalogue.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/graphics/Graphics.hpp"
 #include "platform/nav/NavMeshAgent.hpp"
 #include "platform/physics/PhysicsAll.hpp"
+#include "support/ShippedEnemies.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
 namespace {
 
-const EnemyContent& Shipped() {
-  static const ContentResult<EnemyContent> loaded =
-      EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
-  static const EnemyContent empty;
-  EXPECT_TRUE(loaded.ok());
-  return loaded.ok() ? *loaded.value : empty;
-}
-
 class EnemyBuilderTest : public testing::Test {
  protected:
   TestWorld world;
   GameObject* parent = GameObject::Create("Stop");
-  EnemyRandomizer* randomizer = BuildEnemy(Shipped(), parent->transform());
+  EnemyRandomizer* randomizer = BuildEnemy(ShippedEnemyContent(), parent->transform());
   GameObject* root = randomizer->gameObject();
   EnemyAI* ai = randomizer->enemyAI.get();
 };
@@ -55,14 +46,14 @@ TEST_F(EnemyBuilderTest, InactiveRootUnderParentWithTheCrossReferencesWired) {
   EXPECT_EQ(ai->enemyHealth.get(), health);
   EXPECT_EQ(ai->enemyRandomizer.get(), randomizer);
   EXPECT_FLOAT_EQ(health->maxHealth, 100);
-  EXPECT_EQ(health->HitLayerIndex, Shipped().HitLayerIndex);
+  EXPECT_EQ(health->HitLayerIndex, ShippedEnemyContent().HitLayerIndex);
   EXPECT_NE(health->enemyHead.get(), nullptr);
   EXPECT_EQ(health->hUDNavigationElement.get(), nullptr);
   ASSERT_NE(health->ragdollActivator.get(), nullptr);
   EXPECT_EQ(health->ragdollActivator->enemyAI.get(), ai);
   EXPECT_EQ(ai->animator.get(), health->ragdollActivator->animator.get());
   ASSERT_NE(ai->animator.get(), nullptr);
-  EXPECT_EQ(ai->animator->controller(), Shipped().animator.get());
+  EXPECT_EQ(ai->animator->controller(), ShippedEnemyContent().animator.get());
   EXPECT_NE(ai->navMeshAgent.get(), nullptr);
   EXPECT_NE(ai->enemySounds.get(), nullptr);
   EXPECT_NE(ai->tauntManager.get(), nullptr);
@@ -85,7 +76,7 @@ TEST_F(EnemyBuilderTest, HitZonesAreTheRagdollsBodies) {
   ASSERT_EQ(zones.size(), 10u);
   ASSERT_EQ(ragdoll->ragdollBodies.size(), zones.size());
   ASSERT_EQ(ragdoll->ragdollColliders.size(), zones.size());
-  EXPECT_EQ(ragdoll->layermask, Shipped().ragdoll.excludedLayers);
+  EXPECT_EQ(ragdoll->layermask, ShippedEnemyContent().ragdoll.excludedLayers);
   std::set<HitLocation> seen;
   for (size_t i = 0; i < zones.size(); ++i) {
     EnemyHitDetection* zone = zones[i];
@@ -135,7 +126,7 @@ TEST_F(EnemyBuilderTest, OneInactiveWeaponOfEachKind) {
 }
 
 TEST_F(EnemyBuilderTest, TemplateBuildsSeparateEnemies) {
-  const EnemyTemplate make = MakeEnemyTemplate(Shipped());
+  const EnemyTemplate make = MakeEnemyTemplate(ShippedEnemyContent());
   EnemyRandomizer* second = make(parent->transform());
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, randomizer);

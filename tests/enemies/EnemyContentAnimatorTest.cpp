@@ -12,25 +12,18 @@
 #include "level/content/ContentCatalogue.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/core/Core.hpp"
+#include "support/ShippedEnemies.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
 namespace {
-
-const EnemyContent& Shipped() {
-  static const ContentResult<EnemyContent> loaded =
-      EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
-  static const EnemyContent empty;
-  EXPECT_TRUE(loaded.ok());
-  return loaded.ok() ? *loaded.value : empty;
-}
 
 constexpr int kShootingLayer = 1;
 constexpr int kTauntLayer = 3;
 constexpr int kGrenadeLayer = EnemyContentLoader::kGrenadeLayer;
 
 const AnimatorLayerDef* Layer(size_t index) {
-  const auto& layers = Shipped().animator->layers;
+  const auto& layers = ShippedEnemyContent().animator->layers;
   return index < layers.size() ? &layers[index] : nullptr;
 }
 
@@ -42,8 +35,8 @@ const AnimatorStateDef* State(const AnimatorLayerDef* layer, const std::string& 
 }
 
 TEST(EnemyController, HasEveryParameterTheEnemyDrives) {
-  ASSERT_NE(Shipped().animator, nullptr);
-  const AnimatorControllerDef& c = *Shipped().animator;
+  ASSERT_NE(ShippedEnemyContent().animator, nullptr);
+  const AnimatorControllerDef& c = *ShippedEnemyContent().animator;
   const AllAnimationStrings s;
   using T = AnimatorParameterType;
   const std::pair<std::string, T> expected[] = {
@@ -64,12 +57,12 @@ TEST(EnemyController, HasEveryParameterTheEnemyDrives) {
 
 // The layers the enemy code sets by index, each with the state its parameter starts.
 TEST(EnemyController, LayersSitWhereTheCodeLooksForThem) {
-  ASSERT_NE(Shipped().animator, nullptr);
+  ASSERT_NE(ShippedEnemyContent().animator, nullptr);
   EXPECT_NE(State(Layer(0), "Shocked"), nullptr);
   EXPECT_FALSE(State(Layer(0), "Shocked")->loop);
   EXPECT_NE(State(Layer(kShootingLayer), "Shoot"), nullptr);
   EXPECT_NE(State(Layer(kShootingLayer), "ShootHeavy"), nullptr);
-  EXPECT_NE(State(Layer(static_cast<size_t>(Shipped().HitLayerIndex)), "BodyHit"), nullptr);
+  EXPECT_NE(State(Layer(static_cast<size_t>(ShippedEnemyContent().HitLayerIndex)), "BodyHit"), nullptr);
   EXPECT_NE(State(Layer(kTauntLayer), "Taunt1"), nullptr);
   const AnimatorStateDef* gThrow = State(Layer(kGrenadeLayer), "ThrowGrenade");
   ASSERT_NE(gThrow, nullptr);
@@ -140,7 +133,7 @@ class EnemyControllerRun : public testing::Test {
   Animator* animator = object->AddComponent<Animator>();
   ThrowCounter* counter = object->AddComponent<ThrowCounter>();
 
-  void SetUp() override { animator->SetController(Shipped().animator); }
+  void SetUp() override { animator->SetController(ShippedEnemyContent().animator); }
   AnimatorStateInfo Base() const { return animator->GetCurrentAnimatorStateInfo(0); }
 };
 
@@ -149,7 +142,7 @@ class EnemyControllerRun : public testing::Test {
 TEST_F(EnemyControllerRun, ShockedIsSeenFinishedThenLeaves) {
   for (const int alertAfterFrames : {0, 30, 200}) {
     SCOPED_TRACE(alertAfterFrames);
-    animator->SetController(Shipped().animator);  // back to Idle
+    animator->SetController(ShippedEnemyContent().animator);  // back to Idle
     animator->SetBool("isAlert", false);
     animator->SetBool("Shocked", true);
     bool seenFinished = false;

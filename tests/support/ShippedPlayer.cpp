@@ -7,6 +7,7 @@
 #include "player/content/AttachmentsLoader.hpp"
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
+#include "player/content/SoldierBodyLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv::test {
@@ -16,13 +17,15 @@ const PlayerContent& ShippedPlayerContent() {
     const std::filesystem::path dir = std::filesystem::path(GUNVALE_SOURCE_DIR) / "content";
     auto animator = AnimatorControllerLoader::LoadFile(dir / "animators" / "soldier.json");
     auto gear = AttachmentsLoader::Load(dir / "player" / "attachments.json");
+    auto body = SoldierBodyLoader::Load(dir / SoldierBodyLoader::kRelativePath);
     auto camera = GameplayCameraLoader::Load(dir / GameplayCameraLoader::kRelativePath);
     auto weapons = WeaponCatalogueLoader::Load(dir);
     auto effects = EffectsLoader::Load(dir / "effects" / "effects.json");
-    if (!animator || !gear || !camera || !weapons || !effects) throw std::runtime_error("the shipped soldier content does not load");
+    if (!animator || !gear || !body || !camera || !weapons || !effects) throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
     c.attachments = std::move(*gear.value);
+    c.body = *body.value;
     c.camera = std::move(*camera.value);
     c.weapons = std::move(*weapons.value);
     c.effects = std::move(*effects.value);

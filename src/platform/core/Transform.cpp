@@ -27,10 +27,18 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  Touch();
+}
+
+uint64_t Transform::worldChangeStamp() const {
+  uint64_t latest = changeStamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changeStamp_);
+  return latest;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -52,6 +60,7 @@ void Transform::Detach() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -65,6 +74,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   Detach();
   parent_ = parent;
+  Touch();
   if (parent) {
     parent->children_.push_back(this);
     gameObject()->scene_ = parent->gameObject()->scene_;
@@ -79,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
       localScale_ = worldScale;
     }
+    Touch();
   }
   World::current().OnParentChanged(gameObject());
 }

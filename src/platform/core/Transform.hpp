@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,20 @@ class Transform final : public Component {
   const Vector3& localPosition() const { return localPosition_; }
   const Quaternion& localRotation() const { return localRotation_; }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    Touch();
+  }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
   // [SECTION] World values
   Vector3 position() const;
@@ -46,7 +56,7 @@ class Transform final : public Component {
 
   void Translate(const Vector3& delta) { SetPosition(position() + delta); }
   // Rotates by Euler degrees about the object's own axes.
-  void Rotate(const Vector3& eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+  void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
   void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up);
 
   // [SECTION] Hierarchy
@@ -65,6 +75,13 @@ class Transform final : public Component {
   void SetAsLastSibling() { SetSiblingIndex(-1); }
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+  // [SECTION] Change stamps
+  // The stamp of the latest change to the local values or the parent of this transform or of any
+  // of its ancestors. Its world values are the same as when they were last read while this stamp
+  // is unchanged, so a caller that compares world values every frame (the physics sync) can skip
+  // the comparison, which walks the parent chain with matrices, for what has not moved.
+  uint64_t worldChangeStamp() const;
+
  private:
   friend class GameObject;
   friend class World;
@@ -75,6 +92,10 @@ class Transform final : public Component {
   Vector3 localScale_ = Vector3::one;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t changeStamp_ = 0;  // of the local values and the parent, from the clock below
+
+  void Touch() { changeStamp_ = ++changeClock_; }
+  inline static uint64_t changeClock_ = 0;  // one clock for all transforms: a later change, a larger stamp
 };
 
 }  // namespace gv

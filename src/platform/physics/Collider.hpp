@@ -64,6 +64,7 @@ class Collider : public Behaviour {
   ShapeParams builtParams_{};
   Vector3 placedPosition_ = Vector3::zero;
   Quaternion placedRotation_ = Quaternion::identity;
+  uint64_t placedStamp_ = 0;  // the Transform's world change stamp when placed or last compared
   int builtLayer_ = 0;
   uint32_t builtExclude_ = 0;
   bool builtTrigger_ = false;

@@ -184,7 +184,7 @@ void PhysicsWorld::RemoveConstraint(btTypedConstraint* constraint) { world_->rem
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   world_->setGravity(ToBt(g));
-  for (Collider* c : colliders_) ApplyBodySettings(c);
+  for (Collider* c : colliders_) ApplyBodySettings(c, c->attachedRigidbody());
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -274,11 +274,12 @@ void PhysicsWorld::Build(Collider* c) {
   c->builtExclude_ = c->excludeLayers;
   c->placedPosition_ = t->position();
   c->placedRotation_ = t->rotation();
+  c->placedStamp_ = t->worldChangeStamp();
   o->setWorldTransform(ToBt(c->placedPosition_, c->placedRotation_));
   if (auto* body = btRigidBody::upcast(o)) {
     body->setInterpolationWorldTransform(o->getWorldTransform());
     world_->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    ApplyBodySettings(c);
+    ApplyBodySettings(c, rb);
     body->setLinearVelocity(ToBt(rb->velocity()));
     body->setAngularVelocity(ToBt(rb->angularVelocity()));
   } else {
@@ -302,9 +303,8 @@ void PhysicsWorld::Unbuild(Collider* c) {
 
 // [SECTION] The step
 
-void PhysicsWorld::ApplyBodySettings(Collider* c) {
+void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
   auto* body = btRigidBody::upcast(c->object_.get());
-  Rigidbody* rb = c->attachedRigidbody();
   if (!body || !rb || rb->isKinematic) return;
   body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
   if (rb->useGravity)
@@ -333,6 +333,7 @@ void PhysicsWorld::Place(Collider* c) {
   const Transform* t = c->transform();
   c->placedPosition_ = t->position();
   c->placedRotation_ = t->rotation();
+  c->placedStamp_ = t->worldChangeStamp();
   btCollisionObject* o = c->object_.get();
   o->setWorldTransform(ToBt(c->placedPosition_, c->placedRotation_));
   o->setInterpolationWorldTransform(o->getWorldTransform());
@@ -348,9 +349,13 @@ void PhysicsWorld::SyncTransforms() {
     bool wantsBody = rb && !dynamic_cast<MeshCollider*>(c);
     bool hasBody = btRigidBody::upcast(c->object_.get()) != nullptr;
     bool kinematicChanged = hasBody && rb && rb->isKinematic != c->object_->isKinematicObject();
-    if (wantsBody != hasBody || kinematicChanged || c->builtTrigger_ != c->isTrigger ||
-        !(c->transform()->lossyScale() == c->builtScale_) || !(c->center == c->builtCenter_) ||
-        c->shapeParams() != c->builtParams_) {
+    // Most colliders stand still: their world values, which cost a walk up the parents with
+    // matrices, are compared only when their Transform or an ancestor has changed since.
+    const uint64_t stamp = c->transform()->worldChangeStamp();
+    const bool mayHaveMoved = stamp != c->placedStamp_;
+    const bool rescaled = mayHaveMoved && !(c->transform()->lossyScale() == c->builtScale_);
+    if (wantsBody != hasBody || kinematicChanged || c->builtTrigger_ != c->isTrigger || rescaled ||
+        !(c->center == c->builtCenter_) || c->shapeParams() != c->builtParams_) {
       Rebuild(c);
       continue;
     }
@@ -359,8 +364,11 @@ void PhysicsWorld::SyncTransforms() {
       c->builtExclude_ = c->excludeLayers;
       world_->refreshBroadphaseProxy(c->object_.get());
     }
-    if (PlacedMoved(c)) Place(c);
-    ApplyBodySettings(c);
+    if (mayHaveMoved) {
+      if (PlacedMoved(c)) Place(c);
+      c->placedStamp_ = stamp;
+    }
+    ApplyBodySettings(c, rb);
   }
 }
 
@@ -384,6 +392,7 @@ void PhysicsWorld::WriteBackBodies() {
     // The Transform may round what it was given: compare with what it holds from now on.
     c->placedPosition_ = c->transform()->position();
     c->placedRotation_ = c->transform()->rotation();
+    c->placedStamp_ = c->transform()->worldChangeStamp();
   }
 }
 

@@ -24,6 +24,7 @@ class btTypedConstraint;
 namespace gv {
 
 class CharacterJoint;
+class Rigidbody;
 class Collider;
 
 // What a query looks for: the layers it sees and whether triggers count.
@@ -91,7 +92,9 @@ class PhysicsWorld final : public WorldModule {
   void Build(Collider* c);
   void Unbuild(Collider* c);
   void Place(Collider* c);
-  void ApplyBodySettings(Collider* c);
+  // `rb` is the collider's attached Rigidbody (null for none): finding it costs a search of the
+  // object's components, which the per-frame sync does once per collider.
+  void ApplyBodySettings(Collider* c, Rigidbody* rb);
   void WriteBackBodies();
   void DispatchContacts();
   void Deliver(const Contact& contact, bool enter);

@@ -6,17 +6,20 @@
 #include "player/content/AttachmentsDef.hpp"
 #include "player/content/EffectsDef.hpp"
 #include "player/content/GameplayCameraDef.hpp"
+#include "player/content/SoldierBodyDef.hpp"
 #include "player/content/WeaponCatalogue.hpp"
 
 namespace gv {
 
 // What the soldier's builder reads: his animation controller (content/animators/soldier.json),
-// his gear (content/player/attachments.json), the camera rig (content/cameras/gameplay_camera.json)
+// his gear (content/player/attachments.json), his size and the fight's aim heights
+// (content/player/soldier.json), the camera rig (content/cameras/gameplay_camera.json)
 // and the guns he can hold (content/weapons/); and what the pools of his shots are built from
 // (content/effects/effects.json).
 struct PlayerContent {
   std::shared_ptr<const AnimatorControllerDef> soldierAnimator;
   AttachmentsDef attachments;
+  SoldierBodyDef body;
   GameplayCameraDef camera;
   WeaponCatalogue weapons;
   EffectsDef effects;

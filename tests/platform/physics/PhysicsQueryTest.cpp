@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Core.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "support/TestWorld.hpp"
@@ -135,6 +137,47 @@ TEST_F(PhysicsScene, StaticColliderFollowsItsTransform) {
   EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
   wall->gameObject()->SetActive(false);
   EXPECT_FALSE(Physics::Raycast({0, 2, 0}, {0, 0, 1}, hit));
+}
+
+// The sync skips colliders whose Transform and ancestors have not changed: a change anywhere up the
+// chain must still carry the collider. A wall 10 m ahead sits under Arm under Rig; each row changes
+// one of them, then the ray from the origin straight ahead measures where the wall went.
+TEST(PhysicsFollow, AColliderFollowsEveryChangeOfItsAncestors) {
+  struct Row {
+    const char* change;
+    std::function<void(Transform& rig, Transform& arm)> apply;
+    float distance;  // metres to the wall's face, or -1 for no hit
+  };
+  const Row rows[] = {
+      {"rig moved", [](Transform& rig, Transform&) { rig.SetLocalPosition({0, 0, 5}); }, 14.5f},
+      {"arm turned round", [](Transform&, Transform& arm) { arm.SetLocalRotation(Quaternion::Euler(0, 180, 0)); }, -1},
+      {"rig stretched", [](Transform& rig, Transform&) { rig.SetLocalScale({1, 1, 2}); }, 19},
+      {"arm re-parented", [](Transform&, Transform& arm) {
+         GameObject* far = GameObject::Create("Far");
+         far->transform()->SetPosition({0, 0, 20});
+         arm.SetParent(far->transform(), false);
+       }, 29.5f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.change);
+    test::TestWorld tw;
+    Transform* rig = GameObject::Create("Rig")->transform();
+    Transform* arm = GameObject::Create("Arm", rig)->transform();
+    GameObject* wall = GameObject::Create("Wall", arm);
+    wall->transform()->SetLocalPosition({0, 2, 10});
+    wall->AddComponent<BoxCollider>()->size = {10, 4, 1};
+    tw.Step(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 2, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    r.apply(*rig, *arm);
+    tw.Step();
+    const bool found = Physics::Raycast({0, 2, 0}, {0, 0, 1}, hit);
+    EXPECT_EQ(found, r.distance >= 0);
+    if (found && r.distance >= 0) {
+      EXPECT_NEAR(hit.distance, r.distance, 1e-3f);
+    }
+  }
 }
 
 TEST_F(PhysicsScene, ClosestPoint) {
