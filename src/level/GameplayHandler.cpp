@@ -4,23 +4,28 @@
 #include <charconv>
 
 #include "level/AirstrikeManager.hpp"
+#include "level/CoverPoint.hpp"
 #include "level/LevelFlow.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "menus/LoadingScreen.hpp"
+#include "menus/RateUsPopUp.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/VibrationController.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/tween/Tweening.hpp"
 #include "platform/ui/UI.hpp"
+#include "platform/ui/UITweens.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "progress/DataSaver.hpp"
+#include "rewards/LevelsOnBar.hpp"
 #include "services/AdsManager.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/Controller.hpp"
@@ -203,21 +208,250 @@ Routine GameplayHandler::LootBoxWarmUp() {
 
 // [SECTION] Level flow: victory, defeat, the level timer
 
+// Runs once per level: a second clearing or a second reward screen leaving must not pay twice.
 void GameplayHandler::Victory() {
-  StopLevelTimer();
-  if (victoryTraced_) return;
-  victoryTraced_ = true;
+  if (victoryStarted_) return;
+  victoryStarted_ = true;
   Trace::Record({{"kind", "level"}, {"event", "victory"}});
+  if (characterActions && characterActions->currentWeapon)
+    missionCompleteWeaponName = characterActions->currentWeapon->gameObject()->name;
+  calculateTotalWinReward();
+  StopLevelTimer();
+  if (!AlreadySentEvents) {
+    AlreadySentEvents = true;
+    AnalyticsManager::CustomScreenEvent("Screen_Victory");
+    AnalyticsManager::ProgressionEvent(2, DataSaver::GlobalLevels);
+    SendLevelEndRecord(ProgressionType::LevelComplete);
+  }
+  isInAimState = false;
+  SetActive(VoiceOvers, false);
+  SetActive(AirstrikeBtn, false);
+  if (settingsManager) settingsManager->DisablebackgroundMusic();
+  const CoverPoint* stop = currentLevelObject ? currentLevelObject->currentCoverPoint.get() : nullptr;
+  const bool cutSceneStop = stop && stop->currentcover == Cover::hasLastCutscene;
+  StartCoroutine(DelayForVictory(cutSceneStop ? 0 : 1));
+}
+
+Routine GameplayHandler::DelayForVictory(float FirstDelay) {
+  const bool tutorial = currentLevelIndex == 0;
+  AimInAimOut(false);
+  co_await wait(FirstDelay);
+  if (tutorial) SetActive(MultiplierBarObj, false);
+  if (VictorySound) VictorySound->Play();
+  SetActive(AllOtherControls, false);
+  SetActive(LevelCompletePanel, true);
+  if (!comingFromBriefcaseReward && !tutorial) {
+    SetActive(ExtraVictoryAnimation, true);
+    co_await wait(kExtraVictorySeconds);
+    SetActive(ExtraVictoryAnimation, false);
+  }
+  SetActive(FailP, false);
+  SetActive(WinP, !tutorial);
+  SetActive(ResultsP, !tutorial);
+  if (rateUsPopUp) rateUsPopUp->CallFromGameplay();
+  if (!AlreadySeenRewarded && !AlreadySeenInter) {
+    AlreadySeenInter = true;
+    ShowInter("lvlcomplete_");
+    co_await wait(kAfterInterstitialSeconds);
+  }
+  if (!tutorial) {
+    if (levelsOnBar) levelsOnBar->EnableLevelsBar();
+    co_await wait(kProgressBarSeconds);
+  }
+  LevelWinReward();
+}
+
+void GameplayHandler::calculateTotalWinReward() {
+  const LevelsHandler* level = currentLevelObject;
+  TotalRewardPrivate = level ? level->LevelReward + kKillReward * level->TotalDefeatedEnemies : 0;
+}
+
+void GameplayHandler::LevelWinReward() {
+  if (currentLevelIndex == 0) {
+    CutsceneRewardUI();
+    return;
+  }
+  const LevelsHandler* level = currentLevelObject;
+  const int kills = level ? kKillReward * level->TotalDefeatedEnemies : 0;
+  const int reward = level ? level->LevelReward : 0;
+  const int total = kills + reward;
+  // Paid before the count-up runs: leaving the screen early loses nothing.
+  DataSaver::Cash = DataSaver::Cash + total;
+  UpdateCurrency();
+  CountUpWinReward(kills, reward, total);
+}
+
+// Kills, then the level reward, then the total, each counted up from 0 in a second with the
+// counting sound restarted; the multiplier bar shows as the total starts. The result screen's
+// continue button waits for the end of the count-up.
+void GameplayHandler::CountUpWinReward(int kills, int level, int total) {
+  auto restartCounting = [this] {
+    if (!CountingSound) return;
+    if (CountingSound->isPlaying()) CountingSound->Stop();
+    CountingSound->Play();
+  };
+  auto countUp = [this](const Handle<Text>& text, int to) {
+    return DOVirtual::Int(0, to, kCountUpSeconds, [text](int v) { SetText(text, std::to_string(v)); })
+        .SetEase(Ease::Linear)
+        .SetTarget(this);
+  };
+  restartCounting();
+  countUpTween_ = countUp(KillsCountText, kills).OnComplete([=, this] {
+    restartCounting();
+    countUpTween_ = countUp(LevelRewardText, level).OnComplete([=, this] {
+      restartCounting();
+      SetActive(MultiplierBarObj, true);
+      countUpTween_ = countUp(TotalRewardText, total).OnComplete([=, this] {
+        SetText(KillsCountText, std::to_string(kills));
+        SetText(LevelRewardText, std::to_string(level));
+        SetText(TotalRewardText, std::to_string(total));
+        SetActive(ContinueButton, true);
+      });
+    });
+  });
 }
 
 void GameplayHandler::Defeat() {
-  StopLevelTimer();
-  if (defeatTraced_) return;
-  defeatTraced_ = true;
   Trace::Record({{"kind", "level"}, {"event", "defeat"}});
+  StopLevelTimer();
+  SetActive(VoiceOvers, false);
+  isInAimState = false;
+  if (settingsManager) settingsManager->DisablebackgroundMusic();
+  if (DefeatSound && DataSaver::Sounds >= 0.1f) DefeatSound->Play();
+  LevelFailRewards();
+  SetActive(WinP, false);
+  SetActive(ResultsP, false);
+  SetActive(FailP, true);
+  SetActive(HUDCanvas, false);
+  SetActive(LevelCompletePanel, true);
+  SetActive(Set2Buttons, false);
+  SetActive(YouDiedObject, false);
+  SetActive(ReviveButton, true);
+  SetActive(DeadInObject, true);
+  Handle<Text> counter = ReviveCounterText;
+  reviveTween.Kill();
+  reviveTween = DOVirtual::Int(kReviveSeconds, 0, kReviveSeconds, [counter](int v) { SetText(counter, std::to_string(v)); })
+                    .SetEase(Ease::Linear)
+                    .SetTarget(this)
+                    .OnComplete([this] { ShowFailButtons(); });
+}
+
+// The countdown ran out without a revive: restart and home, and the level's fail events.
+void GameplayHandler::ShowFailButtons() {
+  SetActive(ReviveButton, false);
+  SetActive(DeadInObject, false);
+  SetActive(Set2Buttons, true);
+  SetActive(YouDiedObject, true);
+  AnalyticsManager::CustomScreenEvent("Screen_Failed");
+  AnalyticsManager::ProgressionEvent(3, DataSaver::GlobalLevels);
+  SendLevelEndRecord(ProgressionType::LevelFail);
+}
+
+void GameplayHandler::LevelFailRewards() {
+  const LevelsHandler* level = currentLevelObject;
+  const int defeats = level ? level->TotalDefeatedEnemies : 0;
+  const int headshots = level ? level->TotalHeadshots : 0;
+  // A second death in the same level pays only what was killed since the first.
+  const int head = kHeadshotReward * std::max(0, headshots - paidDefeatHeadshots_);
+  const int kills = kKillReward * std::max(0, defeats - paidDefeatKills_);
+  paidDefeatKills_ = std::max(paidDefeatKills_, defeats);
+  paidDefeatHeadshots_ = std::max(paidDefeatHeadshots_, headshots);
+  const int total = head + kills;
+  TotalRewardPrivate = total;
+  SetText(KillsCountText, std::to_string(kills));
+  SetText(LevelRewardText, "0");
+  SetText(HeadshotRewardText, std::to_string(head));
+  SetText(TotalRewardText, std::to_string(total));
+  DataSaver::Cash = DataSaver::Cash + total;
+  const std::string global = std::to_string(DataSaver::GlobalLevels);
+  AdjustEventsData balance;
+  balance.levelNumber = global;
+  balance.totalgold = std::to_string(DataSaver::Gold);
+  balance.totalcash = std::to_string(DataSaver::Cash);
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance, balance);
+  AdjustEventsData earn;
+  earn.levelNumber = global;
+  earn.asset = "Cash";
+  earn.asset_amount = std::to_string(total);
+  earn.asset_source = "level_failed";
+  earn.asset_type = "Free";
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Earn, earn);
+}
+
+void GameplayHandler::RevivePlayerADButton() {
+  Handle<GameplayHandler> self = this;
+  // The grant arrives on a later frame, possibly after the countdown ended: it still revives.
+  Controller::RewardedVideo(
+      [self](bool granted) {
+        if (!granted || !self) return;
+        self->IncreaseReviveUsed();
+        self->IncreaseRwdAdsWatched();
+        if (self->DefeatSound) self->DefeatSound->Stop();
+        self->RevivePlayerReward();
+      },
+      "RevivePlayer_" + std::to_string(DataSaver::GlobalLevels));
+}
+
+// Back to the same stop with the same counters; the timer, the music and the voices stay off.
+void GameplayHandler::RevivePlayerReward() {
+  SetActive(HUDCanvas, true);
+  reviveTween.Kill();  // without its completion: no fail events
+  if (characterActions) characterActions->RevivePlease();
+  SetActive(FailP, false);
+  SetActive(LevelCompletePanel, false);
+  FadeIn();
+  DOVirtual::DelayedCall(kSetAnimDelaySeconds, [self = Handle<GameplayHandler>(this)] {
+    if (self) self->SetAnim();
+  });
+}
+
+// The fader covers the screen and clears from it as the soldier gets up.
+void GameplayHandler::FadeIn() {
+  if (!Fader) return;
+  Fader->SetActive(true);
+  auto* image = Fader->GetComponent<Image>();
+  if (!image) return;
+  Color c = image->color;
+  c.a = 1;
+  image->color = c;
+  Handle<GameObject> fader = Fader;
+  faderTween_.Kill();
+  faderTween_ = DOFade(image, 0, kFaderSeconds).SetEase(Ease::Linear).OnComplete([fader] { SetActive(fader, false); });
+}
+
+void GameplayHandler::SetAnim() {
+  if (characterActions && characterActions->animator) characterActions->animator->SetInt("BackFromDead", 5);
+}
+
+void GameplayHandler::HomeAfterFail() {
+  ShowInter("lvlFailHome_");
+  Home();
+}
+
+// The level-end record: what the level took and used, and the balances at sending.
+void GameplayHandler::SendLevelEndRecord(ProgressionType type) {
+  AdjustEventsData r;
+  r.levelNumber = std::to_string(DataSaver::GlobalLevels);
+  r.levelPlaytime = std::to_string(static_cast<int>(totalPlaytime));
+  r.killCount = std::to_string(currentLevelObject ? currentLevelObject->TotalDefeatedEnemies : 0);
+  r.rewardedCount = std::to_string(totalRewardedAdsWatched);
+  r.interstitalCount = std::to_string(totalInterstitialAdsWatched);
+  r.health_used = std::to_string(totalHealthUsed);
+  r.airstrike_used = std::to_string(totalAirstrikeUsed);
+  r.grenade_used = std::to_string(totalGrenadeUsed);
+  r.mission_complete_weapon_name = missionCompleteWeaponName;
+  r.rwd_multiplier_used = std::to_string(totalmultiplierBarUsed);
+  r.rwd_watched_for_health = std::to_string(totalRWDWatechedForHealth);
+  r.rwd_watched_for_airstrike = std::to_string(totalRWDWatechedForAirstrike);
+  r.rwd_watched_for_grenade = std::to_string(totalRWDWatechedForGrenade);
+  r.revive_count = std::to_string(totalReviveCount);
+  r.totalcash = std::to_string(DataSaver::Cash);
+  r.totalgold = std::to_string(DataSaver::Gold);
+  AnalyticsManager::AdjustProgressionEvent(type, r);
 }
 
 void GameplayHandler::StopLevelTimer() {
+
   if (!isTimerRunning) return;
   isTimerRunning = false;
   totalPlaytime = Time::time() - levelStartTime;

@@ -34,6 +34,7 @@ class Spawner;
 class Slider;
 class Text;
 class VibrationController;
+enum class ProgressionType;
 
 // The controller of the level being played, reached through `instance` by nearly every component
 // of the level. It selects and activates the level object of the stored level index, prepares and
@@ -205,12 +206,34 @@ class GameplayHandler : public Behaviour {
   void AimInAimOut(bool aimin);
 
   // [SECTION] Level flow: victory, defeat, the level timer
-  // Each is traced once per level ({"kind":"level","event":"victory"}); the flows behind them come
-  // with the victory and defeat screens.
+  // The victory runs once per level and is traced as {"kind":"level","event":"victory"}: its events,
+  // the timed result screen and the cash count-up. Every death opens the defeat screen
+  // ({"kind":"level","event":"defeat"}) with its five-second revive offer.
   void Victory();
+  Routine DelayForVictory(float FirstDelay);  // seconds of game time before the victory panel
+  // Pays the level's cash at once and counts kills, level reward and total up on the result screen.
+  void LevelWinReward();
+  void calculateTotalWinReward();
   void Defeat();
+  // Pays the kills (and head shots) of the level that no earlier defeat of it has paid.
+  void LevelFailRewards();
+  void RevivePlayerADButton();
+  void RevivePlayerReward();
+  void SetAnim();
+  void HomeAfterFail();
   // Stops the timer once and keeps the game time played in totalPlaytime.
   void StopLevelTimer();
+
+  static constexpr int kKillReward = 40;      // cash per defeat counted in the level
+  static constexpr int kHeadshotReward = 20;  // cash per head-shot kill, paid on defeat only
+  static constexpr int kReviveSeconds = 5;    // the revive countdown, shown from 5 down to 0
+  // The victory's timeline, in seconds of game time.
+  static constexpr float kExtraVictorySeconds = 1.7f;
+  static constexpr float kAfterInterstitialSeconds = 0.2f;
+  static constexpr float kProgressBarSeconds = 1.2f;
+  static constexpr float kCountUpSeconds = 1;  // each of the three count-ups
+  static constexpr float kSetAnimDelaySeconds = 2;
+  static constexpr float kFaderSeconds = 1;  // the fade back in after a revive
 
   // [SECTION] HUD services
   void UpdateCurrency();
@@ -280,8 +303,16 @@ class GameplayHandler : public Behaviour {
 
   int shownLevelIndex_ = 0;
   bool nextRequested_ = false;
-  bool victoryTraced_ = false;
-  bool defeatTraced_ = false;
+  void SendLevelEndRecord(ProgressionType type);
+  void CountUpWinReward(int kills, int level, int total);
+  void ShowFailButtons();
+  void FadeIn();
+
+  bool victoryStarted_ = false;
+  int paidDefeatKills_ = 0;      // defeats of the level already paid by a defeat screen
+  int paidDefeatHeadshots_ = 0;  // head-shot kills of the level already paid by a defeat screen
+  Tween countUpTween_;
+  Tween faderTween_;
   Tween reloadFillTween_;
   Tween secondSlotFlareTween_;
 };

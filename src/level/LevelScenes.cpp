@@ -159,9 +159,9 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->CharacterMesh = {soldier.body};
   h->VoiceOvers = Named("VoiceOvers", false);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
-  h->VictorySound = Sound("VictorySound", BuiltinClips::kClick);
-  h->DefeatSound = Sound("DefeatSound", BuiltinClips::kClick);
-  h->CountingSound = Sound("CountingSound", BuiltinClips::kClick);
+  h->VictorySound = Sound("VictorySound", BuiltinClips::kVictory);
+  h->DefeatSound = Sound("DefeatSound", BuiltinClips::kDefeat);
+  h->CountingSound = Sound("CountingSound", BuiltinClips::kCountTick);
   h->BriefcaseOpenSound = Sound("BriefcaseOpenSound", BuiltinClips::kClick);
   h->ClaimSound = Sound("ClaimSound", BuiltinClips::kClick);
   h->AllRandomSoundForUI = Sound("AllRandomSoundForUI", nullptr);
@@ -256,7 +256,8 @@ void BindButtons(GameplayHandler* h, const ObjectIndex& ui) {
   OnClick(ui, "SkipLevelButton", h, [](GameplayHandler& g) { g.SkipLevel(); });
   OnClick(ui, "ContinueButton", h, [](GameplayHandler& g) { g.Next(); });
   OnClick(ui, "FailRestartButton", h, [](GameplayHandler& g) { g.Restart(); });
-  OnClick(ui, "FailHomeButton", h, [](GameplayHandler& g) { g.Home(); });
+  OnClick(ui, "FailHomeButton", h, [](GameplayHandler& g) { g.HomeAfterFail(); });
+  OnClick(ui, "ReviveButton", h, [](GameplayHandler& g) { g.RevivePlayerADButton(); });
   OnClick(ui, "UIWeapon1", h, [](GameplayHandler& g) { g.SwitchWeapon(0); });
   OnClick(ui, "UIWeapon2", h, [](GameplayHandler& g) { g.SwitchWeapon(1); });
   OnClick(ui, "ReloadBtn", h, [](GameplayHandler& g) { g.ReloadWeapon(); });

@@ -234,6 +234,23 @@ class ControllerScene {
     gh->StartingCutsceneCanvas = object("StartingCutsceneCanvas")->AddComponent<CanvasGroup>();
     gh->LastCutsceneRewardPanelCutsceneCanvas =
         object("LastCutsceneRewardCanvas")->AddComponent<CanvasGroup>();
+    // The result screen, beside the HUD: the defeat hides the HUD and shows it.
+    gh->LevelCompletePanel = UI::CreateObject("LevelCompletePanel", nullptr, false);
+    Transform* result = gh->LevelCompletePanel->transform();
+    for (auto [field, name] : {std::pair{&gh->WinP, "WinP"}, {&gh->FailP, "FailP"}, {&gh->ResultsP, "ResultsP"},
+                               {&gh->ExtraVictoryAnimation, "ExtraVictoryAnimation"},
+                               {&gh->MultiplierBarObj, "MultiplierBarObj"}, {&gh->ContinueButton, "ContinueButton"},
+                               {&gh->ReviveButton, "ReviveButton"}, {&gh->Set2Buttons, "Set2Buttons"},
+                               {&gh->DeadInObject, "DeadInObject"}, {&gh->YouDiedObject, "YouDiedObject"}})
+      *field = object(name, result, false);
+    gh->KillsCountText = text("KillsCountText", result);
+    gh->HeadshotRewardText = text("HeadshotRewardText", result);
+    gh->LevelRewardText = text("LevelRewardText", result);
+    gh->TotalRewardText = text("TotalRewardText", result);
+    gh->ReviveCounterText = text("ReviveCounterText", result);
+    gh->Fader = object("Fader", nullptr, false);
+    gh->Fader->AddComponent<Image>();
+    gh->VoiceOvers = object("VoiceOvers");
     Slider* slider = object("SensitivitySlider")->AddComponent<Slider>();
     slider->SetMinValue(0.5f);
     slider->SetMaxValue(10);

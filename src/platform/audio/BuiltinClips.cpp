@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "platform/audio/AudioSynth.hpp"
 
@@ -84,6 +85,29 @@ AudioClipRef RocketLaunch() {
   return Finish(BuiltinClips::kRocketLaunch, s, 0.9f);
 }
 
+// A short line of notes, each `step` seconds after the last and ringing for `ring` seconds: the
+// rising fanfare of a won level, the falling one of a lost level.
+AudioClipRef Jingle(const char* name, std::initializer_list<int> notes, double step, double ring, Wave wave) {
+  const double seconds = step * static_cast<double>(notes.size() - 1) + ring;
+  AudioSynth s(seconds);
+  double at = 0;
+  for (int note : notes) {
+    const double hz = AudioSynth::NoteHz(note);
+    s.Tone(at, ring, hz, hz, wave, 0.5f, {0.005, ring * 0.6, 0.05});
+    s.Tone(at, ring, hz * 2, hz * 2, Wave::Sine, 0.15f, {0.005, ring * 0.4, 0.05});
+    at += step;
+  }
+  return Finish(name, s, 0.7f);
+}
+
+// The tick of a counter running up, and the brighter ring of a coin.
+AudioClipRef Tick(const char* name, double hz, double seconds) {
+  AudioSynth s(seconds);
+  s.Tone(0, seconds, hz, hz, Wave::Sine, 0.6f, {0.001, seconds * 0.5, 0.01});
+  s.Tone(0, seconds, hz * 1.5, hz * 1.5, Wave::Triangle, 0.25f, {0.001, seconds * 0.3, 0.01});
+  return Finish(name, s, 0.6f);
+}
+
 // A loop of four chords, `beatsPerChord` beats each: a bass note on every beat, an arpeggio of the
 // chord in eighth notes, and with `drums` a kick on the beat and a hat between beats.
 struct Song {
@@ -143,6 +167,10 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Reload(kShotgunReload, 1.6, 5, 600, 91),
       RocketLaunch(),
       Reload(kLauncherReload, 1.2, 2, 400, 101),
+      Jingle(kVictory, {60, 64, 67, 72, 76}, 0.12, 0.6, Wave::Square),
+      Jingle(kDefeat, {64, 60, 57, 52}, 0.25, 0.8, Wave::Triangle),
+      Tick(kCountTick, 1800, 0.05),
+      Tick(kCoin, 2600, 0.15),
   };
 }
 

@@ -26,6 +26,10 @@ struct BuiltinClips {
   static constexpr const char* kShotgunReload = "shotgun_reload";
   static constexpr const char* kRocketLaunch = "rocket_launch";
   static constexpr const char* kLauncherReload = "launcher_reload";
+  static constexpr const char* kVictory = "victory";
+  static constexpr const char* kDefeat = "defeat";
+  static constexpr const char* kCountTick = "count_tick";
+  static constexpr const char* kCoin = "coin";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();
