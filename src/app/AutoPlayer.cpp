@@ -11,7 +11,7 @@ namespace {
 
 // How far under a marker the body is, in screen pixels, tried in this order while shots miss:
 // the marker floats over the head, and how far depends on the distance and the zoom.
-constexpr float kAimDrops[] = {45, 75, 25, 105, 10, 140};
+constexpr float kAimDrops[] = {35, 50, 25, 65, 15, 80};
 constexpr int kAimDropCount = static_cast<int>(std::size(kAimDrops));
 constexpr int kMissesBeforeNextDrop = 3;
 constexpr float kHitWindow = 0.4f;          // unscaled seconds from a shot to its hit marker
@@ -21,9 +21,11 @@ constexpr float kOnTarget = 6;              // pixels: close enough to stop drag
 constexpr float kKeepTargetRadius = 90;     // pixels a marker may move between frames and stay the target
 constexpr int kLowHealth = 35;              // the health number at which it ducks when hit
 constexpr float kLookAroundAfter = 1.0f;    // unscaled seconds without a marker before the aim is let go
-constexpr float kLauncherAimTime = 0.9f;    // unscaled seconds of aiming before the rocket is let go
+constexpr float kLauncherAimTime = 1.6f;    // unscaled seconds of aiming before the rocket is let go
 constexpr float kLauncherSteadyTime = 0.3f; // on target this long
 constexpr float kGiveUpAfter = 60;          // unscaled seconds with nothing to press
+constexpr float kRegripTime = 0.25f;        // unscaled seconds from lifting the aim finger to the next touch
+constexpr float kSilentGunTime = 2.0f;      // unscaled seconds held on target without a shot
 
 float Sign(float v) { return v > 0 ? 1.f : v < 0 ? -1.f : 0.f; }
 
@@ -130,7 +132,16 @@ void AutoPlayer::AimAndFire() {
     return;
   }
   Drag(error);
-  if (view_.launcher) FireLauncherWhenSteady(error);
+  if (view_.launcher) {
+    FireLauncherWhenSteady(error);
+    return;
+  }
+  // Held on a target and the gun stays silent: the soldier is not out of cover, press again.
+  const float quietSince = std::max({fingerDownAt_, lastShotAt_, lastReloadAt_});
+  if (fingerDown_ && now - quietSince > kSilentGunTime) {
+    Lift();
+    ++regrips_;
+  }
 }
 
 // [SECTION] Aiming
@@ -219,6 +230,7 @@ void AutoPlayer::Drag(Vector2 error) {
 
 void AutoPlayer::NoteShotsAndHits() {
   const float now = Time::unscaledTime();
+  if (view_.reloading) lastReloadAt_ = now;
   // A shot is a round gone from the gun in the hands; a hit is the hit marker after it.
   const int slot = view_.selectedSlot >= 0 ? view_.selectedSlot : 0;
   const int ammo = view_.launcher ? view_.launcherAmmo : view_.ammo[slot];
@@ -275,6 +287,8 @@ void AutoPlayer::Lift() {
   fingerDown_ = false;
   lastMove_ = {};
   lastMoveSeen_ = {};
+  // A finger takes a moment to come down again; the soldier's duck back into cover is under way.
+  Pause(kRegripTime);
 }
 
 void AutoPlayer::Pause(float seconds) { busyUntil_ = std::max(busyUntil_, Time::unscaledTime() + seconds); }
@@ -299,6 +313,7 @@ void AutoPlayer::TraceSummary() const {
                       {"shots", shots_},
                       {"hits", hits_},
                       {"covers", covers_},
+                      {"regrips", regrips_},
                       {"revivePresses", revivesPressed_},
                       {"restartPresses", restartsPressed_}};
   if (!gaveUp_.empty()) record["gaveUp"] = gaveUp_;

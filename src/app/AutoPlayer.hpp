@@ -85,13 +85,14 @@ class AutoPlayer : public Behaviour {
   bool lastLauncher_ = false;
   bool hitMarkerSeen_ = false;
   float lastShotAt_ = -1;
+  float lastReloadAt_ = -1;
   bool shotAwaitingHit_ = false;
   // Health seen: what was lost, and the number at which it last took cover.
   int lastHealth_ = -1;
   int healthLost_ = 0;
   float lastHurtAt_ = -100;
   int coverHealth_ = 101;
-  int shots_ = 0, hits_ = 0, covers_ = 0, revivesPressed_ = 0, restartsPressed_ = 0;
+  int shots_ = 0, hits_ = 0, covers_ = 0, regrips_ = 0, revivesPressed_ = 0, restartsPressed_ = 0;
   float nothingToDoSince_ = -1;     // unscaled seconds with neither an aim nor a result button
   std::string gaveUp_;
   bool continuePressed_ = false;

@@ -10,7 +10,7 @@ namespace gv {
 const char* const PlayerView::kNames[kNameCount] = {
     "AimAndFireBtn", "ContinueButton", "ReviveButton", "FailRestartButton", "UIWeapon1", "UIWeapon2",
     "UIWeaponHighlighter1", "UIWeaponHighlighter2", "Crosshair", "HitEffect", "EnemyIndicators",
-    "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText",
+    "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText", "ReloadImageObject", "ReloadingText",
 };
 
 namespace {
@@ -105,6 +105,7 @@ void PlayerView::Refresh() {
   if (GameObject* c = Shown(kCrosshair))
     if (auto* rect = c->GetComponent<RectTransform>()) crosshair = Centre(rect->ScreenRect());
   hitMarker = Shown(kHitEffect) != nullptr;
+  reloading = Shown(kReloadRing) || Shown(kReloadText);
   ReadMarkers();
   health = Number(kHealth);
   ammo[0] = Number(kRifleAmmo);

@@ -34,6 +34,7 @@ class PlayerView {
   bool launcher = false;             // the launcher's rounds are shown: it is in the hands
   int launcherAmmo = -1;
   bool hitMarker = false;            // the crosshair's hit marker pulses
+  bool reloading = false;            // the reload ring or text is shown
 
   // Reads the screen of this frame.
   void Refresh();
@@ -41,7 +42,7 @@ class PlayerView {
  private:
   enum Name {
     kAimButton, kContinue, kRevive, kFailRestart, kSlot1, kSlot2, kHighlighter1, kHighlighter2,
-    kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kNameCount
+    kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText, kNameCount
   };
   static const char* const kNames[kNameCount];
 

@@ -127,7 +127,8 @@ void PrintBands(const std::vector<PlaytestRow>& rows, std::ostream& out) {
       health += r->healthLost;
     }
     const auto n = static_cast<double>(members.size());
-    out << "levels " << band * 10 + 1 << "-" << band * 10 + 10 << ": " << members.size() << " won, mean fight "
+    out << "levels " << band * 10 + 1 << "-" << std::min(band * 10 + 10, kLastLevel) << ": " << members.size()
+        << " won, mean fight "
         << Fixed(fight / n, 1) << " s, mean health lost " << Fixed(health / n, 1) << "\n";
   }
 }
