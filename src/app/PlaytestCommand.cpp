@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <fstream>
@@ -23,13 +24,13 @@ constexpr int kLastLevel = 35;  // level 0, the tutorial, is not played by the b
 
 constexpr const char* kUsageText =
     "usage: gunvale playtest [--levels A-B] [--seeds A-B] [--jobs N] [--json FILE]\n"
-    "  --levels A-B  level indices to play (default 1-35; one number for one level)\n"
+    "  --levels A-B  level indices to play (default 1-35); also N, or a list such as 2,12,20-22\n"
     "  --seeds A-B   seeds to try in turn, the next only after a loss (default 1-3)\n"
     "  --jobs N      runs at once (default half the cores)\n"
     "  --json FILE   also write the rows as a JSON list\n";
 
 struct Options {
-  int firstLevel = 1, lastLevel = kLastLevel;
+  std::vector<int> levels;
   uint32_t firstSeed = 1, lastSeed = 3;
   int jobs = 1;
   std::filesystem::path json;
@@ -46,6 +47,23 @@ bool ParseRange(const std::string& text, uint32_t& first, uint32_t& last) {
   if (dash == std::string::npos) return ParseWhole(text, first) && ParseWhole(text, last);
   return ParseWhole(std::string_view(text).substr(0, dash), first) &&
          ParseWhole(std::string_view(text).substr(dash + 1), last) && first <= last;
+}
+
+// "2,12,20-22": each item a level index or a range, in order, each level once.
+bool ParseLevels(const std::string& text, std::vector<int>& levels) {
+  levels.clear();
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    uint32_t first = 0, last = 0;
+    if (!ParseRange(item, first, last) || last > kLastLevel) return false;
+    for (uint32_t level = first; level <= last; ++level)
+      if (std::find(levels.begin(), levels.end(), static_cast<int>(level)) == levels.end())
+        levels.push_back(static_cast<int>(level));
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
 }
 
 int Usage(std::ostream& err, const std::string& problem) {
@@ -70,12 +88,11 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     const std::string& v = args[++i];
     uint32_t first = 0, last = 0;
     if (a == "--levels") {
-      if (!ParseRange(v, first, last) || last > kLastLevel) {
-        code = Usage(err, Cat("--levels takes level indices A-B from 0 to ", kLastLevel, ", not \"", v, "\""));
+      if (!ParseLevels(v, o.levels)) {
+        code = Usage(err, Cat("--levels takes level indices from 0 to ", kLastLevel,
+                              " as A-B, N or a list such as 2,12,20-22, not \"", v, "\""));
         return std::nullopt;
       }
-      o.firstLevel = static_cast<int>(first);
-      o.lastLevel = static_cast<int>(last);
     } else if (a == "--seeds") {
       if (!ParseRange(v, first, last)) {
         code = Usage(err, Cat("--seeds takes seeds A-B (whole numbers, A no more than B), not \"", v, "\""));
@@ -93,6 +110,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.json = v;
     }
   }
+  if (o.levels.empty())
+    for (int level = 1; level <= kLastLevel; ++level) o.levels.push_back(level);
   return o;
 }
 
@@ -167,8 +186,7 @@ int RunPlaytestCommand(const std::vector<std::string>& args, std::ostream& out, 
   }
 
   std::deque<std::pair<int, uint32_t>> pending;  // (level, seed), each level on its first seed
-  for (int level = options->firstLevel; level <= options->lastLevel; ++level)
-    pending.emplace_back(level, options->firstSeed);
+  for (const int level : options->levels) pending.emplace_back(level, options->firstSeed);
   const size_t levels = pending.size();
   std::map<int, PlaytestRow> rows;  // the last run of each level
   std::vector<std::unique_ptr<PlaytestRun>> running;
