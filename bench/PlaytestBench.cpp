@@ -16,6 +16,7 @@
 
 #include "app/AutoPlayer.hpp"
 #include "app/Scenes.hpp"
+#include "level/EnvironmentNavigation.hpp"
 #include "level/GameContent.hpp"
 #include "menus/MenuScenes.hpp"
 #include "platform/core/Core.hpp"
@@ -42,6 +43,8 @@ struct Game {
     std::vector<std::string> errors;
     if (!GameContent::loaded() && !GameContent::Load(ContentCatalogue::DefaultDirectory(), errors)) std::abort();
     ConfigureServices(dir, AdFillMode::Fill);
+    // Built once and then read, as a player's second start does.
+    EnvironmentNavigation::SetCacheDirectory(dir / "navmesh");
   }
   ~Game() {
     Trace::SetSink(nullptr);
@@ -68,8 +71,8 @@ int BusiestLevel() {
 void BM_BotPlaysLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   Game game;
-  int64_t frames = 0;
-  double seconds = 0;
+  int64_t frames = 0, playFrames = 0;
+  double seconds = 0, playSeconds = 0;
   bool won = false;
   for (auto _ : state) {
     World world;
@@ -92,16 +95,25 @@ void BM_BotPlaysLevel(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     const int64_t cap = static_cast<int64_t>(kCapSeconds / World::kHeadlessFrame);
     int64_t n = 0;
+    // The loading panel and the level's scenes first: their frames count for the speed, as in
+    // the playtest, but not for the logic time of a played frame.
+    for (; n < cap && !SceneManager::GetSceneByName("Gunvale Controller"); ++n) world.Step(World::kHeadlessFrame);
+    const auto played = std::chrono::steady_clock::now();
+    const int64_t loadFrames = n;
     for (; n < cap && !won; ++n) world.Step(World::kHeadlessFrame);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = std::chrono::steady_clock::now();
+    seconds += std::chrono::duration<double>(end - start).count();
+    playSeconds += std::chrono::duration<double>(end - played).count();
     frames += n;
+    playFrames += n - loadFrames;
     Trace::SetSink(nullptr);
   }
   state.counters["level"] = level;
   state.counters["won"] = won;
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["speed"] = static_cast<double>(frames) / 60.0 / seconds;
-  state.counters["logic_ms_per_frame"] = 1000.0 * seconds / static_cast<double>(frames);
+  state.counters["logic_ms_per_frame"] = 1000.0 * playSeconds / static_cast<double>(playFrames);
+  state.counters["play_speed"] = static_cast<double>(playFrames) / 60.0 / playSeconds;
 }
 BENCHMARK(BM_BotPlaysLevel)->Arg(2)->Arg(BusiestLevel())->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -27,6 +27,22 @@ constexpr double kStopGraceSeconds = 10;  // real seconds a child has to end aft
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Copies the files of `from` missing in `to` (made when missing), each through a temporary name,
+// so a reader of `to` never sees half a file. Errors leave a file out: it is only a cache.
+void CopyMissingFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(from, ec)) return;
+  std::filesystem::create_directories(to, ec);
+  for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
+    if (!entry.is_regular_file(ec) || entry.path().extension() == ".tmp") continue;
+    const auto target = to / entry.path().filename();
+    if (std::filesystem::exists(target, ec)) continue;
+    const auto temp = target.string() + ".tmp";
+    if (std::filesystem::copy_file(entry.path(), temp, std::filesystem::copy_options::overwrite_existing, ec))
+      std::filesystem::rename(temp, target, ec);
+  }
+}
+
 std::string LastLine(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::string line, last;
@@ -102,7 +118,10 @@ std::string PlaytestRow::Json() const {
 
 PlaytestRun::PlaytestRun(std::filesystem::path binary, std::filesystem::path workDir, int level, uint32_t seed,
                          Caps caps)
-    : binary_(std::move(binary)), dir_(workDir / Cat("level-", level, "-seed-", seed)), caps_(caps) {
+    : binary_(std::move(binary)),
+      dir_(workDir / Cat("level-", level, "-seed-", seed)),
+      navCache_(workDir / "navmesh"),
+      caps_(caps) {
   row_.level = level;
   row_.seed = seed;
 }
@@ -121,6 +140,8 @@ bool PlaytestRun::PrepareDataDirectory(std::string& error) const {
     error = Cat("the data directory ", dir_, " cannot be created: ", ec.message());
     return false;
   }
+  // The environments' navigation meshes built by the runs before: each is built once, not once a run.
+  CopyMissingFiles(navCache_, dir_ / "navmesh");
   // The level itself, its global index and the privacy notice come with --level.
   std::ostringstream out, err;
   if (RunPrefsCommand({"set", std::string(DataSaver::SecondWeaponSlotString), "1"}, dir_, out, err) != 0) {
@@ -209,6 +230,7 @@ bool PlaytestRun::Poll() {
 }
 
 void PlaytestRun::Finish(int status) {
+  CopyMissingFiles(dir_ / "navmesh", navCache_);
   ReadTrace();
   if (!partialLine_.empty()) row_.Read(partialLine_);
   row_.realSeconds = Seconds(std::chrono::steady_clock::now() - startedAt_);

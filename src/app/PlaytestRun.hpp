@@ -71,6 +71,7 @@ class PlaytestRun {
   void Finish(int status);
 
   std::filesystem::path binary_, dir_;
+  std::filesystem::path navCache_;  // shared by the runs, filled by the parent only
   Caps caps_;
   PlaytestRow row_;
   pid_t pid_ = -1;
