@@ -51,6 +51,49 @@ def crosshair():
         image("HitEffect", 30, 30, 40, 40, raycastTarget=False, active=False, color=[1, 0.2, 0.2, 1]),
     ])
 
+def levels_bar():
+    """The won level's mission under the result texts: a bar whose fill runs to the won level, and
+    the game's row of level icons (the last one larger, with the mission's name) over it with an
+    arrow under each, built from the templates below on the icon parent (the bar's length). The
+    arrows take the grey or the green look; a ring marks the won level's arrow."""
+    quiet = dict(raycastTarget=False)
+    return node("LevelsBar", "panel", 40, 8, 720, 250, [
+        image("LevelsBarBack", 0, 80, 720, 16, color=[0.22, 0.24, 0.27, 1], **quiet),
+        image("LevelsBarFill", 0, 80, 720, 16, filled=True, fillAmount=0, color=[0.3, 0.85, 0.35, 1], **quiet),
+        node("LevelIconParent", "panel", 0, 80, 720, 16),
+        node("LevelsBarTemplates", "panel", 0, 0, 10, 10, [
+            image("LevelIconTemplate", 0, 0, 50, 50, color=[0.25, 0.3, 0.38, 1], children=[
+                image("LevelIconPicture", 5, 5, 40, 40, color=[0.85, 0.8, 0.6, 1], **quiet)], **quiet),
+            image("LastLevelIconTemplate", 0, 0, 80, 80, color=[0.45, 0.36, 0.12, 1], children=[
+                image("LastLevelIconPicture", 8, 8, 64, 64, color=[1, 0.85, 0.4, 1], **quiet),
+                text("LastLevelIconName", -60, 82, 200, 30, "", fontSize=24)], **quiet),
+            image("LevelArrowTemplate", 0, 0, 24, 24, children=[
+                image("Marker", -6, -6, 36, 36, sprite="LevelMarkerRing", active=False, **quiet)], **quiet),
+            image("ArrowGreyLook", 0, 0, 24, 24, sprite="LevelArrowGrey", color=[0.5, 0.5, 0.52, 1], **quiet),
+            image("ArrowGreenLook", 0, 0, 24, 24, sprite="LevelArrowGreen", color=[0.3, 0.85, 0.35, 1], **quiet),
+        ], active=False),
+    ])
+
+MULTIPLIERS = (2, 3, 5, 3, 2)
+
+def multiplier_bar():
+    """Five fields x2 x3 x5 x3 x2 with the arrow under them, the reward button to their right inside
+    the bar's row (clear of the continue button under it and of the HUD's aim button, which stays on
+    screen after a victory) with its flare behind it, and the celebration panel over the row.
+    content/rewards/reward_bars.json names the fields and picks the bar that drives them."""
+    quiet = dict(raycastTarget=False)
+    colours = {2: [0.2, 0.45, 0.8, 1], 3: [0.55, 0.3, 0.75, 1], 5: [0.9, 0.62, 0.12, 1]}
+    fields = [image("MultiplierField%d" % i, 5 + 110 * i, 25, 100, 60, color=colours[m], children=[
+        text("MultiplierLabel%d" % i, 0, 0, 100, 60, "x%d" % m, fontSize=32)], **quiet)
+        for i, m in enumerate(MULTIPLIERS)]
+    return node("MultiplierBarObj", "panel", 560, 200, 800, 90, fields + [
+        image("MultiplierArrow", 43, 0, 24, 22, color=[1, 0.92, 0.3, 1], **quiet),
+        image("Flare", 560, -8, 250, 106, color=[1, 0.85, 0.3, 0.35], **quiet),
+        button("RewardMultiplyButton", 570, 0, 230, 90, [text("RewardMultiplyText", 0, 0, 230, 90, "Multiply")]),
+        image("ParticlePanel", 0, 0, 800, 90, color=[0.95, 0.75, 0.2, 0.95], active=False, children=[
+            text("ParticlePanelAmountText", 0, 0, 800, 90, "", fontSize=40, color=[0.15, 0.1, 0.02, 1])], **quiet),
+    ], active=False)
+
 def gameplay_hud():
     hud = full("HUDCanvas", [
         text("CashCurrencyText", 40, 990, 240, 60, "0"),
@@ -127,14 +170,20 @@ def gameplay_hud():
     result = full("LevelCompletePanel", [
         node("WinP", "panel", 560, 760, 800, 200, [text("WinText", 0, 0, 800, 200, "Victory")], active=False),
         node("FailP", "panel", 560, 760, 800, 200, [text("FailText", 0, 0, 800, 200, "Defeat")], active=False),
-        node("ResultsP", "panel", 560, 300, 800, 440, [
-            text("KillsCountText", 0, 360, 800, 60, "0"),
-            text("HeadshotRewardText", 0, 290, 800, 60, "0"),
-            text("LevelRewardText", 0, 220, 800, 60, "0"),
-            text("TotalRewardText", 0, 150, 800, 60, "0"),
-        ], active=False),
+        # The rows of what the level paid, over the mission's progress bar.
+        node("ResultsP", "image", 560, 300, 800, 440, [
+            text("KillsLabel", 40, 395, 400, 45, "Kills"),
+            text("KillsCountText", 440, 395, 320, 45, "0"),
+            text("HeadshotLabel", 40, 350, 400, 45, "Head shots"),
+            text("HeadshotRewardText", 440, 350, 320, 45, "0"),
+            text("LevelRewardLabel", 40, 305, 400, 45, "Level reward"),
+            text("LevelRewardText", 440, 305, 320, 45, "0"),
+            text("TotalLabel", 40, 260, 400, 45, "Total"),
+            text("TotalRewardText", 440, 260, 320, 45, "0"),
+            levels_bar(),
+        ], active=False, color=[0.1, 0.11, 0.13, 0.85], raycastTarget=False),
         node("ExtraVictoryAnimation", "panel", 0, 0, 10, 10, active=False),
-        node("MultiplierBarObj", "panel", 560, 200, 800, 90, active=False),
+        multiplier_bar(),
         button("ContinueButton", 760, 60, 400, 120, [text("ContinueText", 0, 0, 400, 120, "Continue")], active=False),
         button("ReviveButton", 760, 400, 400, 120, [text("ReviveCounterText", 0, 0, 400, 120, "5")], active=False),
         node("Set2Buttons", "panel", 560, 60, 800, 140, [
@@ -142,9 +191,9 @@ def gameplay_hud():
             button("FailHomeButton", 420, 0, 380, 140, [text("FailHomeText", 0, 0, 380, 140, "Home")]),
         ], active=False),
         full("Fader", kind="image", active=False, raycastTarget=False, color=[0, 0, 0, 1]),
-        node("DeadInObject", "panel", 560, 500, 800, 100, active=False),
+        node("DeadInObject", "panel", 560, 520, 800, 80, [text("DeadInText", 0, 0, 800, 80, "Revive in")], active=False),
         node("YouDiedObject", "panel", 560, 600, 800, 100, [text("YouDiedText", 0, 0, 800, 100, "You died")], active=False),
-    ], active=False)
+    ], active=False, kind="image", color=[0, 0, 0, 0.55])
     starting = full("StartingCutsceneCanvas", [
         full("StartingCutScenePanel", [text("CutSceneButtonText", 760, 60, 400, 100, "Skip")], active=False),
     ], canvasGroup=True, alpha=0)

@@ -10,6 +10,7 @@
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
+#include "rewards/content/RewardBarsLoader.hpp"
 
 namespace gv {
 namespace {
@@ -19,6 +20,7 @@ struct Loaded {
   GameContent::Layouts layouts;
   PlayerContent player;
   EnemyContent enemy;
+  RewardBarsDef rewards;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -77,6 +79,16 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);
 }
 
+// The reward bars, and their fields against the controller's layout when that loaded.
+void LoadRewards(const std::filesystem::path& contentDir, const UiNode* controllerLayout, RewardBarsDef& out,
+                 std::vector<std::string>& errors) {
+  const auto file = contentDir / RewardBarsLoader::kRelativePath;
+  if (!Take(RewardBarsLoader::Load(file), out, errors) || !controllerLayout) return;
+  const auto layoutName = (contentDir / "ui" / "gunvale_controller.json").string();
+  for (const auto& e : RewardBarsLoader::CheckAgainstLayout(out, *controllerLayout, file.string(), layoutName))
+    errors.push_back(e.ToString());
+}
+
 }  // namespace
 
 bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
@@ -91,11 +103,12 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   LoadLayout(ui / "splash.json", loaded->layouts.splash, errors);
   LoadLayout(ui / "menu.json", loaded->layouts.menu, errors);
   LoadLayout(ui / "level_start.json", loaded->layouts.levelStart, errors);
-  LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors);
+  const bool controllerLayout = LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors);
   LoadLayout(ui / "enemy_marker.json", loaded->layouts.enemyMarker, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
   LoadPlayer(contentDir, loaded->player, errors);
   Take(EnemyContentLoader::Load(contentDir), loaded->enemy, errors);
+  LoadRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->rewards, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);
   return true;
@@ -127,9 +140,15 @@ const EnemyContent& GameContent::enemy() {
   return loaded() ? State()->enemy : empty;
 }
 
+const RewardBarsDef& GameContent::rewards() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const RewardBarsDef empty;
+  return loaded() ? State()->rewards : empty;
+}
+
 void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
   State() = std::make_unique<Loaded>(
-      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy)});
+      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{}});
 }
 
 }  // namespace gv

@@ -6,11 +6,12 @@
 #include "level/content/ContentCatalogue.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "player/content/PlayerContent.hpp"
+#include "rewards/content/RewardBarsDef.hpp"
 
 namespace gv {
 
 // The content the scene builders read: the level catalogue, the authored UI layouts and the
-// soldier's controller and gear and the enemy template, loaded
+// soldier's controller and gear, the enemy template and the result screen's reward bars, loaded
 // and checked once when the game starts (so a bad file stops the start with its message, never
 // a level in the middle).
 class GameContent {
@@ -29,6 +30,7 @@ class GameContent {
   static const Layouts& layouts();
   static const PlayerContent& player();
   static const EnemyContent& enemy();
+  static const RewardBarsDef& rewards();
   // For tests that build scenes from content they made themselves.
   static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
                   EnemyContent enemy = {});

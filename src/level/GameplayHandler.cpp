@@ -278,6 +278,8 @@ void GameplayHandler::LevelWinReward() {
   // Paid before the count-up runs: leaving the screen early loses nothing.
   DataSaver::Cash = DataSaver::Cash + total;
   UpdateCurrency();
+  // A victory pays no head shots: an earlier defeat screen's figure must not stand beside the total.
+  SetText(HeadshotRewardText, "0");
   CountUpWinReward(kills, reward, total);
 }
 

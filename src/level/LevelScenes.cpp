@@ -10,6 +10,7 @@
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/Spawner.hpp"
 #include "level/AirstrikeManager.hpp"
+#include "level/AutoDeactivate.hpp"
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/EnvironmentNavigation.hpp"
@@ -102,6 +103,19 @@ void WireHud(GameplayHandler* h, const ObjectIndex& ui) {
 }
 
 #undef GV_WIRE
+
+// The HUD's flashes over the whole screen (red on a hit, green on a heal) are shown by the game and
+// clear by themselves a moment later.
+void HideFlashesByThemselves(const ObjectIndex& ui) {
+  constexpr std::pair<const char*, float> kFlashes[] = {{"HitEffectImage", 0.25f}, {"HealEffect", 1.0f}};
+  for (const auto& [name, seconds] : kFlashes) {
+    GameObject* flash = ui.Get(name);
+    if (!flash) continue;
+    auto* hide = flash->AddComponent<AutoDeactivate>();
+    hide->deactivateTime = seconds;
+    hide->targetObject = flash;
+  }
+}
 
 // Objects of the scene that are not UI: the player's stand-ins, cameras, sounds, markers.
 GameObject* Named(const char* name, bool active = true) { return GameObject::Create(name, nullptr, active); }
@@ -303,6 +317,7 @@ void LevelScenes::BuildController() {
   h->LoadingScreen = MenuScenes::AddLoadingScreen(ui, "LoadingScreen", false);
   h->LoadingScreenObject = ui.Get("LoadingScreen");
   WireHud(h, ui);
+  HideFlashesByThemselves(ui);
   WireWorld(h, ui);
   WireEnemies(h, ui);
   RewardScenes::Build(*h, ui);

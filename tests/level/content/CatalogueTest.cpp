@@ -149,7 +149,7 @@ TEST(ValidateContentCommand, PassesTheShippedContent) {
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(out.str(), "content OK: " + ContentCatalogue::DefaultDirectory().string() +
                            ": gameplay.json, 4 environments, 36 levels, the UI layouts, 2 animation controllers, the soldier's gear, "
-                           "9 rifles, 6 shotguns, the launcher, the enemy template\n");
+                           "9 rifles, 6 shotguns, the launcher, the enemy template, the reward bars\n");
 }
 
 }  // namespace
