@@ -293,11 +293,14 @@ def environment_of(level):
 
 
 def cover_wall(stop, yaw, kind, surface, name):
-    """The wall the soldier hides behind; its open end is on the side he leans out to."""
+    """The wall the soldier hides behind; its open end is on the side he leans out to. The aiming
+    camera stands about 1.5 m behind the soldier and hardly beside him, so a tall wall stops short
+    of the stop on the lean side: one reaching past it hides everything ahead from that camera."""
     standing = "Standing" in kind
     width, height, depth = (1.4, 2.4, 0.6) if standing else (2.6, 1.1, 0.5)
     lean = 1 if kind.startswith("Right") else -1
-    centre = add(add(stop, forward(yaw), 0.9), right_of(yaw), -lean * (width / 2.0 - 0.35))
+    reach = -0.3 if standing else 0.35  # metres the wall reaches past the stop on the lean side
+    centre = add(add(stop, forward(yaw), 0.9), right_of(yaw), -lean * (width / 2.0 - reach))
     return box(name, centre, 0.0, (width, height, depth), yaw, surface), lean
 
 
@@ -355,10 +358,12 @@ class LevelBuilder:
             self.waypoint(mid)
         self.waypoint(approach)
 
-    def place_enemy(self, stop, yaw, taken):
-        """An enemy position 12-28 m beyond the stop, with a crate toward the stop and markers."""
+    def place_enemy(self, stop, yaw, taken, lean_side):
+        """An enemy position 12-28 m beyond the stop, with a crate toward the stop and markers.
+        With a lean side (1 right, -1 left) the enemy stands on that side of the soldier's facing,
+        where he can see it past his wall; with 0 anywhere in front."""
         for _ in range(200):
-            a = yaw + self.rng.uniform(-32, 32)
+            a = yaw + (lean_side * self.rng.uniform(6, 34) if lean_side else self.rng.uniform(-32, 32))
             d = self.rng.uniform(ENEMY_MIN_DISTANCE + 1, ENEMY_MAX_DISTANCE)
             pos = add(stop, forward(a), d)
             if not self.in_corridor(pos, 2.5) or any(dist(pos, t) < 3.5 for t in taken):
@@ -491,7 +496,9 @@ def build_level(index, checkpoint_no, attempt):
         if tutorial:
             cp.update(tutorial_targets(b, i, stop))
         else:
-            cp.update(generated_enemies(b, index, i, stops, stop, yaw, difficulty))
+            # Behind a tall wall only the lean side can be seen, and so shot at.
+            lean_side = lean if "Standing" in kind else 0
+            cp.update(generated_enemies(b, index, i, stops, stop, yaw, difficulty, lean_side))
             # The planes come in from behind the soldier, high up, along his facing.
             source = add(stop, forward(yaw), -45.0)
             airstrikes.append({"position": vec(source[0], 35, source[1]), "rotation": vec(0, yaw, 0, 1)})
@@ -547,14 +554,14 @@ def tutorial_targets(b, i, stop):
     return cp
 
 
-def generated_enemies(b, level, i, stops, stop, yaw, difficulty):
+def generated_enemies(b, level, i, stops, stop, yaw, difficulty, lean_side):
     needed = defeats_needed(level, i, stops)
     extra = b.rng.choice((0, 1)) if difficulty < 0.5 else b.rng.choice((1, 1, 2))
     count = needed + extra
     taken = []
     enemies = []
     for j in range(count):
-        pos, facing, crate, covers, patrol = b.place_enemy(stop, yaw, taken)
+        pos, facing, crate, covers, patrol = b.place_enemy(stop, yaw, taken, lean_side)
         taken.append(pos)
         crate["name"] = "Crate %d-%d" % (i + 1, j + 1)
         b.add_box(crate, b.crates)

@@ -43,6 +43,8 @@ const char* CommandLine::HelpText() {
          "  gunvale prefs get KEY                 one stored value\n"
          "  gunvale prefs set KEY VALUE [--int|--float|--string]\n"
          "                                        change a stored value (not while the game runs)\n"
+         "  gunvale playtest [--levels A-B] [--seeds A-B] [--jobs N] [--json FILE]\n"
+         "                                        the bot plays levels headless, a table of the runs\n"
          "  gunvale --validate-content [--content DIR]\n"
          "                                        check every content file, exit 1 on any error\n"
          "  gunvale --help | --version\n"
@@ -60,6 +62,7 @@ const char* CommandLine::HelpText() {
          "  --content DIR      read the game's content from DIR\n"
          "  --script FILE      play timed inputs from FILE (docs/command-line.md); exit 3 if a step fails\n"
          "  --dump FILE        write the game's state as JSON to FILE when the run ends\n"
+         "  --autoplay         the playtest bot plays, with touches on what the screen shows\n"
          "  --window WxH       the window's size in pixels (default 1280x720)\n"
          "  --fullscreen       start in full screen (F11 toggles it)\n"
          "  --screenshot FILE  save the frame at --seconds S as a PNG, then exit\n"
@@ -95,6 +98,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.prefsArgs.erase(cl.prefsArgs.begin() + static_cast<long>(j), cl.prefsArgs.begin() + static_cast<long>(j) + 2);
         break;
       }
+      return cl;
+    }
+    if (a == "playtest" && i == 0) {
+      cl.mode = Mode::Playtest;
+      cl.playtestArgs.assign(args.begin() + 1, args.end());
       return cl;
     }
     if (a == "--help" || a == "-h") {
@@ -154,6 +162,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--window takes WIDTHxHEIGHT in pixels from 64 to 16384, like 1280x720, not \"" + *v + "\"";
         return std::nullopt;
       }
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
     } else if (a == "--fullscreen") {
       cl.fullscreen = true;
     } else if (a == "--no-focus-pause") {
@@ -181,6 +191,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "unknown option \"" + a + "\" (gunvale --help lists the options)";
       return std::nullopt;
     }
+  }
+  if (cl.autoplay && !cl.scriptFile.empty()) {
+    error = "--autoplay and --script both play: give one of them";
+    return std::nullopt;
   }
   if (!cl.screenshotFile.empty() && !cl.seconds) {
     error = "--screenshot needs --seconds S: the frame at S seconds is saved";

@@ -11,7 +11,7 @@ namespace gv {
 // What the command line asked for. docs/command-line.md is the contract with testers: flags are
 // added there and here together, and never change meaning.
 struct CommandLine {
-  enum class Mode { Play, Help, Version, Prefs, ValidateContent };
+  enum class Mode { Play, Help, Version, Prefs, ValidateContent, Playtest };
   Mode mode = Mode::Play;
 
   bool headless = false;
@@ -25,7 +25,9 @@ struct CommandLine {
   std::filesystem::path contentDir;      // empty: the content of the source tree
   std::filesystem::path scriptFile;
   std::filesystem::path dumpFile;        // written when the run ends
+  bool autoplay = false;                 // the playtest bot plays
   std::vector<std::string> prefsArgs;  // after `prefs`
+  std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).
   int windowWidth = 1280;   // pixels
   int windowHeight = 720;   // pixels

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <ostream>
 
+#include "app/AutoPlayer.hpp"
 #include "app/CommandLine.hpp"
 #include "app/Dump.hpp"
 #ifdef GUNVALE_HAS_RENDER
@@ -44,9 +45,10 @@ void CatchStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
 }
 
-bool RunEnded(const CommandLine& cl, World& world, const ScriptRunner* script) {
+bool RunEnded(const CommandLine& cl, World& world, const ScriptRunner* script, const AutoPlayer* bot) {
   if (g_stopRequested) return true;
   if (script && script->finished()) return true;
+  if (bot && bot->finished()) return true;
   return cl.seconds && world.clock().unscaledTime() + 1e-9 >= *cl.seconds;
 }
 
@@ -161,7 +163,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 #ifndef GUNVALE_HAS_RENDER
   if (!cl.headless) out << "gunvale: this build has no window, so the game runs headless (as with --headless)\n";
 #endif
-  if (!cl.seconds && !script) out << "gunvale: running until interrupted (Ctrl-C); --seconds S ends the run\n";
+  if (!cl.seconds && !script && !cl.autoplay) out << "gunvale: running until interrupted (Ctrl-C); --seconds S ends the run\n";
   CatchStopSignals();
   int exitCode = 0;
   {
@@ -182,9 +184,18 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         runner->dump = [](const std::string& file) { Dump::Write(file); };
         o->SetActive(true);
       }
+      AutoPlayer* bot = nullptr;
+      if (cl.autoplay) {
+        GameObject* o = GameObject::Create("AutoPlayer", nullptr, false);
+        GameObject::DontDestroyOnLoad(o);
+        bot = o->AddComponent<AutoPlayer>();
+        bot->seed = cl.seed;
+        o->SetActive(true);
+      }
+      const auto ended = [&] { return RunEnded(cl, world, runner, bot); };
 #ifdef GUNVALE_HAS_RENDER
       if (desktop) {
-        if (!desktop->Run(world, [&] { return RunEnded(cl, world, runner); }, error)) {
+        if (!desktop->Run(world, ended, error)) {
           err << "gunvale: " << error << "\n";
           exitCode = 1;
         }
@@ -193,7 +204,8 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       constexpr bool desktop = false;
 #endif
       if (!desktop)
-        while (!RunEnded(cl, world, runner)) world.Step(World::kHeadlessFrame);
+        while (!ended()) world.Step(World::kHeadlessFrame);
+      if (bot) bot->TraceSummary();
       if (runner && runner->failed()) {
         err << "gunvale: " << runner->failure() << "\n";
         exitCode = 3;

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
+#include "app/PlaytestCommand.hpp"
 #include "app/PrefsCommand.hpp"
 #include "app/ValidateContent.hpp"
 #include "level/content/ContentCatalogue.hpp"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
       const auto dir = commandLine->dataDir.empty() ? gv::DataDirectory::Default() : commandLine->dataDir;
       return gv::RunPrefsCommand(commandLine->prefsArgs, dir, std::cout, std::cerr);
     }
+    case gv::CommandLine::Mode::Playtest:
+      return gv::RunPlaytestCommand(commandLine->playtestArgs, std::cout, std::cerr);
     case gv::CommandLine::Mode::ValidateContent: {
       const auto dir = commandLine->contentDir.empty() ? gv::ContentCatalogue::DefaultDirectory() : commandLine->contentDir;
       return gv::ValidateContent(dir, std::cout, std::cerr);

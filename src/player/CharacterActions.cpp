@@ -669,8 +669,11 @@ void CharacterActions::EquipRPGWeapon() {
 
 // The empty launcher is thrown away and the soldier draws the slot other than the one drawn last,
 // always: whatever would refuse a manual switch, he is not left with a hidden launcher. The slots
-// and grenade controls come back and the launcher's ammunition text goes.
+// and grenade controls come back and the launcher's ammunition text goes. The shotgun's shot plays
+// the same HeavyShoot clip and so sends this event too: without the launcher in the hands there is
+// nothing to drop, and the soldier keeps his gun.
 void CharacterActions::DropRPGWeapon() {
+  if (currentWeaponType != WeaponType::RPG || !RPG || currentWeapon.get() != RPG.get()) return;
   if (RPG) {
     if (GameObject* dropped = RPG->DropLauncher()) {
       Handle<GameObject> gone(dropped);

@@ -151,5 +151,20 @@ TEST(WeaponSlots, TheLauncherIsTakenUpWithoutASwapAndItsDropDrawsTheOtherSlotWha
   }
 }
 
+// The shotgun's shot plays the launcher's HeavyShoot clip, whose event drops the launcher: with a
+// gun in the hands that event must not swap it for the other slot, shot after shot.
+TEST(WeaponSlots, TheLaunchersDropEventWithAGunInTheHandsKeepsTheGun) {
+  Armed a;
+  CharacterActions* p = a.p;
+  p->SwitchWeapon(1);
+  a.scene.tw.StepSeconds(3);
+  Weapon* shotgun = p->currentWeapon;
+  ASSERT_EQ(p->currentWeaponType, WeaponType::Shotgun);
+  p->DropRPGWeapon();
+  EXPECT_EQ(p->currentWeapon.get(), shotgun);
+  EXPECT_FALSE(p->isSwitchingWeapon);
+  EXPECT_EQ(p->LastOpenedWeapon, 1);
+}
+
 }  // namespace
 }  // namespace gv::test

@@ -47,6 +47,21 @@ TEST(SoldierController, LoadsWithEveryParameterAndTheFiveLayers) {
   ASSERT_EQ(def.layers.size(), 5u);  // base, weapon switch, upper body, grenade throw, launcher
 }
 
+// The swap's clip holsters both guns, shows the drawn one and then puts it in the hands:
+// ActivateWeapon without its 1 would hide the gun just drawn, and it would never fire.
+TEST(SoldierController, TheSwapClipPutsTheDrawnGunInTheHands) {
+  auto result = AnimatorControllerLoader::LoadFile(kSoldier);
+  ASSERT_TRUE(result.ok());
+  const AnimatorStateDef* swap = nullptr;
+  for (const auto& layer : result.value->layers)
+    for (const auto& state : layer.states)
+      if (state.name == "EquipOther") swap = &state;
+  ASSERT_NE(swap, nullptr);
+  std::string calls;
+  for (const auto& e : swap->events) calls += e.function + "(" + std::to_string(e.intParameter) + ") ";
+  EXPECT_EQ(calls, "HolsterWeapons(0) CloseGun(0) OpenGun(0) ActivateWeapon(1) ");
+}
+
 class SoldierRun : public AnimatorFixture {};
 
 // "Running" is never cleared by code: a stop's cover pose must still win over the run.

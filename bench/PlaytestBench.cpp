@@ -1,0 +1,151 @@
+// The playtest bot's costs: one whole level played by the bot headless, in this process, as
+// `speed` (simulated frames / 60 per real second) and logic time per frame; level 2 and the
+// busiest level (the most enemies in the content). Then the peak resident memory of a whole
+// `gunvale playtest` over every level, the largest of its child processes.
+//   build/release/bench/PlaytestBench
+//   build/release/bench/PlaytestBench --benchmark_filter=Level   (without the whole playtest)
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/AutoPlayer.hpp"
+#include "app/Scenes.hpp"
+#include "level/EnvironmentNavigation.hpp"
+#include "level/GameContent.hpp"
+#include "menus/MenuScenes.hpp"
+#include "platform/core/Core.hpp"
+#include "platform/math/Random.hpp"
+#include "platform/prefs/Prefs.hpp"
+#include "platform/sdk/AdFillMode.hpp"
+#include "progress/DataSaver.hpp"
+#include "services/Services.hpp"
+
+extern char** environ;
+
+namespace gv {
+namespace {
+
+constexpr double kCapSeconds = 900;  // of game frames, as the playtest's children
+
+struct Game {
+  std::unique_ptr<PrefsStore> store = PrefsStore::OpenInMemory();
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "gunvale-bench";
+  Game() {
+    Log::SetSink([](Log::Level, std::string_view) {});
+    std::filesystem::create_directories(dir);
+    Prefs::Install(store.get());
+    std::vector<std::string> errors;
+    if (!GameContent::loaded() && !GameContent::Load(ContentCatalogue::DefaultDirectory(), errors)) std::abort();
+    ConfigureServices(dir, AdFillMode::Fill);
+    // Built once and then read, as a player's second start does.
+    EnvironmentNavigation::SetCacheDirectory(dir / "navmesh");
+  }
+  ~Game() {
+    Trace::SetSink(nullptr);
+    Prefs::Install(nullptr);
+  }
+};
+
+int EnemiesOf(const LevelDef& level) {
+  int n = 0;
+  for (const CoverPointDef& stop : level.coverPoints) n += static_cast<int>(stop.enemyDetailsToBeAdded.size());
+  return n;
+}
+
+int BusiestLevel() {
+  Game game;
+  const auto& levels = GameContent::catalogue().levels;
+  int busiest = 1;
+  for (size_t i = 1; i < levels.size(); ++i)
+    if (EnemiesOf(levels[i]) > EnemiesOf(levels[static_cast<size_t>(busiest)])) busiest = static_cast<int>(i);
+  return busiest;
+}
+
+// The bot plays level `state.range(0)` on seed 1 from the loading panel to its victory.
+void BM_BotPlaysLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  Game game;
+  int64_t frames = 0, playFrames = 0;
+  double seconds = 0, playSeconds = 0;
+  bool won = false;
+  for (auto _ : state) {
+    World world;
+    Random::InitState(1);
+    DataSaver::currentLevel = level;
+    DataSaver::GlobalLevels = level;
+    DataSaver::PPAccepted = 1;
+    DataSaver::SecondWeaponSlot = 1;
+    won = false;
+    Trace::SetSink([&won](const Trace::Fields& r) {
+      if (r.value("kind", "") == "level" && r.value("event", "") == "victory") won = true;
+    });
+    Scenes::RegisterAll();
+    CreateServiceObjects();
+    SceneManager::LoadScene(MenuScenes::kLevelStart);
+    GameObject* o = GameObject::Create("AutoPlayer", nullptr, false);
+    GameObject::DontDestroyOnLoad(o);
+    o->AddComponent<AutoPlayer>()->seed = 1;
+    o->SetActive(true);
+    const auto start = std::chrono::steady_clock::now();
+    const int64_t cap = static_cast<int64_t>(kCapSeconds / World::kHeadlessFrame);
+    int64_t n = 0;
+    // The loading panel and the level's scenes first: their frames count for the speed, as in
+    // the playtest, but not for the logic time of a played frame.
+    for (; n < cap && !SceneManager::GetSceneByName("Gunvale Controller"); ++n) world.Step(World::kHeadlessFrame);
+    const auto played = std::chrono::steady_clock::now();
+    const int64_t loadFrames = n;
+    for (; n < cap && !won; ++n) world.Step(World::kHeadlessFrame);
+    const auto end = std::chrono::steady_clock::now();
+    seconds += std::chrono::duration<double>(end - start).count();
+    playSeconds += std::chrono::duration<double>(end - played).count();
+    frames += n;
+    playFrames += n - loadFrames;
+    Trace::SetSink(nullptr);
+  }
+  state.counters["level"] = level;
+  state.counters["won"] = won;
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["speed"] = static_cast<double>(frames) / 60.0 / seconds;
+  state.counters["logic_ms_per_frame"] = 1000.0 * playSeconds / static_cast<double>(playFrames);
+  state.counters["play_speed"] = static_cast<double>(playFrames) / 60.0 / playSeconds;
+}
+BENCHMARK(BM_BotPlaysLevel)->Arg(2)->Arg(BusiestLevel())->Iterations(1)->Unit(benchmark::kSecond);
+
+// `gunvale playtest` over every level on this machine's default jobs; the peak resident set of
+// the largest child (every run is one), from the children's resource usage.
+void BM_WholePlaytestPeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::vector<std::string> args = {GUNVALE_BINARY, "playtest", "--seeds", "1"};
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, GUNVALE_BINARY, &actions, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("the game binary cannot be started");
+      break;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    state.counters["exit_code"] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    state.counters["cores"] = std::thread::hardware_concurrency();
+  }
+}
+BENCHMARK(BM_WholePlaytestPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace gv
+
+BENCHMARK_MAIN();

@@ -1,0 +1,117 @@
+#include "app/PlayerView.hpp"
+
+#include <charconv>
+
+#include "platform/core/Core.hpp"
+#include "platform/ui/UI.hpp"
+
+namespace gv {
+
+const char* const PlayerView::kNames[kNameCount] = {
+    "AimAndFireBtn", "ContinueButton", "ReviveButton", "FailRestartButton", "UIWeapon1", "UIWeapon2",
+    "UIWeaponHighlighter1", "UIWeaponHighlighter2", "Crosshair", "HitEffect", "EnemyIndicators",
+    "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText", "ReloadImageObject", "ReloadingText",
+};
+
+namespace {
+
+std::string SceneKey() {
+  std::string key;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    if (const Scene* s = SceneManager::GetSceneAt(i)) key += Cat(s->handle(), ":", s->name(), ";");
+  return key;
+}
+
+Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// Shown to the eye: active, and not faded out by its canvas groups.
+bool Visible(const GameObject* o) { return o && o->activeInHierarchy() && CanvasGroup::StateOf(o).alpha > 0.01f; }
+
+}  // namespace
+
+void PlayerView::FindObjects() {
+  // The first active match wins over an inactive one, as a script's names do.
+  GameObject* found[kNameCount] = {};
+  for (GameObject* o : World::current().objects()) {
+    if (o->destroyPending()) continue;
+    for (int n = 0; n < kNameCount; ++n) {
+      if (o->name != kNames[n]) continue;
+      if (!found[n] || (!found[n]->activeInHierarchy() && o->activeInHierarchy())) found[n] = o;
+    }
+  }
+  for (int n = 0; n < kNameCount; ++n) objects_[n] = found[n];
+}
+
+GameObject* PlayerView::Shown(Name name) const {
+  GameObject* o = objects_[name];
+  return Visible(o) ? o : nullptr;
+}
+
+std::optional<Rect> PlayerView::Pressable(Name name) const {
+  GameObject* o = Shown(name);
+  if (!o) return std::nullopt;
+  auto* rect = o->GetComponent<RectTransform>();
+  auto* selectable = o->GetComponent<Selectable>();
+  if (!rect || (selectable && !selectable->IsInteractable()) || !CanvasGroup::StateOf(o).interactable)
+    return std::nullopt;
+  return rect->ScreenRect();
+}
+
+int PlayerView::Number(Name name) const {
+  GameObject* o = Shown(name);
+  auto* text = o ? o->GetComponent<Text>() : nullptr;
+  if (!text) return -1;
+  // The first whole number in the text ("100", "Ammo 9").
+  const std::string& s = text->text;
+  size_t at = s.find_first_of("0123456789");
+  if (at == std::string::npos) return -1;
+  int value = -1;
+  std::from_chars(s.data() + at, s.data() + s.size(), value);
+  return value;
+}
+
+void PlayerView::ReadMarkers() {
+  markers.clear();
+  GameObject* layer = Shown(kMarkers);
+  if (!layer) return;
+  for (Transform* child : layer->transform()->children()) {
+    GameObject* o = child->gameObject();
+    auto* rect = o->GetComponent<RectTransform>();
+    if (!Visible(o) || !rect) continue;
+    Marker marker{Centre(rect->ScreenRect())};
+    for (Transform* part : child->children())
+      if (part->gameObject()->activeInHierarchy() && part->gameObject()->name == "EnemyHealthFront") marker.hurt = true;
+    markers.push_back(marker);
+  }
+}
+
+void PlayerView::Refresh() {
+  std::string scenes = SceneKey();
+  bool missing = false;
+  for (const auto& o : objects_) missing |= !o;
+  if (scenes != lastScenes_ || (missing && Time::unscaledTime() >= nextSearch_)) {
+    lastScenes_ = std::move(scenes);
+    nextSearch_ = Time::unscaledTime() + 0.5f;
+    FindObjects();
+  }
+  aimButton = Pressable(kAimButton);
+  continueButton = Pressable(kContinue);
+  reviveButton = Pressable(kRevive);
+  failRestartButton = Pressable(kFailRestart);
+  slotButton[0] = Pressable(kSlot1);
+  slotButton[1] = Pressable(kSlot2);
+  selectedSlot = Shown(kHighlighter1) ? 0 : Shown(kHighlighter2) ? 1 : -1;
+  crosshair.reset();
+  if (GameObject* c = Shown(kCrosshair))
+    if (auto* rect = c->GetComponent<RectTransform>()) crosshair = Centre(rect->ScreenRect());
+  hitMarker = Shown(kHitEffect) != nullptr;
+  reloading = Shown(kReloadRing) || Shown(kReloadText);
+  ReadMarkers();
+  health = Number(kHealth);
+  ammo[0] = Number(kRifleAmmo);
+  ammo[1] = Number(kShotgunAmmo);
+  launcherAmmo = Number(kLauncherAmmo);
+  launcher = launcherAmmo >= 0;
+}
+
+}  // namespace gv

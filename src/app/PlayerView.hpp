@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.hpp"
+#include "platform/math/Math.hpp"
+#include "platform/ui/Rect.hpp"
+
+namespace gv {
+
+class GameObject;
+
+// What a player sees of a level on the screen, read from the active UI objects alone: buttons
+// that can be pressed, the crosshair, the enemy markers, the health and ammunition numbers.
+// Points and rects are screen pixels, (0, 0) at the bottom left. It never asks a game object
+// for anything a player could not read off the screen.
+class PlayerView {
+ public:
+  struct Marker {
+    Vector2 centre;
+    bool hurt = false;  // its health bar is shown: the enemy has been hit
+  };
+
+  // A button that is shown and can be pressed.
+  std::optional<Rect> aimButton, continueButton, reviveButton, failRestartButton;
+  std::optional<Rect> slotButton[2];
+  std::optional<Vector2> crosshair;  // its centre, while shown
+  std::vector<Marker> markers;
+  int health = -1;                   // the health number, -1 while not shown
+  int ammo[2] = {-1, -1};            // each slot's rounds, -1 while not shown
+  int selectedSlot = -1;             // the highlighted slot, -1 when none
+  bool launcher = false;             // the launcher's rounds are shown: it is in the hands
+  int launcherAmmo = -1;
+  bool hitMarker = false;            // the crosshair's hit marker pulses
+  bool reloading = false;            // the reload ring or text is shown
+
+  // Reads the screen of this frame.
+  void Refresh();
+
+ private:
+  enum Name {
+    kAimButton, kContinue, kRevive, kFailRestart, kSlot1, kSlot2, kHighlighter1, kHighlighter2,
+    kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText, kNameCount
+  };
+  static const char* const kNames[kNameCount];
+
+  // Finds the named objects again after a scene load or when one is missing (at most twice a
+  // second: the search walks every object).
+  void FindObjects();
+  GameObject* Shown(Name name) const;
+  std::optional<Rect> Pressable(Name name) const;
+  int Number(Name name) const;
+  void ReadMarkers();
+
+  Handle<GameObject> objects_[kNameCount];
+  int lastSceneCount_ = -1;
+  std::string lastScenes_;
+  float nextSearch_ = 0;  // unscaled seconds
+};
+
+}  // namespace gv

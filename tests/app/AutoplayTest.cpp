@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Process.hpp"
+
+namespace gv::test {
+namespace {
+
+// The bot on one level of each band, all four at once: every one must be won on seed 1.
+TEST(Autoplay, TheBotWinsALevelOfEachBand) {
+  TempDir dir;
+  const auto json = dir.path() / "rows.json";
+  const ProcessResult r = RunGunvale("playtest --levels 2,12,22,32 --seeds 1 --jobs 4 --json " + json.string());
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  const auto rows = nlohmann::json::parse(ReadFile(json));
+  ASSERT_EQ(rows.size(), 4u) << r.out;
+  for (const auto& row : rows) {
+    EXPECT_TRUE(row["won"].get<bool>()) << row.dump();
+    EXPECT_EQ(row["seed"], 1);
+    EXPECT_GT(row["enemies"].get<int>(), 0) << row.dump();
+    EXPECT_GT(row["frames"].get<int>(), 0) << "the bot's closing record was read: " << row.dump();
+  }
+  EXPECT_NE(r.out.find("playtest: level 32 seed 1: won"), std::string::npos) << r.out;
+}
+
+// A seed is a run: the same seed plays the same touches, so the same trace comes out.
+TEST(Autoplay, TheSameSeedPlaysTheSameRun) {
+  std::string traces[2];
+  for (std::string& trace : traces) {
+    TempDir dir;
+    const auto file = dir.path() / "trace.jsonl";
+    const ProcessResult r = RunGunvale("--headless --autoplay --level 1 --seed 7 --seconds 16 --data-dir " +
+                                       dir.path().string() + " --trace " + file.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    trace = ReadFile(file);
+  }
+  EXPECT_NE(traces[0].find("\"kind\":\"shot\""), std::string::npos) << "the bot fired";
+  EXPECT_NE(traces[0].find("\"kind\":\"autoplay\""), std::string::npos);
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
+}  // namespace
+}  // namespace gv::test
