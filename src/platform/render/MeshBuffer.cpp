@@ -1,5 +1,6 @@
 #include "platform/render/MeshBuffer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/render/Gl.hpp"
@@ -36,8 +37,10 @@ void MeshBuffer::Upload(const std::vector<MeshVertex>& vertices) {
   count_ = static_cast<int>(vertices.size());
 }
 
-void MeshBuffer::DrawInstances(unsigned instances, int first, int count) const {
-  if (count_ == 0 || count == 0) return;
+void MeshBuffer::DrawInstances(unsigned instances, int first, int count, int firstVertex, int vertexCount) const {
+  if (firstVertex < 0 || firstVertex >= count_) return;
+  const int vertices = vertexCount < 0 ? count_ - firstVertex : std::min(vertexCount, count_ - firstVertex);
+  if (vertices <= 0 || count <= 0) return;
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instances);
   const GLsizei stride = sizeof(MeshInstance);
@@ -51,7 +54,7 @@ void MeshBuffer::DrawInstances(unsigned instances, int first, int count) const {
   glEnableVertexAttribArray(8);
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(MeshInstance, tint)));
   glVertexAttribDivisor(8, 1);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, count_, count);
+  glDrawArraysInstanced(GL_TRIANGLES, firstVertex, vertices, count);
 }
 
 void MeshBuffer::Draw() const {

@@ -35,8 +35,8 @@ class MeshBuffer {
   void Upload(const std::vector<MeshVertex>& vertices);
   void Draw() const;
   // `count` copies in one call, their MeshInstance records `first` records into `instances` (a
-  // GL array buffer).
-  void DrawInstances(unsigned instances, int first, int count) const;
+  // GL array buffer): of `vertexCount` vertices from `firstVertex`, or all of them (-1).
+  void DrawInstances(unsigned instances, int first, int count, int firstVertex = 0, int vertexCount = -1) const;
   int vertexCount() const { return count_; }
 
  private:

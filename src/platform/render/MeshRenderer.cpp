@@ -13,106 +13,6 @@ constexpr float kShadowFocusAhead = 14;         // metres in front of the camera
 // The shadow map's focus moves in steps of this many metres, so the static casters' map is
 // drawn again only when the camera has gone a step (and their edges do not crawl meanwhile).
 constexpr float kShadowFocusStep = 4;
-constexpr float kFogStart = 60, kFogEnd = 260;  // metres
-
-const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aLook;
-uniform mat4 uViewProjection;
-layout(location = 4) in mat4 aModel;
-layout(location = 8) in vec4 aTint;
-uniform mat4 uLightViewProjection;
-uniform vec3 uLightDirection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out float vDiffuse;
-out vec4 vColor;
-out vec4 vLightClip;
-flat out int vLook;
-// The pattern's plane: the face's own (boxes are flat, so every corner of a face agrees).
-vec2 surfaceUv(vec3 n, vec3 p) {
-  vec3 a = abs(n);
-  return a.y > a.x && a.y > a.z ? p.xz : (a.x > a.z ? p.zy : p.xy);
-}
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  // The models are rotation times scale: dividing by each axis' squared scale gives the inverse
-  // transpose's turn without inverting a matrix once a vertex.
-  mat3 m = mat3(aModel);
-  vNormal = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
-  // Lit once a vertex: faces are flat, and software GL pays for every per-pixel instruction.
-  vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
-  vUv = surfaceUv(vNormal, vWorld);
-  vColor = aColor * aTint;
-  vLook = int(aLook + 0.5);
-  vLightClip = uLightViewProjection * world;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// The surface looks are patterns of the world position, so no texture is loaded: concrete has
-// slab joints, metal ribs and a highlight, sand a fine grain.
-const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in float vDiffuse;
-in vec4 vColor;
-in vec4 vLightClip;
-flat in int vLook;
-uniform vec3 uLightDirection;
-uniform vec4 uLightColor;
-uniform vec4 uAmbient;
-uniform vec4 uFogColor;
-uniform vec3 uCamera;
-uniform vec2 uFog;
-uniform int uShadows;
-uniform sampler2DShadow uShadowMap;
-out vec4 fragColor;
-// A cell's own 0..1 from arithmetic alone: sin costs software GL a polynomial a pixel.
-float hash(vec2 p) {
-  vec3 q = fract(vec3(p.xyx) * 0.1031);
-  q += dot(q, q.yzx + 33.33);
-  return fract((q.x + q.y) * q.z);
-}
-float pattern(vec2 uv) {
-  if (vLook == 1) {
-    vec2 g = abs(fract(uv / 2.0) - 0.5);
-    float joint = step(0.48, max(g.x, g.y));
-    return 1.0 - 0.12 * joint - 0.05 * hash(floor(uv * 8.0));
-  }
-  if (vLook == 2) return 0.92 + 0.08 * step(0.5, fract(uv.x * 2.5 + uv.y * 0.0));
-  if (vLook == 3) return 0.94 + 0.06 * hash(floor(uv * 14.0)) - 0.04 * sin(uv.x * 0.9 + uv.y * 0.4);
-  return 1.0;
-}
-float lit() {
-  if (uShadows == 0) return 1.0;
-  vec3 c = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
-  if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
-  // One lookup: the map's linear filter compares the four nearest texels and blends them, which
-  // softens the edges enough; more lookups cost software GL more than the rest of the shader.
-  return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
-}
-void main() {
-  vec3 base = vColor.rgb * pattern(vUv);
-  // Once a fragment: the specular term needs it too.
-  float sunlit = lit();
-  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * (vDiffuse * sunlit));
-  if (vLook == 2) {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCamera - vWorld);
-    vec3 h = normalize(v - uLightDirection);
-    color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * sunlit;
-  }
-  color = 1.0 - exp(-1.6 * color);  // a soft shoulder instead of clipping bright sand to white
-  float fog = clamp((distance(uCamera, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor.rgb, fog * 0.7), vColor.a);
-}
-)";
 
 const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -154,11 +54,7 @@ void main() {
 }  // namespace
 
 bool MeshRenderer::Create(std::string& error) {
-  if (!lit_.Build("lit", kLitVertex, kLitFragment, error)) return false;
-  std::string unshadowed = kLitFragment;
-  const std::string switchUniform = "uniform int uShadows;";
-  unshadowed.replace(unshadowed.find(switchUniform), switchUniform.size(), "const int uShadows = 0;");
-  if (!litUnshadowed_.Build("lit without shadows", kLitVertex, unshadowed.c_str(), error)) return false;
+  if (!lit_.Create(error)) return false;
   if (!depth_.Build("shadow depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
   cube_.Upload(MeshShapes::UnitCube());
@@ -174,8 +70,11 @@ bool MeshRenderer::Create(std::string& error) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Beyond the map nothing casts: its border is the far depth, which lights whatever it is compared with.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float farDepth[4] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &fbo);
@@ -207,7 +106,25 @@ MeshRenderer::~MeshRenderer() {
 }
 
 void MeshRenderer::SetStaticGeometry(const std::vector<MeshVertex>& worldVertices) {
-  static_.Upload(worldVertices);
+  // Whole triangles grouped by look, so each look is one range drawn with its own program; a look
+  // MeshShapes never writes is drawn plain rather than lost.
+  std::vector<MeshVertex> byLook[LitShader::kLooks];
+  for (size_t t = 0; t + 3 <= worldVertices.size(); t += 3) {
+    const int look = static_cast<int>(worldVertices[t].look + 0.5f);
+    std::vector<MeshVertex>& bucket = byLook[look >= 0 && look < LitShader::kLooks ? look : 0];
+    bucket.insert(bucket.end(), worldVertices.begin() + static_cast<std::ptrdiff_t>(t),
+                  worldVertices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+  }
+  std::vector<MeshVertex> all;
+  all.reserve(worldVertices.size());
+  staticLooks_.clear();
+  for (int look = 0; look < LitShader::kLooks; ++look) {
+    if (byLook[look].empty()) continue;
+    staticLooks_.push_back({static_cast<SurfaceLook>(look), static_cast<int>(all.size()),
+                            static_cast<int>(byLook[look].size())});
+    all.insert(all.end(), byLook[look].begin(), byLook[look].end());
+  }
+  static_.Upload(all);
   staticShadowValid_ = false;
 }
 
@@ -246,9 +163,10 @@ void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
     instance.tint[3] = tint.a;
     instances_.push_back(instance);
   };
-  // The static geometry is in world space already: one copy, untinted.
+  // The static geometry is in world space already: one copy, untinted, a batch a look.
   add(Matrix4x4::identity, Color::white);
-  batches_.push_back({&static_, 0, 1, 1, true});
+  for (const LookRange& range : staticLooks_)
+    batches_.push_back({&static_, 0, 1, 1, true, range.look, range.firstVertex, range.vertexCount});
   // Per unit shape the casters come first, so the shadow pass draws a prefix of the batch.
   for (ShapeInstance::Kind kind : {ShapeInstance::Kind::Cube, ShapeInstance::Kind::Sphere,
                                    ShapeInstance::Kind::Cylinder}) {
@@ -259,18 +177,34 @@ void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
     for (const ShapeInstance& s : shapes)
       if (s.kind == kind && !s.castsShadow) add(s.model, s.color);
     const int count = static_cast<int>(instances_.size()) - first;
-    if (count > 0) batches_.push_back({&BufferOf(kind), first, count, casters, false});
+    if (count > 0) batches_.push_back({&BufferOf(kind), first, count, casters, false, SurfaceLook::Plain, 0, -1});
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
                instances_.data(), GL_STREAM_DRAW);
 }
 
-void MeshRenderer::DrawGeometry(bool withStatic, bool withShapes, bool castersOnly) const {
+void MeshRenderer::DrawCasterGeometry(bool withStatic, bool withShapes) const {
+  // Depth alone: the static looks together, in one call.
+  if (withStatic && !staticLooks_.empty()) static_.DrawInstances(instanceVbo_, 0, 1);
+  if (!withShapes) return;
+  for (const Batch& b : batches_)
+    if (!b.isStatic && b.casters > 0) b.mesh->DrawInstances(instanceVbo_, b.first, b.casters);
+}
+
+void MeshRenderer::DrawLitGeometry(bool shadows) const {
+  // The static batches come first: their time and the shapes' are reported apart.
+  bool staticMarked = false;
   for (const Batch& b : batches_) {
-    const int count = castersOnly ? b.casters : b.count;
-    if ((b.isStatic ? withStatic : withShapes) && count > 0) b.mesh->DrawInstances(instanceVbo_, b.first, count);
+    if (!b.isStatic && !staticMarked) {
+      Mark("lit static");
+      staticMarked = true;
+    }
+    if (b.count <= 0) continue;
+    lit_.Program(b.look, shadows).Use();
+    b.mesh->DrawInstances(instanceVbo_, b.first, b.count, b.firstVertex, b.vertexCount);
   }
+  Mark(staticMarked ? "lit shapes" : "lit static");
 }
 
 void MeshRenderer::ResizeShadowMap(int size) {
@@ -288,7 +222,7 @@ void MeshRenderer::DrawCasters(const Matrix4x4& lightViewProjection, bool withSt
   // Both faces: closed boxes, pushed back a little so the lit faces do not shadow themselves.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  DrawGeometry(withStatic, withShapes, true);
+  DrawCasterGeometry(withStatic, withShapes);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -351,22 +285,10 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   // lit shader saves on the hidden fragments (measured on the busiest level).
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  const GlProgram& lit = view.shadows ? lit_ : litUnshadowed_;
-  lit.Use();
-  lit.Set("uViewProjection", view.projection * view.view);
-  lit.Set("uLightViewProjection", lightViewProjection);
-  lit.Set("uLightDirection", view.lightDirection);
-  lit.Set("uLightColor", view.lightColor);
-  lit.Set("uAmbient", view.ambientColor);
-  lit.Set("uFogColor", view.skyColor);
-  lit.Set("uCamera", view.cameraPosition);
-  glUniform2f(glGetUniformLocation(lit.id(), "uFog"), kFogStart, kFogEnd);
-  lit.Set("uShadows", view.shadows ? 1 : 0);
-  lit.Set("uShadowMap", 0);
+  lit_.SetFrame(view, lightViewProjection);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  DrawGeometry(true, true);
-  Mark("lit");
+  DrawLitGeometry(view.shadows);
   DrawSky(view);
   Mark("sky");
 }

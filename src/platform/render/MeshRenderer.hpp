@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/GlProgram.hpp"
+#include "platform/render/LitShader.hpp"
 #include "platform/render/MeshBuffer.hpp"
 #include "platform/render/MeshShapes.hpp"
 #include "platform/render/PassTimer.hpp"
@@ -53,13 +54,14 @@ class MeshRenderer {
   void DrawCasters(const Matrix4x4& lightViewProjection, bool withStatic, bool withShapes);
   // The frame's shapes into the instance buffer, one batch a unit shape after the static one.
   void UploadInstances(const std::vector<ShapeInstance>& shapes);
-  // One instanced call a batch: the static geometry and/or the frame's shapes.
-  void DrawGeometry(bool withStatic, bool withShapes, bool castersOnly = false) const;
+  // The shadow casters' depths: the static geometry and/or the frame's shapes that cast.
+  void DrawCasterGeometry(bool withStatic, bool withShapes) const;
+  // Every batch with the lit program of its look.
+  void DrawLitGeometry(bool shadows) const;
   const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
 
-  // The lit shader without its shadow lookups, for frames drawn without shadows: software GL runs
-  // both sides of a branch on a uniform, so the lookups would cost as much as with shadows.
-  GlProgram lit_, litUnshadowed_, depth_, sky_;
+  LitShader lit_;
+  GlProgram depth_, sky_;
   MeshBuffer static_, cube_, sphere_, cylinder_;
   unsigned skyVao_ = 0;
   unsigned instanceVbo_ = 0;  // the frame's MeshInstance records
@@ -68,7 +70,15 @@ class MeshRenderer {
     int first, count;  // MeshInstance records
     int casters;       // the first `casters` of them cast shadows
     bool isStatic;
+    SurfaceLook look;
+    int firstVertex, vertexCount;  // of the mesh; -1: all of it
   };
+  // The static geometry's vertices of one look, one after the other in its buffer.
+  struct LookRange {
+    SurfaceLook look;
+    int firstVertex, vertexCount;
+  };
+  std::vector<LookRange> staticLooks_;
   std::vector<MeshInstance> instances_;
   std::vector<Batch> batches_;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;  // the frame's map: static depths, then moving shapes
