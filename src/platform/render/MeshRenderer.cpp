@@ -51,6 +51,12 @@ void main() {
 }
 )";
 
+// Of the model's turn and scale: below zero when it mirrors.
+float Determinant3x3(const Matrix4x4& m) {
+  return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+         m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
 }  // namespace
 
 bool MeshRenderer::Create(std::string& error) {
@@ -157,6 +163,10 @@ void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
   auto add = [this](const Matrix4x4& model, const Color& tint) {
     MeshInstance instance;
     std::copy(std::begin(model.m), std::end(model.m), std::begin(instance.model));
+    // A mirroring model would turn the faces inside out for the culling; the unit shapes are
+    // symmetric across their X axis, so undoing the mirror there draws the same shape.
+    if (Determinant3x3(model) < 0)
+      for (int row = 0; row < 3; ++row) instance.model[row] = -instance.model[row];
     instance.tint[0] = tint.r;
     instance.tint[1] = tint.g;
     instance.tint[2] = tint.b;
@@ -268,7 +278,7 @@ void MeshRenderer::DrawSky(const SceneView& view) {
 
 void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width,
                         int height) {
-  glDisable(GL_CULL_FACE);  // boxes are closed and the world is left-handed: no winding to rely on
+  glDisable(GL_CULL_FACE);  // the shadow map draws both faces (see DrawCasters)
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -288,7 +298,16 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   lit_.SetFrame(view, lightViewProjection);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  // Faces turned away from the camera are never seen (every shape is closed), and software GL
+  // would shade them wherever they are drawn before the faces in front. The meshes run counter-
+  // clockwise by their coordinates seen from outside; the view keeps the world's left-handed
+  // axes, so on the window that is clockwise.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   DrawLitGeometry(view.shadows);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   DrawSky(view);
   Mark("sky");
 }
