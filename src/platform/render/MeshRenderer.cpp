@@ -65,6 +65,7 @@ bool MeshRenderer::Create(std::string& error) {
   if (!sky_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
   cube_.Upload(MeshShapes::UnitCube());
   sphere_.Upload(MeshShapes::UnitSphere(6, 10));
+  puff_.Upload(MeshShapes::UnitSphere(4, 8));
   cylinder_.Upload(MeshShapes::UnitCylinder(16));
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceVbo_);
@@ -138,6 +139,7 @@ const MeshBuffer& MeshRenderer::BufferOf(ShapeInstance::Kind kind) const {
   switch (kind) {
     case ShapeInstance::Kind::Sphere: return sphere_;
     case ShapeInstance::Kind::Cylinder: return cylinder_;
+    case ShapeInstance::Kind::Puff: return puff_;
     default: return cube_;
   }
 }
@@ -179,7 +181,7 @@ void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
     batches_.push_back({&static_, 0, 1, 1, true, range.look, range.firstVertex, range.vertexCount});
   // Per unit shape the casters come first, so the shadow pass draws a prefix of the batch.
   for (ShapeInstance::Kind kind : {ShapeInstance::Kind::Cube, ShapeInstance::Kind::Sphere,
-                                   ShapeInstance::Kind::Cylinder}) {
+                                   ShapeInstance::Kind::Cylinder, ShapeInstance::Kind::Puff}) {
     const int first = static_cast<int>(instances_.size());
     for (const ShapeInstance& s : shapes)
       if (s.kind == kind && s.castsShadow) add(s.model, s.color);

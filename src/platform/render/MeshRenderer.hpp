@@ -26,7 +26,9 @@ struct SceneView {
 
 // One posed unit shape of this frame (figures, particles, props that move).
 struct ShapeInstance {
-  enum class Kind { Cube, Sphere, Cylinder };
+  // A puff is a sphere of few triangles, for the many small round things of a frame (particles,
+  // smoke) that are a few pixels across.
+  enum class Kind { Cube, Sphere, Cylinder, Puff };
   Kind kind = Kind::Cube;
   Matrix4x4 model;
   Color color = Color::white;
@@ -62,7 +64,7 @@ class MeshRenderer {
 
   LitShader lit_;
   GlProgram depth_, sky_;
-  MeshBuffer static_, cube_, sphere_, cylinder_;
+  MeshBuffer static_, cube_, sphere_, cylinder_, puff_;
   unsigned skyVao_ = 0;
   unsigned instanceVbo_ = 0;  // the frame's MeshInstance records
   struct Batch {
