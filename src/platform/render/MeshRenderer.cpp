@@ -40,13 +40,18 @@ in vec3 vRay;
 uniform vec4 uSky;
 uniform vec3 uSun;
 out vec4 fragColor;
+// Software GL pays a polynomial for each pow on every sky pixel: the gradient's curve is a square
+// root and the sun's narrow glow repeated squaring.
 void main() {
   vec3 d = normalize(vRay);
   vec3 zenith = uSky.rgb * vec3(0.62, 0.75, 1.0);
   vec3 horizon = mix(uSky.rgb, vec3(1.0), 0.35);
-  vec3 color = mix(horizon, zenith, pow(clamp(d.y, 0.0, 1.0), 0.6));
-  if (d.y < 0.0) color = mix(horizon, uSky.rgb * 0.55, clamp(-d.y * 3.0, 0.0, 1.0));
-  color += vec3(1.0, 0.9, 0.7) * pow(max(dot(d, -uSun), 0.0), 400.0);
+  vec3 color = d.y < 0.0 ? mix(horizon, uSky.rgb * 0.55, clamp(-d.y * 3.0, 0.0, 1.0))
+                         : mix(horizon, zenith, sqrt(d.y));
+  float s16 = max(dot(d, -uSun), 0.0);
+  s16 *= s16; s16 *= s16; s16 *= s16; s16 *= s16;
+  float s128 = s16 * s16; s128 *= s128; s128 *= s128;
+  color += vec3(1.0, 0.9, 0.7) * (s128 * s128 * s128 * s16);  // the 400th power
   fragColor = vec4(color, 1.0);
 }
 )";
@@ -256,6 +261,7 @@ void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
   glBlitFramebuffer(0, 0, shadowMapSize_, shadowMapSize_, 0, 0, shadowMapSize_, shadowMapSize_,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  Mark("shadow copy");
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   DrawCasters(lightViewProjection, false, true);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(sceneFbo));
