@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Gl.hpp"
@@ -256,15 +257,42 @@ void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection) {
     DrawCasters(lightViewProjection, true, false);
     staticLight_ = lightViewProjection;
     staticShadowValid_ = true;
+    casterCells_.MarkAll();
   }
+  // Only where the last frame's moving casters were drawn does the map differ from the static one.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-  glBlitFramebuffer(0, 0, shadowMapSize_, shadowMapSize_, 0, 0, shadowMapSize_, shadowMapSize_,
-                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  for (const ShadowDirtyCells::TexelRect& r : casterCells_.Rects(shadowMapSize_))
+    glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   Mark("shadow copy");
+  MarkCasterCells(lightViewProjection);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   DrawCasters(lightViewProjection, false, true);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(sceneFbo));
+}
+
+void MeshRenderer::MarkCasterCells(const Matrix4x4& lightViewProjection) {
+  casterCells_.Clear();
+  for (const Batch& b : batches_) {
+    if (b.isStatic) continue;
+    for (int i = b.first; i < b.first + b.casters; ++i) {
+      Matrix4x4 model;
+      std::copy(std::begin(instances_[static_cast<size_t>(i)].model),
+                std::end(instances_[static_cast<size_t>(i)].model), std::begin(model.m));
+      const Matrix4x4 toMap = lightViewProjection * model;
+      // Every unit shape lies inside the unit cube: its corners bound the shape on the map.
+      float minX = 2, minY = 2, maxX = -2, maxY = -2;
+      for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+          for (float z : {-0.5f, 0.5f}) {
+            const Vector3 p = toMap.MultiplyPoint3x4({x, y, z});  // orthographic: w is 1
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+          }
+      casterCells_.Mark(minX, minY, maxX, maxY, shadowMapSize_);
+    }
+  }
 }
 
 void MeshRenderer::Mark(const char* pass) const {

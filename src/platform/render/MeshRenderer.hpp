@@ -8,6 +8,7 @@
 #include "platform/render/MeshBuffer.hpp"
 #include "platform/render/MeshShapes.hpp"
 #include "platform/render/PassTimer.hpp"
+#include "platform/render/ShadowDirtyCells.hpp"
 
 namespace gv {
 
@@ -54,6 +55,8 @@ class MeshRenderer {
   void ResizeShadowMap(int size);  // texels a side; the texture stays the framebuffer's attachment
   void DrawShadowMap(const Matrix4x4& lightViewProjection);
   void DrawCasters(const Matrix4x4& lightViewProjection, bool withStatic, bool withShapes);
+  // The cells of the shadow map this frame's moving casters cover.
+  void MarkCasterCells(const Matrix4x4& lightViewProjection);
   // The frame's shapes into the instance buffer, one batch a unit shape after the static one.
   void UploadInstances(const std::vector<ShapeInstance>& shapes);
   // The shadow casters' depths: the static geometry and/or the frame's shapes that cast.
@@ -87,6 +90,7 @@ class MeshRenderer {
   unsigned staticShadowFbo_ = 0, staticShadowTexture_ = 0;  // the static boxes alone
   Matrix4x4 staticLight_;  // the light's view-projection the static map was drawn with
   bool staticShadowValid_ = false;
+  ShadowDirtyCells casterCells_;  // where shadowTexture_ differs from staticShadowTexture_
   PassTimer* timer_ = nullptr;
   int shadowMapSize_ = 0;  // texels a side of shadowTexture_
 };
