@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Color.hpp"
+#include "platform/render/BoxVolumes.hpp"
 #include "platform/render/FigureRenderer.hpp"
 #include "platform/math/Matrix4x4.hpp"
 #include "platform/render/MeshShapes.hpp"
@@ -100,6 +101,7 @@ class FrameRenderer {
   std::unique_ptr<FigureRenderer> figures_;
   std::unique_ptr<UiRenderer> ui_;
   SceneTarget target_;
+  BoxVolumes boxVolumes_;
   PassTimer timer_;
   RenderScaleController scale_;
   bool drewWorld_ = false;  // in the last frame

@@ -210,16 +210,18 @@ void MeshRenderer::DrawCasterGeometry(bool withStatic, bool withShapes) const {
     if (!b.isStatic && b.casters > 0) b.mesh->DrawInstances(instanceVbo_, b.first, b.casters);
 }
 
-void MeshRenderer::DrawLitGeometry(bool shadows) const {
+void MeshRenderer::DrawLitGeometry(const SceneView& view) const {
   // The static batches come first: their time and the shapes' are reported apart.
   bool staticMarked = false;
+  if (!view.cullStaticBackFaces) glDisable(GL_CULL_FACE);
   for (const Batch& b : batches_) {
     if (!b.isStatic && !staticMarked) {
       Mark("lit static");
       staticMarked = true;
+      glEnable(GL_CULL_FACE);
     }
     if (b.count <= 0) continue;
-    lit_.Program(b.look, shadows).Use();
+    lit_.Program(b.look, view.shadows).Use();
     b.mesh->DrawInstances(instanceVbo_, b.first, b.count, b.firstVertex, b.vertexCount);
   }
   Mark(staticMarked ? "lit shapes" : "lit static");
@@ -341,7 +343,7 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  DrawLitGeometry(view.shadows);
+  DrawLitGeometry(view);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   DrawSky(view);

@@ -23,6 +23,8 @@ struct SceneView {
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
   bool shadows = true;
   int shadowMapSize = 2048;  // texels a side; smaller with the scene's resolution
+  // False while the camera is inside a static box: its faces are then seen from within.
+  bool cullStaticBackFaces = true;
 };
 
 // One posed unit shape of this frame (figures, particles, props that move).
@@ -62,7 +64,7 @@ class MeshRenderer {
   // The shadow casters' depths: the static geometry and/or the frame's shapes that cast.
   void DrawCasterGeometry(bool withStatic, bool withShapes) const;
   // Every batch with the lit program of its look.
-  void DrawLitGeometry(bool shadows) const;
+  void DrawLitGeometry(const SceneView& view) const;
   const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
 
   LitShader lit_;
