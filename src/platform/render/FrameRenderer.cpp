@@ -53,6 +53,20 @@ void FrameRenderer::SetStaticBoxes(const std::vector<SceneBox>& boxes) {
   }
   meshes_->SetStaticGeometry(vertices);
   boxVolumes_.Set(models);
+  boxes_ = boxes;
+  insideBoxes_.clear();
+}
+
+void FrameRenderer::UpdateInsideBoxes(const SceneView& view) {
+  std::vector<int> inside = boxVolumes_.Containing(view.cameraPosition, NearPlaneReach(view.nearPlane));
+  if (inside == insideBoxes_) return;
+  insideBoxes_ = std::move(inside);
+  std::vector<MeshVertex> vertices;
+  for (int i : insideBoxes_) {
+    const SceneBox& b = boxes_[static_cast<size_t>(i)];
+    MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
+  }
+  meshes_->SetInsideGeometry(vertices);
 }
 
 bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
@@ -60,7 +74,7 @@ bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
     view.view = camera->worldToCameraMatrix();
     view.projection = camera->projectionMatrix();
     view.cameraPosition = camera->transform()->position();
-    view.cullStaticBackFaces = !boxVolumes_.Contains(view.cameraPosition, NearPlaneReach(camera->nearClipPlane));
+    view.nearPlane = camera->nearClipPlane;
     return true;
   }
   if (!settings.hasFallbackView || height <= 0) return false;  // menus without a 3D view: the UI alone
@@ -68,7 +82,7 @@ bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
   view.projection =
       Matrix4x4::Perspective(60, static_cast<float>(width) / static_cast<float>(height), kFallbackNear, 1000);
   view.cameraPosition = settings.fallbackEye;
-  view.cullStaticBackFaces = !boxVolumes_.Contains(view.cameraPosition, NearPlaneReach(kFallbackNear));
+  view.nearPlane = kFallbackNear;
   return true;
 }
 
@@ -95,6 +109,7 @@ bool FrameRenderer::WorldView(int width, int height, SceneView& view) const {
 void FrameRenderer::DrawWorld(const SceneView& view, int width, int height) {
   std::vector<ShapeInstance> shapes;
   figures_->Collect(*World::currentOrNull(), shapes);
+  UpdateInsideBoxes(view);
   timer_.Mark("collect shapes");
   meshes_->Draw(view, shapes, width, height);
 }

@@ -118,7 +118,8 @@ MeshRenderer::~MeshRenderer() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
-void MeshRenderer::SetStaticGeometry(const std::vector<MeshVertex>& worldVertices) {
+std::vector<MeshRenderer::LookRange> MeshRenderer::UploadByLook(const std::vector<MeshVertex>& worldVertices,
+                                                                MeshBuffer& buffer) {
   // Whole triangles grouped by look, so each look is one range drawn with its own program; a look
   // MeshShapes never writes is drawn plain rather than lost.
   std::vector<MeshVertex> byLook[LitShader::kLooks];
@@ -130,15 +131,24 @@ void MeshRenderer::SetStaticGeometry(const std::vector<MeshVertex>& worldVertice
   }
   std::vector<MeshVertex> all;
   all.reserve(worldVertices.size());
-  staticLooks_.clear();
+  std::vector<LookRange> ranges;
   for (int look = 0; look < LitShader::kLooks; ++look) {
     if (byLook[look].empty()) continue;
-    staticLooks_.push_back({static_cast<SurfaceLook>(look), static_cast<int>(all.size()),
-                            static_cast<int>(byLook[look].size())});
+    ranges.push_back({static_cast<SurfaceLook>(look), static_cast<int>(all.size()), static_cast<int>(byLook[look].size())});
     all.insert(all.end(), byLook[look].begin(), byLook[look].end());
   }
-  static_.Upload(all);
+  buffer.Upload(all);
+  return ranges;
+}
+
+void MeshRenderer::SetStaticGeometry(const std::vector<MeshVertex>& worldVertices) {
+  staticLooks_ = UploadByLook(worldVertices, static_);
   staticShadowValid_ = false;
+  insideLooks_.clear();
+}
+
+void MeshRenderer::SetInsideGeometry(const std::vector<MeshVertex>& worldVertices) {
+  insideLooks_ = UploadByLook(worldVertices, inside_);
 }
 
 const MeshBuffer& MeshRenderer::BufferOf(ShapeInstance::Kind kind) const {
@@ -210,21 +220,32 @@ void MeshRenderer::DrawCasterGeometry(bool withStatic, bool withShapes) const {
     if (!b.isStatic && b.casters > 0) b.mesh->DrawInstances(instanceVbo_, b.first, b.casters);
 }
 
-void MeshRenderer::DrawLitGeometry(const SceneView& view) const {
+void MeshRenderer::DrawLitGeometry(bool shadows) const {
   // The static batches come first: their time and the shapes' are reported apart.
   bool staticMarked = false;
-  if (!view.cullStaticBackFaces) glDisable(GL_CULL_FACE);
   for (const Batch& b : batches_) {
     if (!b.isStatic && !staticMarked) {
+      DrawInsideFaces(shadows);
       Mark("lit static");
       staticMarked = true;
-      glEnable(GL_CULL_FACE);
     }
     if (b.count <= 0) continue;
-    lit_.Program(b.look, view.shadows).Use();
+    lit_.Program(b.look, shadows).Use();
     b.mesh->DrawInstances(instanceVbo_, b.first, b.count, b.firstVertex, b.vertexCount);
   }
+  if (!staticMarked) DrawInsideFaces(shadows);
   Mark(staticMarked ? "lit shapes" : "lit static");
+}
+
+void MeshRenderer::DrawInsideFaces(bool shadows) const {
+  if (insideLooks_.empty()) return;
+  // The faces the lit pass culled: those turned away, seen from within the box.
+  glCullFace(GL_FRONT);
+  for (const LookRange& range : insideLooks_) {
+    lit_.Program(range.look, shadows).Use();
+    inside_.DrawInstances(instanceVbo_, 0, 1, range.firstVertex, range.vertexCount);
+  }
+  glCullFace(GL_BACK);
 }
 
 void MeshRenderer::ResizeShadowMap(int size) {
@@ -343,7 +364,7 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  DrawLitGeometry(view);
+  DrawLitGeometry(view.shadows);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   DrawSky(view);

@@ -23,8 +23,7 @@ struct SceneView {
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
   bool shadows = true;
   int shadowMapSize = 2048;  // texels a side; smaller with the scene's resolution
-  // False while the camera is inside a static box: its faces are then seen from within.
-  bool cullStaticBackFaces = true;
+  float nearPlane = 0.3f;  // metres from the camera
 };
 
 // One posed unit shape of this frame (figures, particles, props that move).
@@ -48,6 +47,9 @@ class MeshRenderer {
   // Where the passes report their times; none by default.
   void SetPassTimer(PassTimer* timer) { timer_ = timer; }
   void SetStaticGeometry(const std::vector<MeshVertex>& worldVertices);
+  // Static boxes the camera is inside (or about to cut open with its near plane): their inner
+  // faces, which the lit pass culls as turned away, are drawn too. Empty for none.
+  void SetInsideGeometry(const std::vector<MeshVertex>& worldVertices);
   void Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width, int height);
 
  private:
@@ -64,7 +66,9 @@ class MeshRenderer {
   // The shadow casters' depths: the static geometry and/or the frame's shapes that cast.
   void DrawCasterGeometry(bool withStatic, bool withShapes) const;
   // Every batch with the lit program of its look.
-  void DrawLitGeometry(const SceneView& view) const;
+  void DrawLitGeometry(bool shadows) const;
+  // The inner faces of the boxes the camera is inside.
+  void DrawInsideFaces(bool shadows) const;
   const MeshBuffer& BufferOf(ShapeInstance::Kind kind) const;
 
   LitShader lit_;
@@ -85,7 +89,10 @@ class MeshRenderer {
     SurfaceLook look;
     int firstVertex, vertexCount;
   };
-  std::vector<LookRange> staticLooks_;
+  // Uploads whole triangles grouped by look into `buffer`; returns the looks' ranges.
+  static std::vector<LookRange> UploadByLook(const std::vector<MeshVertex>& worldVertices, MeshBuffer& buffer);
+  std::vector<LookRange> staticLooks_, insideLooks_;
+  MeshBuffer inside_;
   std::vector<MeshInstance> instances_;
   std::vector<Batch> batches_;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;  // the frame's map: static depths, then moving shapes
