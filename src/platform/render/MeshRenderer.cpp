@@ -57,6 +57,30 @@ void main() {
 }
 )";
 
+// The triangles of a list reordered by area, smallest first. Software GL skips shading a block
+// of pixels that the depth test has already hidden; the large faces (the ground, long walls)
+// are mostly behind the smaller things in front of them, so they are best drawn last.
+void SmallTrianglesFirst(std::vector<MeshVertex>& triangles) {
+  struct Entry {
+    float area;
+    size_t first;
+  };
+  std::vector<Entry> order;
+  order.reserve(triangles.size() / 3);
+  for (size_t t = 0; t + 3 <= triangles.size(); t += 3) {
+    const MeshVertex* v = &triangles[t];
+    const Vector3 a(v[0].px, v[0].py, v[0].pz), b(v[1].px, v[1].py, v[1].pz), c(v[2].px, v[2].py, v[2].pz);
+    order.push_back({Vector3::Cross(b - a, c - a).magnitude(), t});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Entry& x, const Entry& y) { return x.area < y.area; });
+  std::vector<MeshVertex> sorted;
+  sorted.reserve(triangles.size());
+  for (const Entry& e : order)
+    sorted.insert(sorted.end(), triangles.begin() + static_cast<std::ptrdiff_t>(e.first),
+                  triangles.begin() + static_cast<std::ptrdiff_t>(e.first + 3));
+  triangles = std::move(sorted);
+}
+
 // Of the model's turn and scale: below zero when it mirrors.
 float Determinant3x3(const Matrix4x4& m) {
   return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
@@ -134,6 +158,7 @@ std::vector<MeshRenderer::LookRange> MeshRenderer::UploadByLook(const std::vecto
   std::vector<LookRange> ranges;
   for (int look = 0; look < LitShader::kLooks; ++look) {
     if (byLook[look].empty()) continue;
+    SmallTrianglesFirst(byLook[look]);
     ranges.push_back({static_cast<SurfaceLook>(look), static_cast<int>(all.size()), static_cast<int>(byLook[look].size())});
     all.insert(all.end(), byLook[look].begin(), byLook[look].end());
   }
