@@ -101,7 +101,7 @@ void AddTracer(const Vector3& position, const Vector3& velocity, const TrailLook
   for (int i = 1; i <= kSmokePuffs; ++i) {
     const float behind = length + kSmokeSpacing * static_cast<float>(i);
     const float size = 0.12f + 0.05f * static_cast<float>(i);
-    out.push_back({ShapeInstance::Kind::Sphere,
+    out.push_back({ShapeInstance::Kind::Puff,
                    Matrix4x4::TRS(position - dir * behind, Quaternion::identity, Vector3::one * size), kSmoke,
                    false});
   }
@@ -199,7 +199,7 @@ void FigureRenderer::CollectParticles(const World& world, std::vector<ShapeInsta
       const float size = look.size * (1.0f - 0.6f * life);
       const Color c = Color::Lerp(look.birth, look.death, life * 2);
       out.push_back(
-          {ShapeInstance::Kind::Sphere, Matrix4x4::TRS(p, Quaternion::identity, Vector3::one * size), c, false});
+          {ShapeInstance::Kind::Puff, Matrix4x4::TRS(p, Quaternion::identity, Vector3::one * size), c, false});
     }
   }
 }

@@ -22,6 +22,11 @@ constexpr int kSmallShadowMapSize = 1024;         // texels a side
 // window 720 pixels high, within the bounds below.
 constexpr float kLabelScaleMetres = 6;
 constexpr float kMinLabelScale = 0.45f, kMaxLabelScale = 2.5f;
+constexpr float kFallbackNear = 0.3f;  // metres: the fallback view's near plane
+
+// How far from the camera its near plane's corners reach, with room: a box closer than that may be
+// cut open by the near plane, and is then seen from within.
+float NearPlaneReach(float nearPlane) { return 2 * nearPlane; }
 }  // namespace
 
 FrameRenderer::FrameRenderer() = default;
@@ -40,8 +45,28 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string& error) {
 void FrameRenderer::SetStaticBoxes(const std::vector<SceneBox>& boxes) {
   std::vector<MeshVertex> vertices;
   vertices.reserve(boxes.size() * 36);
-  for (const SceneBox& b : boxes) MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
+  std::vector<Matrix4x4> models;
+  models.reserve(boxes.size());
+  for (const SceneBox& b : boxes) {
+    MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
+    models.push_back(b.model);
+  }
   meshes_->SetStaticGeometry(vertices);
+  boxVolumes_.Set(models);
+  boxes_ = boxes;
+  insideBoxes_.clear();
+}
+
+void FrameRenderer::UpdateInsideBoxes(const SceneView& view) {
+  std::vector<int> inside = boxVolumes_.Containing(view.cameraPosition, NearPlaneReach(view.nearPlane));
+  if (inside == insideBoxes_) return;
+  insideBoxes_ = std::move(inside);
+  std::vector<MeshVertex> vertices;
+  for (int i : insideBoxes_) {
+    const SceneBox& b = boxes_[static_cast<size_t>(i)];
+    MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
+  }
+  meshes_->SetInsideGeometry(vertices);
 }
 
 bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
@@ -49,13 +74,15 @@ bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
     view.view = camera->worldToCameraMatrix();
     view.projection = camera->projectionMatrix();
     view.cameraPosition = camera->transform()->position();
+    view.nearPlane = camera->nearClipPlane;
     return true;
   }
   if (!settings.hasFallbackView || height <= 0) return false;  // menus without a 3D view: the UI alone
   view.view = Matrix4x4::LookAt(settings.fallbackEye, settings.fallbackTarget, Vector3::up).inverse();
   view.projection =
-      Matrix4x4::Perspective(60, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000);
+      Matrix4x4::Perspective(60, static_cast<float>(width) / static_cast<float>(height), kFallbackNear, 1000);
   view.cameraPosition = settings.fallbackEye;
+  view.nearPlane = kFallbackNear;
   return true;
 }
 
@@ -82,6 +109,7 @@ bool FrameRenderer::WorldView(int width, int height, SceneView& view) const {
 void FrameRenderer::DrawWorld(const SceneView& view, int width, int height) {
   std::vector<ShapeInstance> shapes;
   figures_->Collect(*World::currentOrNull(), shapes);
+  UpdateInsideBoxes(view);
   timer_.Mark("collect shapes");
   meshes_->Draw(view, shapes, width, height);
 }

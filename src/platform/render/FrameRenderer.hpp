@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Color.hpp"
+#include "platform/render/BoxVolumes.hpp"
 #include "platform/render/FigureRenderer.hpp"
 #include "platform/math/Matrix4x4.hpp"
 #include "platform/render/MeshShapes.hpp"
@@ -93,6 +94,7 @@ class FrameRenderer {
   FrameRenderer();
   bool WorldView(int width, int height, SceneView& view) const;
   void DrawWorld(const SceneView& view, int width, int height);
+  void UpdateInsideBoxes(const SceneView& view);
   void DrawScaledWorld(const SceneView& view, int width, int height);
   bool ViewOfCamera(int width, int height, SceneView& view) const;
   std::vector<WorldLabel> WorldLabels(const SceneView& view, int width, int height) const;
@@ -100,6 +102,10 @@ class FrameRenderer {
   std::unique_ptr<FigureRenderer> figures_;
   std::unique_ptr<UiRenderer> ui_;
   SceneTarget target_;
+  // The scene's boxes, and those the camera was inside at the last frame (see BoxVolumes).
+  std::vector<SceneBox> boxes_;
+  BoxVolumes boxVolumes_;
+  std::vector<int> insideBoxes_;
   PassTimer timer_;
   RenderScaleController scale_;
   bool drewWorld_ = false;  // in the last frame

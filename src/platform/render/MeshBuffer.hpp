@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Color.hpp"
@@ -23,8 +24,15 @@ struct MeshInstance {
   float tint[4];
 };
 
-// A vertex array with its buffer, drawn as triangles. Uploaded once (a scene's static geometry,
-// the unit shapes); never touched per frame.
+// The corners of a triangle list, each distinct vertex once, and the triangles as indices into them.
+struct IndexedMesh {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;  // three a triangle, in the list's order
+};
+
+// A vertex array with its buffers, drawn as indexed triangles: software GL shades a vertex that
+// several triangles share once (a unit sphere has a fifth as many distinct corners as triangle
+// corners). Uploaded once (a scene's static geometry, the unit shapes); never touched per frame.
 class MeshBuffer {
  public:
   MeshBuffer() = default;
@@ -32,15 +40,20 @@ class MeshBuffer {
   MeshBuffer(const MeshBuffer&) = delete;
   MeshBuffer& operator=(const MeshBuffer&) = delete;
 
-  void Upload(const std::vector<MeshVertex>& vertices);
-  void Draw() const;
+  // A triangle list (three corners a triangle).
+  void Upload(const std::vector<MeshVertex>& triangles);
   // `count` copies in one call, their MeshInstance records `first` records into `instances` (a
-  // GL array buffer).
-  void DrawInstances(unsigned instances, int first, int count) const;
+  // GL array buffer): the triangle corners `firstVertex` .. `firstVertex + vertexCount` of the
+  // uploaded list, or all of them from `firstVertex` (-1).
+  void DrawInstances(unsigned instances, int first, int count, int firstVertex = 0, int vertexCount = -1) const;
+  // Triangle corners uploaded.
   int vertexCount() const { return count_; }
 
+  // The list with equal corners shared. Pure: no GL.
+  static IndexedMesh Indexed(const std::vector<MeshVertex>& triangles);
+
  private:
-  unsigned vao_ = 0, vbo_ = 0;
+  unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
   int count_ = 0;
 };
 

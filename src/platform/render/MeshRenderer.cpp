@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Gl.hpp"
@@ -13,106 +14,6 @@ constexpr float kShadowFocusAhead = 14;         // metres in front of the camera
 // The shadow map's focus moves in steps of this many metres, so the static casters' map is
 // drawn again only when the camera has gone a step (and their edges do not crawl meanwhile).
 constexpr float kShadowFocusStep = 4;
-constexpr float kFogStart = 60, kFogEnd = 260;  // metres
-
-const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aLook;
-uniform mat4 uViewProjection;
-layout(location = 4) in mat4 aModel;
-layout(location = 8) in vec4 aTint;
-uniform mat4 uLightViewProjection;
-uniform vec3 uLightDirection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out float vDiffuse;
-out vec4 vColor;
-out vec4 vLightClip;
-flat out int vLook;
-// The pattern's plane: the face's own (boxes are flat, so every corner of a face agrees).
-vec2 surfaceUv(vec3 n, vec3 p) {
-  vec3 a = abs(n);
-  return a.y > a.x && a.y > a.z ? p.xz : (a.x > a.z ? p.zy : p.xy);
-}
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  // The models are rotation times scale: dividing by each axis' squared scale gives the inverse
-  // transpose's turn without inverting a matrix once a vertex.
-  mat3 m = mat3(aModel);
-  vNormal = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
-  // Lit once a vertex: faces are flat, and software GL pays for every per-pixel instruction.
-  vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
-  vUv = surfaceUv(vNormal, vWorld);
-  vColor = aColor * aTint;
-  vLook = int(aLook + 0.5);
-  vLightClip = uLightViewProjection * world;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// The surface looks are patterns of the world position, so no texture is loaded: concrete has
-// slab joints, metal ribs and a highlight, sand a fine grain.
-const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in float vDiffuse;
-in vec4 vColor;
-in vec4 vLightClip;
-flat in int vLook;
-uniform vec3 uLightDirection;
-uniform vec4 uLightColor;
-uniform vec4 uAmbient;
-uniform vec4 uFogColor;
-uniform vec3 uCamera;
-uniform vec2 uFog;
-uniform int uShadows;
-uniform sampler2DShadow uShadowMap;
-out vec4 fragColor;
-// A cell's own 0..1 from arithmetic alone: sin costs software GL a polynomial a pixel.
-float hash(vec2 p) {
-  vec3 q = fract(vec3(p.xyx) * 0.1031);
-  q += dot(q, q.yzx + 33.33);
-  return fract((q.x + q.y) * q.z);
-}
-float pattern(vec2 uv) {
-  if (vLook == 1) {
-    vec2 g = abs(fract(uv / 2.0) - 0.5);
-    float joint = step(0.48, max(g.x, g.y));
-    return 1.0 - 0.12 * joint - 0.05 * hash(floor(uv * 8.0));
-  }
-  if (vLook == 2) return 0.92 + 0.08 * step(0.5, fract(uv.x * 2.5 + uv.y * 0.0));
-  if (vLook == 3) return 0.94 + 0.06 * hash(floor(uv * 14.0)) - 0.04 * sin(uv.x * 0.9 + uv.y * 0.4);
-  return 1.0;
-}
-float lit() {
-  if (uShadows == 0) return 1.0;
-  vec3 c = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
-  if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
-  // One lookup: the map's linear filter compares the four nearest texels and blends them, which
-  // softens the edges enough; more lookups cost software GL more than the rest of the shader.
-  return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
-}
-void main() {
-  vec3 base = vColor.rgb * pattern(vUv);
-  // Once a fragment: the specular term needs it too.
-  float sunlit = lit();
-  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * (vDiffuse * sunlit));
-  if (vLook == 2) {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCamera - vWorld);
-    vec3 h = normalize(v - uLightDirection);
-    color += uLightColor.rgb * 0.35 * pow(max(dot(n, h), 0.0), 24.0) * sunlit;
-  }
-  color = 1.0 - exp(-1.6 * color);  // a soft shoulder instead of clipping bright sand to white
-  float fog = clamp((distance(uCamera, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor.rgb, fog * 0.7), vColor.a);
-}
-)";
 
 const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -140,29 +41,61 @@ in vec3 vRay;
 uniform vec4 uSky;
 uniform vec3 uSun;
 out vec4 fragColor;
+// Software GL pays a polynomial for each pow on every sky pixel: the gradient's curve is a square
+// root and the sun's narrow glow repeated squaring.
 void main() {
   vec3 d = normalize(vRay);
   vec3 zenith = uSky.rgb * vec3(0.62, 0.75, 1.0);
   vec3 horizon = mix(uSky.rgb, vec3(1.0), 0.35);
-  vec3 color = mix(horizon, zenith, pow(clamp(d.y, 0.0, 1.0), 0.6));
-  if (d.y < 0.0) color = mix(horizon, uSky.rgb * 0.55, clamp(-d.y * 3.0, 0.0, 1.0));
-  color += vec3(1.0, 0.9, 0.7) * pow(max(dot(d, -uSun), 0.0), 400.0);
+  vec3 color = d.y < 0.0 ? mix(horizon, uSky.rgb * 0.55, clamp(-d.y * 3.0, 0.0, 1.0))
+                         : mix(horizon, zenith, sqrt(d.y));
+  float s16 = max(dot(d, -uSun), 0.0);
+  s16 *= s16; s16 *= s16; s16 *= s16; s16 *= s16;
+  float s128 = s16 * s16; s128 *= s128; s128 *= s128;
+  color += vec3(1.0, 0.9, 0.7) * (s128 * s128 * s128 * s16);  // the 400th power
   fragColor = vec4(color, 1.0);
 }
 )";
 
+// The triangles of a list reordered by area, smallest first. Software GL skips shading a block
+// of pixels that the depth test has already hidden; the large faces (the ground, long walls)
+// are mostly behind the smaller things in front of them, so they are best drawn last.
+void SmallTrianglesFirst(std::vector<MeshVertex>& triangles) {
+  struct Entry {
+    float area;
+    size_t first;
+  };
+  std::vector<Entry> order;
+  order.reserve(triangles.size() / 3);
+  for (size_t t = 0; t + 3 <= triangles.size(); t += 3) {
+    const MeshVertex* v = &triangles[t];
+    const Vector3 a(v[0].px, v[0].py, v[0].pz), b(v[1].px, v[1].py, v[1].pz), c(v[2].px, v[2].py, v[2].pz);
+    order.push_back({Vector3::Cross(b - a, c - a).magnitude(), t});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Entry& x, const Entry& y) { return x.area < y.area; });
+  std::vector<MeshVertex> sorted;
+  sorted.reserve(triangles.size());
+  for (const Entry& e : order)
+    sorted.insert(sorted.end(), triangles.begin() + static_cast<std::ptrdiff_t>(e.first),
+                  triangles.begin() + static_cast<std::ptrdiff_t>(e.first + 3));
+  triangles = std::move(sorted);
+}
+
+// Of the model's turn and scale: below zero when it mirrors.
+float Determinant3x3(const Matrix4x4& m) {
+  return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+         m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
 }  // namespace
 
 bool MeshRenderer::Create(std::string& error) {
-  if (!lit_.Build("lit", kLitVertex, kLitFragment, error)) return false;
-  std::string unshadowed = kLitFragment;
-  const std::string switchUniform = "uniform int uShadows;";
-  unshadowed.replace(unshadowed.find(switchUniform), switchUniform.size(), "const int uShadows = 0;");
-  if (!litUnshadowed_.Build("lit without shadows", kLitVertex, unshadowed.c_str(), error)) return false;
+  if (!lit_.Create(error)) return false;
   if (!depth_.Build("shadow depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
   cube_.Upload(MeshShapes::UnitCube());
   sphere_.Upload(MeshShapes::UnitSphere(6, 10));
+  puff_.Upload(MeshShapes::UnitSphere(4, 8));
   cylinder_.Upload(MeshShapes::UnitCylinder(16));
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceVbo_);
@@ -174,8 +107,11 @@ bool MeshRenderer::Create(std::string& error) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Beyond the map nothing casts: its border is the far depth, which lights whatever it is compared with.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float farDepth[4] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &fbo);
@@ -206,15 +142,45 @@ MeshRenderer::~MeshRenderer() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
+std::vector<MeshRenderer::LookRange> MeshRenderer::UploadByLook(const std::vector<MeshVertex>& worldVertices,
+                                                                MeshBuffer& buffer) {
+  // Whole triangles grouped by look, so each look is one range drawn with its own program; a look
+  // MeshShapes never writes is drawn plain rather than lost.
+  std::vector<MeshVertex> byLook[LitShader::kLooks];
+  for (size_t t = 0; t + 3 <= worldVertices.size(); t += 3) {
+    const int look = static_cast<int>(worldVertices[t].look + 0.5f);
+    std::vector<MeshVertex>& bucket = byLook[look >= 0 && look < LitShader::kLooks ? look : 0];
+    bucket.insert(bucket.end(), worldVertices.begin() + static_cast<std::ptrdiff_t>(t),
+                  worldVertices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+  }
+  std::vector<MeshVertex> all;
+  all.reserve(worldVertices.size());
+  std::vector<LookRange> ranges;
+  for (int look = 0; look < LitShader::kLooks; ++look) {
+    if (byLook[look].empty()) continue;
+    SmallTrianglesFirst(byLook[look]);
+    ranges.push_back({static_cast<SurfaceLook>(look), static_cast<int>(all.size()), static_cast<int>(byLook[look].size())});
+    all.insert(all.end(), byLook[look].begin(), byLook[look].end());
+  }
+  buffer.Upload(all);
+  return ranges;
+}
+
 void MeshRenderer::SetStaticGeometry(const std::vector<MeshVertex>& worldVertices) {
-  static_.Upload(worldVertices);
+  staticLooks_ = UploadByLook(worldVertices, static_);
   staticShadowValid_ = false;
+  insideLooks_.clear();
+}
+
+void MeshRenderer::SetInsideGeometry(const std::vector<MeshVertex>& worldVertices) {
+  insideLooks_ = UploadByLook(worldVertices, inside_);
 }
 
 const MeshBuffer& MeshRenderer::BufferOf(ShapeInstance::Kind kind) const {
   switch (kind) {
     case ShapeInstance::Kind::Sphere: return sphere_;
     case ShapeInstance::Kind::Cylinder: return cylinder_;
+    case ShapeInstance::Kind::Puff: return puff_;
     default: return cube_;
   }
 }
@@ -240,18 +206,23 @@ void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
   auto add = [this](const Matrix4x4& model, const Color& tint) {
     MeshInstance instance;
     std::copy(std::begin(model.m), std::end(model.m), std::begin(instance.model));
+    // A mirroring model would turn the faces inside out for the culling; the unit shapes are
+    // symmetric across their X axis, so undoing the mirror there draws the same shape.
+    if (Determinant3x3(model) < 0)
+      for (int row = 0; row < 3; ++row) instance.model[row] = -instance.model[row];
     instance.tint[0] = tint.r;
     instance.tint[1] = tint.g;
     instance.tint[2] = tint.b;
     instance.tint[3] = tint.a;
     instances_.push_back(instance);
   };
-  // The static geometry is in world space already: one copy, untinted.
+  // The static geometry is in world space already: one copy, untinted, a batch a look.
   add(Matrix4x4::identity, Color::white);
-  batches_.push_back({&static_, 0, 1, 1, true});
+  for (const LookRange& range : staticLooks_)
+    batches_.push_back({&static_, 0, 1, 1, true, range.look, range.firstVertex, range.vertexCount});
   // Per unit shape the casters come first, so the shadow pass draws a prefix of the batch.
   for (ShapeInstance::Kind kind : {ShapeInstance::Kind::Cube, ShapeInstance::Kind::Sphere,
-                                   ShapeInstance::Kind::Cylinder}) {
+                                   ShapeInstance::Kind::Cylinder, ShapeInstance::Kind::Puff}) {
     const int first = static_cast<int>(instances_.size());
     for (const ShapeInstance& s : shapes)
       if (s.kind == kind && s.castsShadow) add(s.model, s.color);
@@ -259,18 +230,47 @@ void MeshRenderer::UploadInstances(const std::vector<ShapeInstance>& shapes) {
     for (const ShapeInstance& s : shapes)
       if (s.kind == kind && !s.castsShadow) add(s.model, s.color);
     const int count = static_cast<int>(instances_.size()) - first;
-    if (count > 0) batches_.push_back({&BufferOf(kind), first, count, casters, false});
+    if (count > 0) batches_.push_back({&BufferOf(kind), first, count, casters, false, SurfaceLook::Plain, 0, -1});
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
                instances_.data(), GL_STREAM_DRAW);
 }
 
-void MeshRenderer::DrawGeometry(bool withStatic, bool withShapes, bool castersOnly) const {
+void MeshRenderer::DrawCasterGeometry(bool withStatic, bool withShapes) const {
+  // Depth alone: the static looks together, in one call.
+  if (withStatic && !staticLooks_.empty()) static_.DrawInstances(instanceVbo_, 0, 1);
+  if (!withShapes) return;
+  for (const Batch& b : batches_)
+    if (!b.isStatic && b.casters > 0) b.mesh->DrawInstances(instanceVbo_, b.first, b.casters);
+}
+
+void MeshRenderer::DrawLitGeometry(bool shadows) const {
+  // The static batches come first: their time and the shapes' are reported apart.
+  bool staticMarked = false;
   for (const Batch& b : batches_) {
-    const int count = castersOnly ? b.casters : b.count;
-    if ((b.isStatic ? withStatic : withShapes) && count > 0) b.mesh->DrawInstances(instanceVbo_, b.first, count);
+    if (!b.isStatic && !staticMarked) {
+      DrawInsideFaces(shadows);
+      Mark("lit static");
+      staticMarked = true;
+    }
+    if (b.count <= 0) continue;
+    lit_.Program(b.look, shadows).Use();
+    b.mesh->DrawInstances(instanceVbo_, b.first, b.count, b.firstVertex, b.vertexCount);
   }
+  if (!staticMarked) DrawInsideFaces(shadows);
+  Mark(staticMarked ? "lit shapes" : "lit static");
+}
+
+void MeshRenderer::DrawInsideFaces(bool shadows) const {
+  if (insideLooks_.empty()) return;
+  // The faces the lit pass culled: those turned away, seen from within the box.
+  glCullFace(GL_FRONT);
+  for (const LookRange& range : insideLooks_) {
+    lit_.Program(range.look, shadows).Use();
+    inside_.DrawInstances(instanceVbo_, 0, 1, range.firstVertex, range.vertexCount);
+  }
+  glCullFace(GL_BACK);
 }
 
 void MeshRenderer::ResizeShadowMap(int size) {
@@ -288,7 +288,7 @@ void MeshRenderer::DrawCasters(const Matrix4x4& lightViewProjection, bool withSt
   // Both faces: closed boxes, pushed back a little so the lit faces do not shadow themselves.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  DrawGeometry(withStatic, withShapes, true);
+  DrawCasterGeometry(withStatic, withShapes);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -305,14 +305,42 @@ void MeshRenderer::DrawShadowMap(const Matrix4x4& lightViewProjection) {
     DrawCasters(lightViewProjection, true, false);
     staticLight_ = lightViewProjection;
     staticShadowValid_ = true;
+    casterCells_.MarkAll();
   }
+  // Only where the last frame's moving casters were drawn does the map differ from the static one.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-  glBlitFramebuffer(0, 0, shadowMapSize_, shadowMapSize_, 0, 0, shadowMapSize_, shadowMapSize_,
-                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  for (const ShadowDirtyCells::TexelRect& r : casterCells_.Rects(shadowMapSize_))
+    glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  Mark("shadow copy");
+  MarkCasterCells(lightViewProjection);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   DrawCasters(lightViewProjection, false, true);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(sceneFbo));
+}
+
+void MeshRenderer::MarkCasterCells(const Matrix4x4& lightViewProjection) {
+  casterCells_.Clear();
+  for (const Batch& b : batches_) {
+    if (b.isStatic) continue;
+    for (int i = b.first; i < b.first + b.casters; ++i) {
+      Matrix4x4 model;
+      std::copy(std::begin(instances_[static_cast<size_t>(i)].model),
+                std::end(instances_[static_cast<size_t>(i)].model), std::begin(model.m));
+      const Matrix4x4 toMap = lightViewProjection * model;
+      // Every unit shape lies inside the unit cube: its corners bound the shape on the map.
+      float minX = 2, minY = 2, maxX = -2, maxY = -2;
+      for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+          for (float z : {-0.5f, 0.5f}) {
+            const Vector3 p = toMap.MultiplyPoint3x4({x, y, z});  // orthographic: w is 1
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+          }
+      casterCells_.Mark(minX, minY, maxX, maxY, shadowMapSize_);
+    }
+  }
 }
 
 void MeshRenderer::Mark(const char* pass) const {
@@ -334,7 +362,7 @@ void MeshRenderer::DrawSky(const SceneView& view) {
 
 void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>& shapes, int width,
                         int height) {
-  glDisable(GL_CULL_FACE);  // boxes are closed and the world is left-handed: no winding to rely on
+  glDisable(GL_CULL_FACE);  // the shadow map draws both faces (see DrawCasters)
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -351,22 +379,19 @@ void MeshRenderer::Draw(const SceneView& view, const std::vector<ShapeInstance>&
   // lit shader saves on the hidden fragments (measured on the busiest level).
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  const GlProgram& lit = view.shadows ? lit_ : litUnshadowed_;
-  lit.Use();
-  lit.Set("uViewProjection", view.projection * view.view);
-  lit.Set("uLightViewProjection", lightViewProjection);
-  lit.Set("uLightDirection", view.lightDirection);
-  lit.Set("uLightColor", view.lightColor);
-  lit.Set("uAmbient", view.ambientColor);
-  lit.Set("uFogColor", view.skyColor);
-  lit.Set("uCamera", view.cameraPosition);
-  glUniform2f(glGetUniformLocation(lit.id(), "uFog"), kFogStart, kFogEnd);
-  lit.Set("uShadows", view.shadows ? 1 : 0);
-  lit.Set("uShadowMap", 0);
+  lit_.SetFrame(view, lightViewProjection);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  DrawGeometry(true, true);
-  Mark("lit");
+  // Faces turned away from the camera are never seen (every shape is closed), and software GL
+  // would shade them wherever they are drawn before the faces in front. The meshes run counter-
+  // clockwise by their coordinates seen from outside; the view keeps the world's left-handed
+  // axes, so on the window that is clockwise.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  DrawLitGeometry(view.shadows);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   DrawSky(view);
   Mark("sky");
 }

@@ -1,6 +1,7 @@
 #include "platform/render/MeshShapes.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/math/Mathf.hpp"
 
@@ -16,11 +17,26 @@ void Quad(std::vector<MeshVertex>& out, const Vector3 (&p)[4], const Vector3& n,
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(Vertex(p[i], n, c, look));
 }
 
+Vector3 PositionOf(const MeshVertex& v) { return {v.px, v.py, v.pz}; }
+
+// Each triangle from `from` on turned so its corners run one way round seen from where its normals
+// point, whatever mirror the model had: the renderer culls the faces that look away.
+void FaceOutward(std::vector<MeshVertex>& triangles, size_t from) {
+  for (size_t t = from; t + 3 <= triangles.size(); t += 3) {
+    const MeshVertex* v = &triangles[t];
+    const Vector3 normal(v[0].nx + v[1].nx + v[2].nx, v[0].ny + v[1].ny + v[2].ny, v[0].nz + v[1].nz + v[2].nz);
+    const Vector3 facing =
+        Vector3::Cross(PositionOf(v[1]) - PositionOf(v[0]), PositionOf(v[2]) - PositionOf(v[0]));
+    if (Vector3::Dot(facing, normal) < 0) std::swap(triangles[t + 1], triangles[t + 2]);
+  }
+}
+
 }  // namespace
 
 void MeshShapes::AppendBox(std::vector<MeshVertex>& out, const Matrix4x4& model, const Color& color,
                            SurfaceLook look) {
   // The normals go through the inverse transpose so a stretched box still lights correctly.
+  const size_t first = out.size();
   const Matrix4x4 normalMatrix = model.inverse().transpose();
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-0.5f, 0.5f}) {
@@ -39,6 +55,7 @@ void MeshShapes::AppendBox(std::vector<MeshVertex>& out, const Matrix4x4& model,
       Quad(out, corners, normalMatrix.MultiplyVector(n).normalized(), color, look);
     }
   }
+  FaceOutward(out, first);
 }
 
 std::vector<MeshVertex> MeshShapes::UnitCube() {
@@ -61,6 +78,7 @@ std::vector<MeshVertex> MeshShapes::UnitSphere(int rings, int segments) {
         out.push_back(Vertex(q[i] * 0.5f, q[i], Color::white, SurfaceLook::Plain));
     }
   }
+  FaceOutward(out, 0);
   return out;
 }
 
@@ -79,6 +97,7 @@ std::vector<MeshVertex> MeshShapes::UnitCylinder(int segments) {
       for (const Vector3& p : cap) out.push_back(Vertex(p, {0, y * 2, 0}, Color::white, SurfaceLook::Plain));
     }
   }
+  FaceOutward(out, 0);
   return out;
 }
 

@@ -12,7 +12,8 @@ enum class SurfaceLook { Plain = 0, Concrete = 1, Metal = 2, Sand = 3 };
 
 // Triangles of the shapes everything is drawn from. The unit shapes are centred on the origin:
 // the cube spans -0.5 .. 0.5, the sphere has radius 0.5, the cylinder radius 0.5 and height 1
-// along Y.
+// along Y. Every triangle's corners run counter-clockwise seen from the side its normals point
+// to (by the coordinates' cross product), so faces turned away can be culled.
 class MeshShapes {
  public:
   // The unit cube through `model`, appended with its normals turned the same way.

@@ -36,7 +36,9 @@ void main() {
 )";
 
 // Shapes are signed distances in pixels, so edges stay smooth at any size; fills discard the
-// part beyond the fill amount.
+// part beyond the fill amount. SHAPE (a UiShape) and FILL (0 none, 1 along an axis, 2 radial) are
+// defined in front: software GL runs every side of every branch for each pixel, so one program
+// for all shapes and fills paid for the arc tangents of a radial fill on every pixel of every panel.
 const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -44,6 +46,16 @@ flat in vec4 vShape;
 flat in vec2 vSize;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
+#if FILL == 1
+bool filledAway(vec2 uv) {
+  int code = int(vShape.w + 0.5);
+  int method = code / 16 - 1;
+  int origin = (code / 2) % 8;
+  float amount = vShape.z;
+  float along = method == 0 ? uv.x : uv.y;
+  return origin == 0 ? along > amount : along < 1.0 - amount;
+}
+#elif FILL == 2
 const float PI = 3.14159265;
 vec2 rotate(vec2 v, float a) { return vec2(v.x * cos(a) - v.y * sin(a), v.x * sin(a) + v.y * cos(a)); }
 float angleFrom(vec2 start, vec2 d, bool clockwise) {
@@ -53,13 +65,10 @@ float angleFrom(vec2 start, vec2 d, bool clockwise) {
 }
 bool filledAway(vec2 uv) {
   int code = int(vShape.w + 0.5);
-  if (code == 0) return false;
   int method = code / 16 - 1;
   int origin = (code / 2) % 8;
   bool clockwise = (code % 2) == 1;
   float amount = vShape.z;
-  if (method == 0) return origin == 0 ? uv.x > amount : uv.x < 1.0 - amount;
-  if (method == 1) return origin == 0 ? uv.y > amount : uv.y < 1.0 - amount;
   vec2 centre; vec2 middle; float sweep;
   if (method == 2) {  // Radial90: from a corner
     vec2 corners[4] = vec2[](vec2(0, 0), vec2(0, 1), vec2(1, 1), vec2(1, 0));
@@ -82,38 +91,46 @@ bool filledAway(vec2 uv) {
   if (length(d) < 1e-4) return amount <= 0.0;
   return angleFrom(start, d, clockwise) > amount * sweep + 1e-4;
 }
+#endif
 void main() {
-  int shape = int(vShape.x + 0.5);
-  if (shape == 4) {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
-    return;
-  }
+#if SHAPE == 4
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+#else
+#if FILL != 0
   if (filledAway(vUv)) discard;
+#endif
   vec2 p = (vUv - 0.5) * vSize;
   vec2 halfSize = 0.5 * vSize;
-  float d;
-  if (shape == 0) {
-    d = max(abs(p.x) - halfSize.x, abs(p.y) - halfSize.y);
-  } else if (shape == 1) {
-    float r = min(vShape.y, min(halfSize.x, halfSize.y));
-    vec2 q = abs(p) - halfSize + r;
-    d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-  } else if (shape == 5) {  // a thin ring with four ticks pointing in, and a centre dot
-    float outer = min(halfSize.x, halfSize.y);
-    float t = max(1.5, vShape.y);
-    d = abs(length(p) - outer * 0.72) - t * 0.5;
-    vec2 a = abs(p);
-    float tick = max(min(a.x, a.y) - t * 0.5, abs(max(a.x, a.y) - outer * 0.55) - outer * 0.25);
-    d = min(min(d, tick), length(p) - t);
-  } else {
-    float outer = min(halfSize.x, halfSize.y);
-    d = length(p) - outer;
-    if (shape == 3) d = max(d, outer - vShape.y - length(p));
-  }
+#if SHAPE == 0
+  float d = max(abs(p.x) - halfSize.x, abs(p.y) - halfSize.y);
+#elif SHAPE == 1
+  float r = min(vShape.y, min(halfSize.x, halfSize.y));
+  vec2 q = abs(p) - halfSize + r;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+#elif SHAPE == 5
+  // A thin ring with four ticks pointing in, and a centre dot.
+  float outer = min(halfSize.x, halfSize.y);
+  float t = max(1.5, vShape.y);
+  float d = abs(length(p) - outer * 0.72) - t * 0.5;
+  vec2 a = abs(p);
+  float tick = max(min(a.x, a.y) - t * 0.5, abs(max(a.x, a.y) - outer * 0.55) - outer * 0.25);
+  d = min(min(d, tick), length(p) - t);
+#else
+  float outer = min(halfSize.x, halfSize.y);
+  float d = length(p) - outer;
+#if SHAPE == 3
+  d = max(d, outer - vShape.y - length(p));
+#endif
+#endif
   float coverage = clamp(0.5 - d, 0.0, 1.0);
+#if SHAPE == 1
   // A lighter top and a darker rim give panels and buttons some body.
-  float shade = shape == 1 ? mix(0.86, 1.08, vUv.y) * (d > -2.5 ? 0.7 : 1.0) : 1.0;
+  float shade = mix(0.86, 1.08, vUv.y) * (d > -2.5 ? 0.7 : 1.0);
+#else
+  float shade = 1.0;
+#endif
   fragColor = vec4(vColor.rgb * shade, vColor.a * coverage);
+#endif
 }
 )";
 
@@ -151,7 +168,13 @@ float UiRenderer::FillCode(const Image& image) {
 }
 
 bool UiRenderer::Create(std::string& error) {
-  if (!program_.Build("ui", kUiVertex, kUiFragment, error)) return false;
+  for (int shape = 0; shape < kShapes; ++shape) {
+    for (int fill = 0; fill < kFills; ++fill) {
+      const std::string fragment = Cat("#define SHAPE ", shape, "\n#define FILL ", fill, "\n", kUiFragment);
+      const std::string name = Cat("ui shape ", shape, " fill ", fill);
+      if (!programs_[shape][fill].Build(name.c_str(), kUiVertex, fragment.c_str(), error)) return false;
+    }
+  }
   std::string fontError;
   if (!font_.Load(FontAtlas::kDefaultFont, fontError)) Log::Warning(Cat(fontError, "; texts are not drawn"));
   glGenTextures(1, &atlas_);
@@ -199,6 +222,13 @@ void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float rad
       {r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
       {r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
   };
+  // Quads of the same program one after the other are one call; the order stays as it was.
+  const int shapeIndex = std::clamp(static_cast<int>(shape), 0, kShapes - 1);
+  const int method = static_cast<int>(fillCode + 0.5f) / 16 - 1;  // see FillCode
+  const int fillIndex = fillCode <= 0 ? 0 : (method <= 1 ? 1 : 2);
+  if (runs_.empty() || runs_.back().shape != shapeIndex || runs_.back().fill != fillIndex)
+    runs_.push_back({shapeIndex, fillIndex, static_cast<int>(vertices_.size()), 0});
+  runs_.back().count += 6;
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
 }
 
@@ -259,6 +289,7 @@ void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float 
 
 void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labels) {
   vertices_.clear();
+  runs_.clear();
   for (const WorldLabel& label : labels) {
     // A line-wide box centred on the object; the text's own anchor places it inside.
     const float size = static_cast<float>(label.text->fontSize) * label.scale;
@@ -283,17 +314,23 @@ void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labe
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
-  program_.Use();
-  glUniform2f(glGetUniformLocation(program_.id(), "uScreen"), static_cast<float>(width),
-              static_cast<float>(height));
-  program_.Set("uAtlas", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
                vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  for (const auto& row : programs_)
+    for (const GlProgram& program : row) {
+      program.Use();
+      glUniform2f(glGetUniformLocation(program.id(), "uScreen"), static_cast<float>(width),
+                  static_cast<float>(height));
+      program.Set("uAtlas", 0);
+    }
+  for (const Run& run : runs_) {
+    programs_[run.shape][run.fill].Use();
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
   glDisable(GL_BLEND);
 }
 

@@ -49,7 +49,8 @@ struct WorldLabel {
 
 // Every canvas of the frame, bottom first: images with their colour, fill amount and method
 // drawn as procedural sprites (rounded panels and buttons, bars, rings, discs), and texts through
-// the font atlas. The quads of a frame go to the GPU in one buffer and one draw call.
+// the font atlas. The quads of a frame go to the GPU in one buffer, drawn in their order with one
+// call for each run of quads that share a shader (the shape and its kind of fill).
 class UiRenderer {
  public:
   bool Create(std::string& error);
@@ -68,7 +69,15 @@ class UiRenderer {
   void AddQuad(const Rect& rect, const Color& c, UiShape shape, float radius, float fill, float fillCode,
                float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
 
-  GlProgram program_;
+  static constexpr int kShapes = 6;  // UiShape::Rect .. UiShape::Crosshair
+  static constexpr int kFills = 3;   // none, along an axis, radial
+  // Consecutive quads drawn with one program.
+  struct Run {
+    int shape, fill;
+    int first, count;  // vertices
+  };
+  GlProgram programs_[kShapes][kFills];
+  std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0, atlas_ = 0;
   std::vector<UiVertex> vertices_;
