@@ -37,7 +37,11 @@ void Spawner::Spawn(Transform* enemyHead) {
   t->SetPosition(start);
   t->SetRotation(Quaternion::identity);
   text->gameplayHandler = gameplayHandler;
-  text->SetText("+" + std::to_string(Random::Range(5, 20)));  // 5..19: the upper end is exclusive
+  // 5..19: the upper end is exclusive. Appended rather than concatenated: GCC 12's optimiser warns
+  // falsely (-Wrestrict) on a literal + std::string here.
+  std::string amount = "+";
+  amount += std::to_string(Random::Range(5, 20));
+  text->SetText(amount);
   text->SetColor();
   text->gameObject()->SetActive(true);
   const float x = Random::Range(-kSpread, kSpread);
