@@ -7,7 +7,10 @@
 #include "enemies/EnemyGrenade.hpp"
 #include "enemies/EnemyGrenadeBuilder.hpp"
 #include "enemies/EnemyGrenadeThrowState.hpp"
+#include "enemies/EnemyBuilder.hpp"
 #include "enemies/EnemyHitDetection.hpp"
+#include "enemies/content/EnemyContentLoader.hpp"
+#include "level/content/ContentCatalogue.hpp"
 #include "level/BreakableObject.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "player/EffectPool.hpp"
@@ -177,6 +180,29 @@ TEST_F(EnemyGrenadeScene, ThrowTimelineLandsOnTheSoldierAndReturnsToCombat) {
   EXPECT_EQ(e.state(), "Combat");
   EXPECT_FALSE(e.ai->grenadeThrown);
   EXPECT_EQ(Blasts().size(), 1u) << "one release, one grenade";
+}
+
+// The shipped enemy end to end: its throw clip raises the release, its grenade leaves the hand
+// through its own hit zones, goes off on the soldier, and the enemy fights on.
+TEST_F(EnemyGrenadeScene, TheShippedEnemyThrowsFromItsAnimation) {
+  const ContentResult<EnemyContent> content = EnemyContentLoader::Load(ContentCatalogue::DefaultDirectory());
+  ASSERT_TRUE(content.ok());
+  EnemyRandomizer* root = BuildEnemy(*content.value, nullptr);
+  EnemyAI* ai = root->enemyAI;
+  ai->coverPoints = {Marker("Cover", {0, 0, 0})};
+  ai->grenadesEnabled = true;  // the shipped template keeps its enemies' grenades switched off
+  root->gameObject()->SetActive(true);
+  tw.Step();
+  root->enemyHealth->health = 30;
+  ai->TryThrowGrenade();
+  ASSERT_EQ(std::string(ai->currentStateName()), "GrenadeThrow");
+  ASSERT_TRUE(StepUntil([&] { return Grenades() == 1; }, 2)) << "the clip's release and 0.2 s";
+  ASSERT_TRUE(StepUntil([&] { return !Blasts().empty(); }, 1.5));
+  EXPECT_EQ(Blasts()[0]["hits"], 1);
+  EXPECT_GT(Lost(), 0);
+  EXPECT_FLOAT_EQ(root->enemyHealth->health, 30) << "the thrower is not hurt";
+  ASSERT_TRUE(StepUntil([&] { return std::string(ai->currentStateName()) == "Combat"; }, 6));
+  EXPECT_EQ(Blasts().size(), 1u);
 }
 
 // Without a template nothing leaves the hand, yet the sequence ends in combat; with the
