@@ -1,6 +1,7 @@
 // The cost of making enemies from the shipped template: building one tree (inactive), and building,
-// waking and removing one as a stop does when it lets an enemy in; and one frame of a stop with
-// eight enemies fighting from their covers. Run in a Release build:
+// waking and removing one as a stop does when it lets an enemy in; one frame of a stop with
+// eight enemies fighting from their covers; and an enemy grenade going off among them. Run in a
+// Release build:
 //   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DGUNVALE_TESTS=OFF
 //   cmake --build build/release -j2 --target EnemyBench && build/release/bench/EnemyBench
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include "enemies/EnemyAI.hpp"
 #include "enemies/EnemyBuilder.hpp"
 #include "enemies/EnemyBulletPool.hpp"
+#include "enemies/EnemyGrenade.hpp"
+#include "enemies/EnemyGrenadeBuilder.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "enemies/content/EnemyContentLoader.hpp"
 #include "level/GameplayHandler.hpp"
@@ -19,6 +22,7 @@
 #include "platform/nav/NavMesh.hpp"
 #include "platform/nav/NavMeshSystem.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
 #include "player/CharacterActions.hpp"
 
 namespace gv {
@@ -133,6 +137,39 @@ void BM_StopOfEightEnemiesInCombat(benchmark::State& state) {
   state.counters["enemies"] = kEnemies;
 }
 BENCHMARK(BM_StopOfEightEnemiesInCombat)->Unit(benchmark::kMicrosecond);
+
+// One enemy grenade's blast at the soldier's feet with eight shipped enemies (their hit zones,
+// weapons and helmets) and the floor within its reach: the grenade made from the shipped
+// template, the blast examined, and the frame that removes the grenade and ages the blast puffs.
+void BM_EnemyGrenadeBlastAmongEightEnemies(benchmark::State& state) {
+  World world;
+  GameObject* floor = GameObject::Create("Ground");
+  floor->transform()->SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
+  GameObject* player = GameObject::Create("Player", nullptr, false);
+  player->tag = "Player";
+  player->layer = 9;
+  player->AddComponent<CapsuleCollider>()->center = {0, 1, 0};
+  auto* soldier = player->AddComponent<CharacterActions>();
+  soldier->SetEnabled(false);
+  player->SetActive(true);
+  GameObject* stop = GameObject::Create("Stop");
+  for (int i = 0; i < 8; ++i) {
+    EnemyRandomizer* enemy = BuildEnemy(Shipped(), stop->transform());
+    enemy->transform()->SetPosition({-3.5f + static_cast<float>(i), 0, 2});
+    enemy->gameObject()->SetActive(true);
+  }
+  world.Step();
+  const ObjectTemplate grenade = MakeEnemyGrenadeTemplate(Shipped().grenade);
+  for (auto _ : state) {
+    soldier->currentHealth = 100;
+    GameObject* made = grenade(nullptr);
+    made->transform()->SetPosition({0, 0.1f, 0.5f});
+    made->GetComponent<EnemyGrenade>()->Explode();
+    world.Step();
+  }
+}
+BENCHMARK(BM_EnemyGrenadeBlastAmongEightEnemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gv
