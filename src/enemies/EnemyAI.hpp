@@ -73,8 +73,8 @@ class EnemyAI : public Behaviour {
   // the soldier has moved on and the defeat counts toward a later stop.
   Handle<CoverPoint> spawnCoverPoint;
 
-  static constexpr float kGrenadeCooldown = 10;    // seconds between grenade decisions
-  static constexpr float kGrenadeHoldAfter = 0.5f;  // seconds between the throw pose's end and combat
+  static constexpr float kGrenadeCooldown = 10;     // seconds between grenade decisions
+  static constexpr float kGrenadeHoldAfter = 0.5f;  // seconds from the throw pose's end to combat
   static constexpr float kGrenadeSpin = 10;         // newton metre seconds about world up
   static constexpr float kTurnToPlayerRate = 720;  // degrees per second
   static constexpr float kFacingAngle = 5;         // degrees: close enough to the soldier

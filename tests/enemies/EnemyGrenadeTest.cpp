@@ -166,7 +166,14 @@ TEST_F(EnemyGrenadeScene, ThrowTimelineLandsOnTheSoldierAndReturnsToCombat) {
   EXPECT_EQ(effects->ShownEffects("Blood").size(), 1u);
   tw.Step();
   EXPECT_EQ(Grenades(), 0) << "gone after its blast";
+  GameObject* puff = GameObject::Find("Explosion");
+  ASSERT_NE(puff, nullptr) << "the blast's look, where the grenade went off";
+  EXPECT_GT(puff->GetComponent<ParticleSystem>()->particleCount(), 0);
+  EXPECT_LT(FlatDistance(puff->transform()->position(), soldier->transform()->position()), 1);
+  const Handle<GameObject> puffHandle = puff;
 
+  tw.StepSeconds(1.5);
+  EXPECT_FALSE(puffHandle) << "the puff removes itself after its lifetime";
   tw.StepSeconds(released + 5.15 - Time::time());
   EXPECT_EQ(e.state(), "GrenadeThrow");
   EXPECT_TRUE(e.animator->GetBool("ThrowGrenade"));

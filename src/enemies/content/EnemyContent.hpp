@@ -92,9 +92,9 @@ struct EnemyGrenadeDef {
   float radius = 0.08f;  // metres, the ball the grenade flies and bounces as
   float mass = 0.4f;     // kilograms
   Material material{"EnemyGrenade", {0.2f, 0.24f, 0.16f, 1}};
-  float explosionRadius = 5;     // metres the blast reaches
-  float explosionDamage = 50;    // kept for the template; the soldier's side decides the damage
-  uint32_t collisionMask = 0;    // layers whose contact sets it off
+  float explosionRadius = 5;       // metres the blast reaches
+  float explosionDamage = 50;      // kept for the template; the soldier's side decides the damage
+  uint32_t collisionMask = 0;      // layers whose contact sets it off
   float explosionLifetime = 1.4f;  // seconds the blast's look stays
 };
 
