@@ -101,6 +101,11 @@ bool CarriesOn(const GameObject& object, const char* port) {
 }  // namespace
 
 bool DesktopScene::TrailLookOf(const GameObject& object, TrailLook& look) {
+  // A lobbed grenade is fast enough for a streak: a dark blur, not a bullet's bright tracer.
+  if (object.name == "EnemyGrenade") {
+    look.color = {0.22f, 0.25f, 0.18f, 1};
+    return true;
+  }
   if (object.name != "Rocket") return false;
   look.color = {1, 0.55f, 0.15f, 1};
   look.smoke = true;

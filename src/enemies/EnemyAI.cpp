@@ -1,5 +1,7 @@
 #include "enemies/EnemyAI.hpp"
 
+#include <cmath>
+
 #include "enemies/AlertManager.hpp"
 #include "enemies/EnemyAlertedState.hpp"
 #include "enemies/EnemyCombatState.hpp"
@@ -11,14 +13,15 @@
 #include "enemies/EnemyShockedState.hpp"
 #include "enemies/EnemySounds.hpp"
 #include "enemies/EnemyWeaponBase.hpp"
+#include "level/DestroyObj.hpp"
 #include "level/GameplayHandler.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/nav/NavMeshAgent.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "player/CharacterActions.hpp"
 
 // [SECTION] Lifecycle: set-up and the per-frame step
@@ -31,7 +34,10 @@ namespace gv {
 
 // [SECTION] Lifecycle: set-up and the per-frame step
 
-void EnemyAI::Awake() { alertManager = AlertManager::Instance; }
+void EnemyAI::Awake() {
+  alertManager = AlertManager::Instance;
+  RegisterMethod("ThrowGrenadeNow", [this] { ThrowGrenadeNow(); });
+}
 
 void EnemyAI::Start() {
   FindOwnParts();
@@ -187,14 +193,58 @@ void EnemyAI::Shoot() {
 }
 
 void EnemyAI::TryThrowGrenade() {
-  if (Time::time() < nextGrenadeTime || !enemyHealth) return;
+  if (!grenadesEnabled || Time::time() < nextGrenadeTime || !enemyHealth) return;
   if (enemyHealth->health >= enemyHealth->maxHealth * 0.5f) return;
   nextGrenadeTime = Time::time() + kGrenadeCooldown;
   ChangeState(grenadeThrowState.get());
 }
 
 void EnemyAI::ThrowGrenadeNow() {
-  Log::Once("EnemyAI.ThrowGrenadeNow", "EnemyAI: enemy grenades are not thrown yet; the throw is skipped");
+  if (throwing()) return;
+  throwRoutine_ = StartCoroutine(ThrowGrenadeRoutine());
+}
+
+// Release, flight, the held pose, back to combat: at least 5.7 s in the throw state after the
+// release. Death stops it (all routines stop); a grenade already out flies on by itself.
+Routine EnemyAI::ThrowGrenadeRoutine() {
+  co_await wait(delayBeforeThrowingGrenade);
+  CharacterActions* soldier = player();
+  if (!grenadeThrown && grenadePrefab && soldier) {
+    ThrowGrenadeAt(soldier->transform()->position());
+    grenadeThrown = true;
+  }
+  co_await wait(maxGrenadeLifetime);
+  if (animator) animator->SetLayerWeight(EnemyGrenadeThrowState::kThrowLayer, 0);
+  StopAnimation("ThrowGrenade");
+  co_await wait(kGrenadeHoldAfter);
+  grenadeThrown = false;
+  ChangeState(combatState.get());
+}
+
+GameObject* EnemyAI::ThrowGrenadeAt(const Vector3& targetPosition) {
+  if (!grenadePrefab) return nullptr;
+  GameObject* grenade = grenadePrefab(nullptr);
+  if (!grenade) return nullptr;
+  const Vector3 origin = GrenadeSpawnPoint ? GrenadeSpawnPoint->position() : transform()->position();
+  grenade->transform()->SetPositionAndRotation(origin, Quaternion::identity);
+  if (Rigidbody* body = grenade->GetComponent<Rigidbody>()) {
+    body->SetVelocity(CalculateVelocity(targetPosition, origin, throwGrenadeTime));
+    body->AddTorque(Vector3::up * kGrenadeSpin, ForceMode::Impulse);
+  }
+  // One that never touches a layer of its mask vanishes without a blast.
+  grenade->AddComponent<DestroyObj>()->timer = maxGrenadeLifetime;
+  return grenade;
+}
+
+Vector3 EnemyAI::CalculateVelocity(const Vector3& target, const Vector3& origin, float time) const {
+  if (!(time > 0)) return Vector3::zero;  // no flight to plan
+  const float dx = target.x - origin.x;
+  const float dz = target.z - origin.z;
+  const float h = std::sqrt(dx * dx + dz * dz);  // metres across the ground
+  const float ux = h > 0.00001f ? dx / h : 0;
+  const float uz = h > 0.00001f ? dz / h : 0;
+  const float s = h / time;  // metres per second across the ground
+  return {ux * s, (target.y - origin.y) / time - 0.5f * gravityGrenade * time, uz * s};
 }
 
 bool EnemyAI::PlayerHasFired() const {

@@ -8,7 +8,9 @@
 #include "enemies/IEnemyAIState.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
 #include "platform/math/Math.hpp"
+#include "player/ObjectTemplate.hpp"
 
 namespace gv {
 
@@ -55,7 +57,7 @@ class EnemyAI : public Behaviour {
   bool enemyAlerted = false;  // reacted to the soldier's first shot
   Handle<EnemyRandomizer> enemyRandomizer;
   Handle<EnemyHealth> enemyHealth;
-  Handle<GameObject> grenadePrefab;  // the enemy grenade's template
+  ObjectTemplate grenadePrefab;  // the enemy grenade's template; none: the throw throws nothing
   Handle<Transform> GrenadeSpawnPoint;
   float GrenadeThrowForce = 10;  // declared, not read
   float delayBeforeThrowingGrenade = 0.2f;  // seconds
@@ -65,11 +67,15 @@ class EnemyAI : public Behaviour {
   float throwCooldown = 10;                 // declared, not read: the cool-down is kGrenadeCooldown
   float nextGrenadeTime = 0;                // game time before which no throw is decided
   bool grenadeThrown = false;
+  // The template's switch over every enemy's canThrowGrenade: while off, no throw is decided.
+  bool grenadesEnabled = true;
   // The stop that generated this enemy: its defeat frees a place in that stop's queue, even when
   // the soldier has moved on and the defeat counts toward a later stop.
   Handle<CoverPoint> spawnCoverPoint;
 
-  static constexpr float kGrenadeCooldown = 10;    // seconds between grenade decisions
+  static constexpr float kGrenadeCooldown = 10;     // seconds between grenade decisions
+  static constexpr float kGrenadeHoldAfter = 0.5f;  // seconds from the throw pose's end to combat
+  static constexpr float kGrenadeSpin = 10;         // newton metre seconds about world up
   static constexpr float kTurnToPlayerRate = 720;  // degrees per second
   static constexpr float kFacingAngle = 5;         // degrees: close enough to the soldier
   static constexpr float kHeadingAngle = 1;        // degrees: close enough to the agent's heading
@@ -98,7 +104,16 @@ class EnemyAI : public Behaviour {
   // One frame of the turn toward a horizontal `heading`; true once within `threshold` degrees.
   bool TurnTowards(const Vector3& heading, float rate, float threshold);
   void TryThrowGrenade();
-  void ThrowGrenadeNow();  // the throw animation's release moment; inert until enemy grenades
+  // The throw animation's release moment: starts the throw routine (a call while one runs is
+  // ignored, so one decision throws one grenade).
+  void ThrowGrenadeNow();
+  // A grenade from the template at GrenadeSpawnPoint, lobbed to land on `targetPosition` after
+  // throwGrenadeTime seconds; null without a template.
+  GameObject* ThrowGrenadeAt(const Vector3& targetPosition);
+  // The launch velocity that covers the way from `origin` to `target` in `time` seconds under a
+  // signed vertical acceleration of gravityGrenade (m/s², positive up).
+  Vector3 CalculateVelocity(const Vector3& target, const Vector3& origin, float time) const;
+  bool throwing() const { return IsRunning(throwRoutine_); }
   bool PlayerHasFired() const;
   CharacterActions* player() const;  // the soldier, through the hub; null when there is none
   int shotAttempts() const { return shotAttempts_; }  // Shoot() calls with a weapon, for the dump
@@ -112,8 +127,10 @@ class EnemyAI : public Behaviour {
   void FindOwnParts();
   void PickWeapon();
   void CreateStates();
+  Routine ThrowGrenadeRoutine();
 
   int shotAttempts_ = 0;
+  RoutineId throwRoutine_{};
 };
 
 }  // namespace gv

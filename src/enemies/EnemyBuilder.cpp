@@ -5,6 +5,7 @@
 #include "enemies/EnemyAI.hpp"
 #include "enemies/EnemyAssaultRifle.hpp"
 #include "enemies/EnemyBullet.hpp"
+#include "enemies/EnemyGrenadeBuilder.hpp"
 #include "enemies/EnemyBulletPool.hpp"
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyHitDetection.hpp"
@@ -189,6 +190,8 @@ EnemyAI* AddController(const EnemyContent& c, GameObject* body) {
   ai->enemySounds = body->AddComponent<EnemySounds>();
   ai->tauntManager = body->AddComponent<EnemyTauntManager>();
   ai->GrenadeSpawnPoint = Child("GrenadeSpawnPoint", body, kGrenadeHand)->transform();
+  ai->grenadePrefab = MakeEnemyGrenadeTemplate(c.grenade);
+  ai->grenadesEnabled = c.grenade.enabled;
   return ai;
 }
 

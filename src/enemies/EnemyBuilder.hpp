@@ -22,8 +22,8 @@ class Transform;
 //                      (with MuzzleFlash), FireVoice sources, ReloadSound, a kinematic Rigidbody
 //       EnemyHead      where hit texts appear
 //       IndicatorAnchor  over the head, for the HUD marker the gameplay scene adds
-//       GrenadeSpawnPoint
-// The HUD marker (`hUDNavigationElement`) and the grenade template are left to the scene.
+//       GrenadeSpawnPoint  where the grenade (MakeEnemyGrenadeTemplate) leaves the hand
+// The HUD marker (`hUDNavigationElement`) is left to the scene.
 EnemyRandomizer* BuildEnemy(const EnemyContent& content, Transform* parent);
 
 // The level object's template bound to a copy of `content`.

@@ -8,9 +8,9 @@ namespace gv {
 class EnemyAI;
 class Transform;
 
-// Stands still while the controller runs the throw and returns to combat. Until enemy grenades
-// exist the throw animation's release (EnemyAI::ThrowGrenadeNow) is inert, so nothing leaves this
-// state but death.
+// Stands still in the throw pose while the controller runs the throw (started by the animation's
+// release, EnemyAI::ThrowGrenadeNow), which returns the enemy to combat. A release that never
+// comes leaves the enemy here.
 class EnemyGrenadeThrowState : public IEnemyAIState {
  public:
   explicit EnemyGrenadeThrowState(EnemyAI& owner);

@@ -47,6 +47,9 @@ TEST(ShippedEnemy, LoadsWithEveryZoneAndAllThreeKinds) {
   EXPECT_EQ(c.gear.bodyMaterials.size(), 3u);
   EXPECT_FLOAT_EQ(c.gravityGrenade, -9.81f);
   EXPECT_EQ(c.bullet.hitMask & EnemyContent::kEnemyLayers, 0u);
+  // The level's ground and the soldier set the grenade off.
+  EXPECT_EQ(c.grenade.collisionMask, (1u << 0) | (1u << 9));
+  EXPECT_FLOAT_EQ(c.grenade.explosionRadius, 5);
 }
 
 // The damage table reads as a fight should: a rifle head hit kills or nearly, and every limb
@@ -116,6 +119,12 @@ const Refusal kRefusals[] = {
     {"unknown sound", [](json& d) { d["weapons"][0]["fireSound"] = "pew"; }, "/weapons/0/fireSound", "pew"},
     {"unknown key", [](json& d) { d["agent"]["radiuss"] = 1; }, "/agent/radiuss", ""},
     {"missing agent", [](json& d) { d.erase("agent"); }, "/agent", ""},
+    {"grenade that never goes off", [](json& d) { d["grenade"]["collisionLayers"] = json::array(); },
+     "/grenade/collisionLayers", "never go off"},
+    {"grenade set off by enemies",
+     [](json& d) { d["grenade"]["collisionLayers"].push_back(EnemyContent::kLooseGearLayer); },
+     "/grenade/collisionLayers", "enemy layer"},
+    {"grenade without its switch", [](json& d) { d["grenade"].erase("enabled"); }, "/grenade/enabled", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EnemyContentRefusal, testing::ValuesIn(kRefusals));

@@ -84,6 +84,20 @@ struct EnemyBulletDef {
   uint32_t hitMask = 0;  // layers it strikes; never the enemy layers
 };
 
+// The grenade an enemy lobs, and its blast (EnemyGrenade's fields).
+struct EnemyGrenadeDef {
+  // Whether the template's enemies throw at all: off, no enemy decides a throw, whatever its
+  // record's canThrowGrenade says.
+  bool enabled = true;
+  float radius = 0.08f;  // metres, the ball the grenade flies and bounces as
+  float mass = 0.4f;     // kilograms
+  Material material{"EnemyGrenade", {0.2f, 0.24f, 0.16f, 1}};
+  float explosionRadius = 5;       // metres the blast reaches
+  float explosionDamage = 50;      // kept for the template; the soldier's side decides the damage
+  uint32_t collisionMask = 0;      // layers whose contact sets it off
+  float explosionLifetime = 1.4f;  // seconds the blast's look stays
+};
+
 // The navigation agent. Radius and height describe the walker the navigation mesh is built for;
 // the agent itself has no such fields, so they are checked and documented only.
 struct EnemyAgentDef {
@@ -115,6 +129,7 @@ struct EnemyContent {
   std::vector<EnemyWeaponType> availableWeapons;  // the kinds the template carries
   EnemyGearDef gear;
   EnemyBulletDef bullet;
+  EnemyGrenadeDef grenade;
   EnemyAgentDef agent;
   Vector3 headPosition{0, 1.65f, 0};                      // metres: where hit texts appear
   Vector3 indicatorAnchor{0, 2.2f, 0};                    // metres: the HUD marker, over the head

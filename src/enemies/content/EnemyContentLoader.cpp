@@ -161,6 +161,17 @@ void ReadBullet(ObjectReader& r, EnemyBulletDef& bullet) {
   ReadLayers(r, "hitLayers", bullet.hitMask);
 }
 
+void ReadGrenade(ObjectReader& r, EnemyGrenadeDef& grenade) {
+  r.Bool("enabled", grenade.enabled, Need::Required);
+  r.Float("radius", grenade.radius, {0.02, 0.5}, Need::Required);
+  r.Float("mass", grenade.mass, {0.05, 10}, Need::Required);
+  r.Object("material", grenade.material, ReadMaterial, Need::Required);
+  r.Float("explosionRadius", grenade.explosionRadius, {0.5, 50}, Need::Required);
+  r.Float("explosionDamage", grenade.explosionDamage, kDamage);
+  ReadLayers(r, "collisionLayers", grenade.collisionMask);
+  r.Float("explosionLifetime", grenade.explosionLifetime, {0.1, 10}, Need::Required);
+}
+
 void ReadAgent(ObjectReader& r, EnemyAgentDef& agent) {
   r.Float("radius", agent.radius, kExtent, Need::Required);
   r.Float("height", agent.height, kExtent, Need::Required);
@@ -202,6 +213,7 @@ void Read(ObjectReader& root, EnemyContent& c) {
   ReadKinds(root, c.availableWeapons);
   root.Object("gear", c.gear, ReadGear, Need::Required);
   root.Object("bullet", c.bullet, ReadBullet, Need::Required);
+  root.Object("grenade", c.grenade, ReadGrenade, Need::Required);
   root.Object("agent", c.agent, ReadAgent, Need::Required);
 }
 
@@ -284,6 +296,13 @@ void Check(const EnemyContent& c, ContentContext& context) {
     context.Report("/bullet/hitLayers",
                    Cat("includes an enemy layer (", EnemyContent::kHitZoneLayer, " or ",
                        EnemyContent::kLooseGearLayer, "): enemies would shoot each other"));
+  // The grenade flies through enemies (its thrower's arm is where it starts).
+  if (c.grenade.collisionMask == 0)
+    context.Report("/grenade/collisionLayers", "expected at least one layer: the grenade would never go off");
+  if (c.grenade.collisionMask & EnemyContent::kEnemyLayers)
+    context.Report("/grenade/collisionLayers",
+                   Cat("includes an enemy layer (", EnemyContent::kHitZoneLayer, " or ",
+                       EnemyContent::kLooseGearLayer, "): the grenade passes through enemies and never touches them"));
 }
 
 }  // namespace
