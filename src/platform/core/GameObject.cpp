@@ -35,6 +35,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  NoteComponentsChanged();
   if (auto* b = dynamic_cast<Behaviour*>(raw)) World::current().OnComponentAdded(this, b);
 }
 

@@ -60,6 +60,12 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   ~GameObject() override;
 
+  // Changes whenever a component is added anywhere or an object or component is marked for
+  // destruction or removed: what a cached GetComponent answer was found under is still true while
+  // it stays the same.
+  static uint64_t ComponentEpoch() { return componentEpoch_; }
+  static void NoteComponentsChanged() { ++componentEpoch_; }
+
  private:
   friend class World;
   friend class Transform;
@@ -71,6 +77,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  static inline uint64_t componentEpoch_ = 1;
 };
 
 template <class T, class... Args>

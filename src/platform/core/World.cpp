@@ -206,6 +206,7 @@ void World::Destroy(Object* object) {
     return;
   }
   object->destroyPending_ = true;
+  GameObject::NoteComponentsChanged();
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     for (Transform* child : go->transform()->children_) Destroy(child->gameObject());
     for (const auto& c : go->components_) c->destroyPending_ = true;
@@ -234,6 +235,7 @@ void World::DestroyPending() {
         }
         std::erase(behaviours_, c);
         std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
+        GameObject::NoteComponentsChanged();
       }
     }
   }

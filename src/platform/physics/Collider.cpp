@@ -22,7 +22,11 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  Rigidbody* rb = GetComponent<Rigidbody>();
+  if (cachedRigidbodyEpoch_ != GameObject::ComponentEpoch()) {
+    cachedRigidbody_ = GetComponent<Rigidbody>();
+    cachedRigidbodyEpoch_ = GameObject::ComponentEpoch();
+  }
+  Rigidbody* rb = cachedRigidbody_;
   return rb && rb->attached() ? rb : nullptr;
 }
 

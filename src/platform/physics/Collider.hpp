@@ -65,6 +65,10 @@ class Collider : public Behaviour {
   Vector3 placedPosition_ = Vector3::zero;
   Quaternion placedRotation_ = Quaternion::identity;
   uint64_t placedStamp_ = 0;  // the Transform's world change stamp when placed or last compared
+  // The object's Rigidbody as last looked up, valid while the component epoch is unchanged: the
+  // physics step asks for it several times a frame for every collider.
+  mutable Rigidbody* cachedRigidbody_ = nullptr;
+  mutable uint64_t cachedRigidbodyEpoch_ = 0;
   int builtLayer_ = 0;
   uint32_t builtExclude_ = 0;
   bool builtTrigger_ = false;
