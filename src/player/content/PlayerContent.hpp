@@ -6,6 +6,7 @@
 #include "player/content/AttachmentsDef.hpp"
 #include "player/content/EffectsDef.hpp"
 #include "player/content/GameplayCameraDef.hpp"
+#include "player/content/GrenadeDef.hpp"
 #include "player/content/WeaponCatalogue.hpp"
 
 namespace gv {
@@ -13,13 +14,14 @@ namespace gv {
 // What the soldier's builder reads: his animation controller (content/animators/soldier.json),
 // his gear (content/player/attachments.json), the camera rig (content/cameras/gameplay_camera.json)
 // and the guns he can hold (content/weapons/); and what the pools of his shots are built from
-// (content/effects/effects.json).
+// (content/effects/effects.json); and his grenades (content/player/grenade.json).
 struct PlayerContent {
   std::shared_ptr<const AnimatorControllerDef> soldierAnimator;
   AttachmentsDef attachments;
   GameplayCameraDef camera;
   WeaponCatalogue weapons;
   EffectsDef effects;
+  GrenadeDef grenade;
 };
 
 }  // namespace gv
