@@ -45,8 +45,12 @@ void GrenadeCollisionHandler::Explode() {
   const GameplayHandler* gh = GameplayHandler::instance;
   EffectPool* effects = gh && gh->effectPool ? gh->effectPool.get() : EffectPool::Instance.get();
   if (effects) effects->GetEffect("Explosion", centre, Quaternion::identity);
-  if (Weapon* held = weapon) held->ApplyGrenadeShake();
-  if (gh && gh->characterActions) gh->characterActions->ShotFired = true;
+  Weapon* held = weapon;
+  if (held) held->ApplyGrenadeShake();
+  // The thrower's soldier: the one who holds the weapon, else the level's.
+  CharacterActions* soldier = held ? held->characterActions.get() : nullptr;
+  if (!soldier && gh) soldier = gh->characterActions;
+  if (soldier) soldier->ShotFired = true;
   lastHits_ = DamageInRadius(centre);
   if (Trace::enabled()) Trace::Record({{"kind", "grenade"}, {"by", "player"}, {"hits", lastHits_}});
   PlaySlowMotion();
