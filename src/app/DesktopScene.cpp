@@ -101,6 +101,11 @@ bool CarriesOn(const GameObject& object, const char* port) {
 }  // namespace
 
 bool DesktopScene::TrailLookOf(const GameObject& object, TrailLook& look) {
+  // A thrown grenade: an olive body with a faint streak of its own colour, no flame.
+  if (object.name == "Grenade") {
+    look.color = {0.32f, 0.38f, 0.2f, 1};
+    return true;
+  }
   if (object.name != "Rocket") return false;
   look.color = {1, 0.55f, 0.15f, 1};
   look.smoke = true;

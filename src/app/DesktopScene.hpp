@@ -27,7 +27,8 @@ class DesktopScene {
   // How the effects' particles look, by their object's name: blood red, dust of concrete, sparks
   // of metal, the fire and smoke of blasts, muzzle flashes, the sand of a slide.
   static bool ParticleLookOf(const GameObject& object, ParticleLook& look);
-  // A rocket's streak is a flame with smoke behind it; bullets keep the plain tracer.
+  // A rocket's streak is a flame with smoke behind it, a grenade's its own olive; bullets keep the
+  // plain tracer.
   static bool TrailLookOf(const GameObject& object, TrailLook& look);
   // The soldier's guns: the one drawn (by its type) in the hands, none while every gun is put
   // away, and the holstered copies on the ports (the rifle across the back, the shotgun at the

@@ -12,6 +12,7 @@
 #include "player/MobileGrenadeThrower.hpp"
 #include "player/SoldierBuilder.hpp"
 #include "player/Weapon.hpp"
+#include "player/content/GrenadeLoader.hpp"
 #include "platform/prefs/Prefs.hpp"
 #include "progress/DataSaver.hpp"
 #include "support/ShippedPlayer.hpp"
@@ -227,6 +228,37 @@ TEST(GrenadeSlowMotion, AnUnexplodedGrenadeIsRemovedAfterItsLifetimeWithoutSlowM
   EXPECT_FALSE(object);
   EXPECT_EQ(range.Bursts(), 0);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+std::string GrenadeFile(const std::string& extra, const std::string& layers = "[0, 10]") {
+  return R"({"version": 1, "explosionRadius": 5, "leftHandThrowPoint": [-0.3, 1.7, 0.3],
+             "rightHandThrowPoint": [0.3, 1.7, 0.3], "grenade": {"radius": 0.07, "mass": 0.4}, )" +
+         extra + R"("DamageLayers": )" + layers + "}";
+}
+
+TEST(GrenadeContent, ABadFileIsRefusedWithItsPlace) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {GrenadeFile(R"("gravity": 9.81, )"), "grenade.json: /gravity: "},
+      {GrenadeFile(R"("maxLifetime": 0, )"), "grenade.json: /maxLifetime: "},
+      {GrenadeFile(R"("spin": 10, )"), "grenade.json: /spin: "},
+      {GrenadeFile("", "[]"), "grenade.json: /DamageLayers: "},
+      {GrenadeFile("", "[0, 32]"), "grenade.json: /DamageLayers/1: "},
+      {GrenadeFile("", "[10, 0, 10]"), "grenade.json: /DamageLayers/2: the layer 10 is listed twice"},
+  };
+  for (const Case& c : cases) {
+    const auto r = GrenadeLoader::Parse(c.text, "grenade.json");
+    ASSERT_FALSE(r.ok()) << c.text;
+    ASSERT_FALSE(r.errors.empty());
+    EXPECT_EQ(r.errors[0].ToString().rfind(c.error, 0), 0u) << r.errors[0].ToString();
+  }
+  const auto good = GrenadeLoader::Parse(GrenadeFile(""), "grenade.json");
+  ASSERT_TRUE(good.ok()) << good.errors[0].ToString();
+  EXPECT_FLOAT_EQ(good.value->gravity, -9.81f) << "the default";
+  EXPECT_FLOAT_EQ(good.value->grenade.drag, 0);
 }
 
 }  // namespace
