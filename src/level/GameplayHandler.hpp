@@ -55,7 +55,7 @@ enum class ProgressionType;
 //   [SECTION] Level flow: victory, defeat, the level timer
 //   [SECTION] HUD services
 //   [SECTION] Counters
-//   [SECTION] Consumables (the airstrike's inert until it exists)
+//   [SECTION] Consumables: the grenade button; the airstrike inert until it exists
 class GameplayHandler : public Behaviour {
  public:
   static inline Handle<GameplayHandler> instance;
