@@ -74,14 +74,15 @@ TEST(GrenadeThrow, TheSequenceReleasesAtTheTargetSpendsOneAndBlendsBackToTheGuns
   EXPECT_EQ(at.gh->totalGrenadeUsed, 1);
 }
 
-TEST(GrenadeThrow, TheThrowValueFollowsTheKindOfTheStop) {
+TEST(GrenadeThrow, TheThrowValueAndTheHandFollowTheKindOfTheStop) {
   struct Row {
     Cover cover;
     float value;
+    int side;  // the throwing hand: -1 left, 1 right, 0 no throw at all
   };
-  // A stop of kind None keeps the last value: none was set yet.
-  const Row rows[] = {{Cover::RightSitting, 0.75f}, {Cover::LeftSitting, 1.0f}, {Cover::RightStanding, 0.25f},
-                      {Cover::LeftStanding, 0.5f}, {Cover::None, 0.0f}};
+  // A stop of kind None keeps the last value: none was set yet, so no throw clip plays.
+  const Row rows[] = {{Cover::RightSitting, 0.75f, 1}, {Cover::LeftSitting, 1.0f, -1}, {Cover::RightStanding, 0.25f, 1},
+                      {Cover::LeftStanding, 0.5f, -1}, {Cover::None, 0.0f, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(static_cast<int>(r.cover));
     ThrowScene at(r.cover == Cover::None ? Cover::LeftStanding : r.cover);
@@ -90,6 +91,13 @@ TEST(GrenadeThrow, TheThrowValueFollowsTheKindOfTheStop) {
     at.scene.tw.StepSeconds(0.3);
     EXPECT_FLOAT_EQ(at.player->throwingGreadeState, r.value);
     EXPECT_FLOAT_EQ(at.animator->GetFloat("GrenadeThrow"), r.value);
+    at.scene.tw.StepSeconds(1.0);
+    const auto grenades = at.scene.tw.world().FindObjectsOfType<GrenadeCollisionHandler>();
+    ASSERT_EQ(grenades.size(), r.side != 0 ? 1u : 0u);
+    if (r.side == 0) continue;
+    // The release points sit either side of the soldier; the target is straight ahead of him.
+    const float side = grenades[0]->transform()->position().x - at.player->transform()->position().x;
+    EXPECT_GT(side * static_cast<float>(r.side), 0.05f) << "released from the other hand";
   }
 }
 
