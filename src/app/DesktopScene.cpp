@@ -101,9 +101,10 @@ bool CarriesOn(const GameObject& object, const char* port) {
 }  // namespace
 
 bool DesktopScene::TrailLookOf(const GameObject& object, TrailLook& look) {
-  // A lobbed grenade is fast enough for a streak: a dark blur, not a bullet's bright tracer.
-  if (object.name == "EnemyGrenade") {
-    look.color = {0.22f, 0.25f, 0.18f, 1};
+  // A lobbed grenade is fast enough for a streak: a dark blur, not a bullet's bright tracer; the
+  // soldier's olive, the enemies' darker, neither with a flame.
+  if (object.name == "EnemyGrenade" || object.name == "Grenade") {
+    look.color = object.name == "Grenade" ? Color(0.32f, 0.38f, 0.2f, 1) : Color(0.22f, 0.25f, 0.18f, 1);
     return true;
   }
   if (object.name != "Rocket") return false;

@@ -27,7 +27,8 @@ class DesktopScene {
   // How the effects' particles look, by their object's name: blood red, dust of concrete, sparks
   // of metal, the fire and smoke of blasts, muzzle flashes, the sand of a slide.
   static bool ParticleLookOf(const GameObject& object, ParticleLook& look);
-  // A rocket's streak is a flame with smoke behind it, a grenade's a dark blur; bullets keep the
+  // A rocket's streak is a flame with smoke behind it, a grenade's a dark blur of its own colour
+  // (the enemies' darker than the soldier's olive); bullets keep the
   // plain tracer.
   static bool TrailLookOf(const GameObject& object, TrailLook& look);
   // The soldier's guns: the one drawn (by its type) in the hands, none while every gun is put

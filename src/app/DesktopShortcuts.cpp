@@ -39,6 +39,10 @@ void DesktopShortcuts::OnKey(WindowKey key, bool down, bool repeat) {
     case WindowKey::R:
       if (!PausePanelShown(*h)) h->ReloadWeapon();
       break;
+    case WindowKey::G:
+      // Only where the grenade button is shown: not while running, with the launcher or on results.
+      if (!PausePanelShown(*h) && Shown(h->GrenadeButton)) h->ThrowGrenade();
+      break;
     case WindowKey::Num1:
     case WindowKey::Num2:
       if (!PausePanelShown(*h)) h->SwitchWeapon(key == WindowKey::Num1 ? 0 : 1);

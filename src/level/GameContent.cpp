@@ -10,6 +10,7 @@
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/SoldierBodyLoader.hpp"
+#include "player/content/GrenadeLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
 #include "rewards/content/RewardBarsLoader.hpp"
 
@@ -79,6 +80,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   Take(GameplayCameraLoader::Load(contentDir / GameplayCameraLoader::kRelativePath), out.camera, errors);
   Take(WeaponCatalogueLoader::Load(contentDir), out.weapons, errors);
   Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);
+  Take(GrenadeLoader::Load(contentDir / GrenadeLoader::kRelativePath), out.grenade, errors);
 }
 
 // The reward bars, and their fields against the controller's layout when that loaded.

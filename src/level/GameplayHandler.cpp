@@ -718,6 +718,46 @@ void GameplayHandler::PlayAllRandomSoundForUI(const AudioClipRef& clip) {
 
 // [SECTION] Consumables
 
+void GameplayHandler::ThrowGrenade() {
+  CharacterActions* soldier = characterActions;
+  if (AirStrikeRunning || !soldier) return;
+  if (soldier->lastPlayerAtAnyCoverPointEliminated || soldier->lastPlayerEliminated) return;
+  if (soldier->isFiring || soldier->okStopGrenadeBeacuseFiring) return;
+  // No ad is offered for a throw that could not happen.
+  if (!soldier->isAlive || soldier->isThrowingGrenade()) return;
+  isInAimState = false;
+  if (currentLevelObject && currentLevelObject->isTutorialLevel) {
+    SetActive(AimAndFireBtn, true);
+    SetActive(GrenadeTutorialPanel, false);
+  }
+  if (DataSaver::GrenadeCount <= 0) {
+    BuyGrenade();
+    return;
+  }
+  soldier->ThrowGrenade();
+}
+
+void GameplayHandler::BuyGrenade() {
+  Handle<GameplayHandler> self = this;
+  // The grant arrives on a later frame; a refused ad leaves the count as it was.
+  Controller::RewardedVideo(
+      [self](bool granted) {
+        if (granted && self) self->GrenadeVideoReward();
+      },
+      "buy_Grenade_Gameplay" + std::to_string(DataSaver::GlobalLevels));
+}
+
+// The grant sets the stock (it was empty) and throws one grenade of it; if the throw is refused
+// by then (the stop was won meanwhile), the grenades stay in stock.
+void GameplayHandler::GrenadeVideoReward() {
+  IncreaseRwdAdsWatched();
+  IncreaseRwdAdsWatchedForGrenade();
+  DataSaver::GrenadeCount = kGrenadesPerAd;
+  UpdateGrenadeText();
+  if (characterActions) characterActions->ThrowGrenade();
+  AnalyticsManager::CustomBtnEvent("grenadeboughtUsingGameplay");
+}
+
 void GameplayHandler::AirstrikeInitialization() {
   SetActive(AirstrikeBtn, false);
   Log::Once("GameplayHandler.AirstrikeInitialization",

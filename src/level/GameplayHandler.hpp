@@ -55,7 +55,7 @@ enum class ProgressionType;
 //   [SECTION] Level flow: victory, defeat, the level timer
 //   [SECTION] HUD services
 //   [SECTION] Counters
-//   [SECTION] Consumables (inert until the consumables exist)
+//   [SECTION] Consumables: the grenade button; the airstrike inert until it exists
 class GameplayHandler : public Behaviour {
  public:
   static inline Handle<GameplayHandler> instance;
@@ -263,7 +263,15 @@ class GameplayHandler : public Behaviour {
   void IncreaseMultiplierBarUsed() { ++totalmultiplierBarUsed; }
   void IncreaseReviveUsed() { ++totalReviveCount; }
 
-  // [SECTION] Consumables (inert until the consumables exist)
+  // [SECTION] Consumables
+  // The grenade button: refused during an airstrike, once the stop or the level is won, while the
+  // soldier aims out of cover, is dead or already throws. A stored grenade is thrown; with none
+  // left a rewarded ad is offered that grants kGrenadesPerAd and throws one of them at once.
+  void ThrowGrenade();
+  void BuyGrenade();
+  void GrenadeVideoReward();
+  static constexpr int kGrenadesPerAd = 3;
+  // Inert until the airstrike exists.
   void AirstrikeInitialization();                // hides the airstrike button
   void CheckForShowingAirstrikeTutorialPanel();  // nothing
 

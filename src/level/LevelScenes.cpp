@@ -274,6 +274,7 @@ void BindButtons(GameplayHandler* h, const ObjectIndex& ui) {
   OnClick(ui, "UIWeapon1", h, [](GameplayHandler& g) { g.SwitchWeapon(0); });
   OnClick(ui, "UIWeapon2", h, [](GameplayHandler& g) { g.SwitchWeapon(1); });
   OnClick(ui, "ReloadBtn", h, [](GameplayHandler& g) { g.ReloadWeapon(); });
+  OnClick(ui, "GrenadeButton", h, [](GameplayHandler& g) { g.ThrowGrenade(); });
   if (auto* slider = ui.Component<Slider>("SensitivitySlider"))
     slider->onValueChanged.AddListener([handle = Handle<GameplayHandler>(h)](float) {
       if (handle) handle->SetSensitivity();

@@ -15,6 +15,7 @@
 #include "platform/tween/Tweening.hpp"
 #include "player/BulletCamManager.hpp"
 #include "player/CamFollow.hpp"
+#include "player/MobileGrenadeThrower.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
@@ -93,11 +94,9 @@ void CharacterActions::RegisterAnimationEvents() {
   RegisterMethod("ActivateWeapon", std::function<void(int)>([this](int activate) { ActivateWeapon(activate); }));
   RegisterMethod("EquipRPGWeapon", [this] { EquipRPGWeapon(); });
   RegisterMethod("DropRPGWeapon", [this] { DropRPGWeapon(); });
-  // Events of the grenade throw, received here and inert until it exists.
-  for (const char* event : {"PlayThrowGrenadeSound", "ThrowActualGrenade", "ActivateGrenadeUI"})
-    RegisterMethod(event, [event = std::string(event)] {
-      Log::Once(Cat("CharacterActions.event.", event), Cat("CharacterActions: the event ", event, " is not built yet"));
-    });
+  RegisterMethod("PlayThrowGrenadeSound", [this] { PlayThrowGrenadeSound(); });
+  RegisterMethod("ActivateGrenadeUI", std::function<void(int)>([this](int activate) { ActivateGrenadeUI(activate); }));
+  RegisterMethod("ThrowActualGrenade", std::function<void(int)>([this](int left) { ThrowActualGrenade(left); }));
 }
 
 // [SECTION] Arriving at a stop
@@ -691,8 +690,97 @@ void CharacterActions::DropRPGWeapon() {
   BeginSwap(OpeningIndex == 0 ? 1 : 0, false);
 }
 
+// [SECTION] Grenade throw
+
+namespace {
+
+constexpr float kThrowParameterSeconds = 0.15f;  // "GrenadeThrow" in and out
+constexpr float kThrowBlendOutSeconds = 1;       // the layer back to 0, the left hand back on the gun
+
+// The throw clip's "GrenadeThrow" value by the kind of the stop; 0 for kinds that have none.
+float ThrowBlendOf(Cover cover) {
+  switch (cover) {
+    case Cover::RightSitting: return 0.75f;
+    case Cover::LeftSitting: return 1.0f;
+    case Cover::RightStanding: return 0.25f;
+    case Cover::LeftStanding: return 0.5f;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+// A second press while a throw runs is refused: two sequences would fight over the layer, the
+// left hand and the reload.
 void CharacterActions::ThrowGrenade() {
-  Log::Once("CharacterActions.ThrowGrenade", "CharacterActions.ThrowGrenade: grenades are not built yet");
+  if (!isAlive || lastPlayerEliminated || lastPlayerAtAnyCoverPointEliminated || throwingGrenade_) return;
+  StartCoroutine(ThrowSequence());
+}
+
+Routine CharacterActions::ThrowSequence() {
+  throwingGrenade_ = true;
+  Handle<Weapon> weapon = currentWeapon;
+  const bool wasReloading = weapon && weapon->isReloading;
+  if (weapon) weapon->CancelReload();
+  if (gameplayHandler) SetActive(gameplayHandler->AimAndFireBtn, false);
+  SetLeftHandIKWeight(0);
+  if (animator) animator->SetLayerWeight(kGrenadeLayer, 1);
+  // A stop of another kind keeps the value of the last throw.
+  if (const float blend = ThrowBlendOf(Coverpoint ? Coverpoint->currentcover : Cover::None); blend > 0)
+    throwingGreadeState = blend;
+  TweenThrowParameter(0, throwingGreadeState);
+  co_await wait(GrenadeThrowTime);
+  TweenThrowParameter(throwingGreadeState, 0);
+  if (wasReloading) StopAnimation("Reload");
+  BlendOutOfThrow(wasReloading ? weapon : Handle<Weapon>());
+}
+
+void CharacterActions::TweenThrowParameter(float from, float to) {
+  Handle<Animator> anim = animator;
+  DOVirtual::Float(from, to, kThrowParameterSeconds, [anim](float v) {
+    if (anim) anim->SetFloat("GrenadeThrow", v);
+  }).SetTarget(this);
+}
+
+// The layer fades out as the left hand goes back on the gun; then the cancelled reload starts
+// again and the aim button comes back.
+void CharacterActions::BlendOutOfThrow(Handle<Weapon> reloadAfter) {
+  Handle<CharacterActions> self(this);
+  DOVirtual::Float(1, 0, kThrowBlendOutSeconds, [self](float w) {
+    if (!self) return;
+    if (self->animator) self->animator->SetLayerWeight(kGrenadeLayer, w);
+    self->SetLeftHandIKWeight(1 - w);
+  })
+      .SetEase(Ease::Linear)
+      .SetTarget(this)
+      .OnComplete([self, reloadAfter] {
+        if (!self) return;
+        if (self->animator) self->animator->SetLayerWeight(kGrenadeLayer, 0);
+        self->SetLeftHandIKWeight(1);
+        if (Weapon* w = reloadAfter.get()) w->ReloadWeapon();
+        if (self->gameplayHandler) SetActive(self->gameplayHandler->AimAndFireBtn, true);
+        self->throwingGrenade_ = false;
+      });
+}
+
+void CharacterActions::PlayThrowGrenadeSound() {
+  if (GrenadeThrowAudioSource && DataSaver::Sounds >= 0.1f) GrenadeThrowAudioSource->Play();
+}
+
+void CharacterActions::ActivateGrenadeUI(int Activate) {
+  if (gameplayHandler) SetActive(gameplayHandler->AllOtherControls, Activate != 0);
+}
+
+// The grenade flies at the crosshair's target enemy, at its aim point. With no target, or for a
+// soldier who died during the wind-up, nothing leaves the hand and nothing is spent. Only a
+// grenade that left the hand counts toward the level's report.
+void CharacterActions::ThrowActualGrenade(int Left) {
+  if (!isAlive) return;
+  const MovableCrosshair* crosshair = movableCrosshair;
+  const Transform* target = crosshair ? crosshair->enemy.get() : nullptr;
+  if (!target || !mobileGrenadeThrower) return;
+  if (!mobileGrenadeThrower->ThrowGrenade(target->position() + crosshair->OffsetManager, Left != 0)) return;
+  if (gameplayHandler) gameplayHandler->IncreaseGrenadeUsed();
 }
 
 // [SECTION] Trace

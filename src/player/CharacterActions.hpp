@@ -20,6 +20,7 @@ class AudioSource;
 class CamFollow;
 class CoverPoint;
 class GameplayHandler;
+class MobileGrenadeThrower;
 class MovableCrosshair;
 class MultiAimConstraint;
 class PathFollower;
@@ -32,8 +33,7 @@ class Weapon;
 // reached) and its own animation events. It keeps the cover state of the stop it is at, peeks out
 // while the aim is held, and plays the final cut scene's actions.
 //
-// Its health lives here too. The weapon slots and the grenade throw share this class; until they
-// are built their calls are inert (logged once).
+// Its health, the weapon slots and the grenade throw live here too.
 class CharacterActions : public Behaviour {
  public:
   // How the soldier stands at the stop it is at (or last was, while running on).
@@ -78,6 +78,7 @@ class CharacterActions : public Behaviour {
   std::vector<AudioClipRef> hitSounds;
   AudioClipRef deathClip;
   Handle<AudioSource> GrenadeThrowAudioSource;
+  Handle<MobileGrenadeThrower> mobileGrenadeThrower;
 
   // [SECTION] Tuning
   float EquipUnequipTime = 2.2f;  // seconds of game time, weapon swap and launcher take-up
@@ -113,6 +114,7 @@ class CharacterActions : public Behaviour {
   bool lastPlayerEliminated = false;                 // the route's last stop is won
   bool isAlive = true;
   float currentHealth = 100;
+  float throwingGreadeState = 0;  // the throw's "GrenadeThrow" value for the current cover kind
 
   // [SECTION] Cover and aim
   void TakeCover();  // the route follower has reached the current stop
@@ -156,8 +158,17 @@ class CharacterActions : public Behaviour {
   void EquipRPGWeapon();
   void DropRPGWeapon();
 
-  // [SECTION] Grenade (inert until built)
+  // [SECTION] Grenade throw
+  // The throw sequence on its own animation layer; its clip's events release the grenade. Refused
+  // for a dead soldier, once the stop or the level is won, and while a throw runs.
   void ThrowGrenade();
+  // Animation events of the throw clip.
+  void PlayThrowGrenadeSound();
+  void ActivateGrenadeUI(int Activate);  // not 0: the other HUD controls shown, 0: hidden
+  void ThrowActualGrenade(int Left);     // not 0: from the left hand
+  // From the press to the end of the blend back to the guns.
+  bool isThrowingGrenade() const { return throwingGrenade_; }
+  static constexpr int kGrenadeLayer = 3;  // animation layer of the throw
 
   // The left hand's IK weight, 0 while the hand is busy (vault, slide, reload).
   void SetLeftHandIKWeight(float weight);
@@ -200,7 +211,12 @@ class CharacterActions : public Behaviour {
   void LeaveStop();  // records leaving the stop the soldier is at, once
   void TraceStop(const char* event, int index) const;
 
+  Routine ThrowSequence();
+  void TweenThrowParameter(float from, float to);
+  void BlendOutOfThrow(Handle<Weapon> reloadAfter);
+
   int arrivedStopIndex_ = -1;  // the level's index of the stop the soldier is at; -1 while running
+  bool throwingGrenade_ = false;
 };
 
 }  // namespace gv

@@ -8,6 +8,8 @@
 #include "player/CameraTargetSmoother.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/EffectsBuilder.hpp"
+#include "player/GrenadeCollisionHandler.hpp"
+#include "player/MobileGrenadeThrower.hpp"
 #include "player/PathFollower.hpp"
 #include "player/PlayerAttachmentManager.hpp"
 #include "player/Weapon.hpp"
@@ -118,6 +120,42 @@ void AddRouteFollower(CharacterActions* actions, GameObject* player) {
   actions->pathFollower = follower;
 }
 
+// [SECTION] Grenades: the thrower on the soldier, its release points, the grenade it makes. A
+// grenade flies on the projectile layer (the aim rays pass it) and passes through the soldier.
+MobileGrenadeThrower* AddGrenadeThrower(const GrenadeDef& def, CharacterActions* actions, GameObject* player) {
+  auto* thrower = player->AddComponent<MobileGrenadeThrower>();
+  thrower->characterActions = actions;
+  thrower->gravity = def.gravity;
+  thrower->maxLifetime = def.maxLifetime;
+  thrower->explosionRadius = def.explosionRadius;
+  thrower->explosionForce = def.explosionForce;
+  auto point = [player](const char* name, const Vector3& at) {
+    Transform* t = Child(name, player)->transform();
+    t->SetLocalPosition(at);
+    return t;
+  };
+  thrower->leftHandThrowPoint = point("LeftHandThrowPoint", def.leftHandThrowPoint);
+  thrower->rightHandThrowPoint = point("RightHandThrowPoint", def.rightHandThrowPoint);
+  const GrenadeDef::Body body = def.grenade;
+  const std::vector<int> layers = def.DamageLayers;
+  thrower->grenadeTemplate = [body, layers] {
+    GameObject* grenade = GameObject::Create("Grenade");
+    grenade->layer = EffectsBuilder::kProjectileLayer;
+    auto* sphere = grenade->AddComponent<SphereCollider>();
+    sphere->radius = body.radius;
+    sphere->excludeLayers = 1u << kPlayerLayer;
+    auto* rb = grenade->AddComponent<Rigidbody>();
+    rb->mass = body.mass;
+    rb->drag = body.drag;
+    rb->angularDrag = body.angularDrag;
+    auto* handler = grenade->AddComponent<GrenadeCollisionHandler>();
+    handler->rb = rb;
+    handler->DamageLayers = layers;
+    return handler;
+  };
+  return thrower;
+}
+
 GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions, GameObject*& body) {
   GameObject* player = GameObject::Create("Player");
   player->tag = "Player";
@@ -140,6 +178,8 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
     actions->footstepSounds.push_back(AudioClips::Get(step));
   AddRouteFollower(actions, player);
   AddGear(content.attachments, player, body);
+  actions->mobileGrenadeThrower = AddGrenadeThrower(content.grenade, actions, player);
+  actions->GrenadeThrowAudioSource = Sound("GrenadeThrowSound", player, BuiltinClips::kSlide);
   return player;
 }
 

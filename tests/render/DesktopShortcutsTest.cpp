@@ -86,10 +86,32 @@ TEST_F(LevelTwo, SpaceHoldsTheAimAndIsIgnoredBehindThePausePanel) {
   EXPECT_FALSE(handler()->isInAimState);
 }
 
+// G and the HUD's grenade button throw the same way, and neither works behind the pause panel.
+TEST_F(LevelTwo, GAndTheGrenadeButtonThrowAtTheStop) {
+  CharacterActions* soldier = handler()->characterActions;
+  ASSERT_TRUE(soldier);
+  const double end = Time::unscaledTime() + 30;
+  while (Time::unscaledTime() < end && !(soldier->isInCover && Shown(handler()->GrenadeButton))) game.Step();
+  ASSERT_TRUE(soldier->isInCover) << "the soldier never reached the first stop";
+  DataSaver::GrenadeCount = 2;
+  keys.OnKey(WindowKey::Escape, true, false);
+  game.Step();
+  keys.OnKey(WindowKey::G, true, false);
+  EXPECT_FALSE(soldier->isThrowingGrenade()) << "behind the pause panel";
+  keys.OnKey(WindowKey::Escape, true, false);
+  game.Step();
+  keys.OnKey(WindowKey::G, true, false);
+  EXPECT_TRUE(soldier->isThrowingGrenade());
+  for (int frame = 0; frame < 900 && soldier->isThrowingGrenade(); ++frame) game.Step();
+  ASSERT_FALSE(soldier->isThrowingGrenade());
+  game.Press("GrenadeButton");
+  EXPECT_TRUE(soldier->isThrowingGrenade());
+}
+
 TEST(DesktopShortcuts, WithoutALevelKeysAndFocusLossDoNothing) {
   GameWorld game;
   DesktopShortcuts keys;
-  for (WindowKey k : {WindowKey::Escape, WindowKey::Space, WindowKey::R, WindowKey::Num1, WindowKey::Num2})
+  for (WindowKey k : {WindowKey::Escape, WindowKey::Space, WindowKey::R, WindowKey::G, WindowKey::Num1, WindowKey::Num2})
     keys.OnKey(k, true, false);
   EXPECT_FALSE(keys.OnFocusLost());
   game.Step();

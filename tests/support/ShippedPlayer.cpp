@@ -8,6 +8,7 @@
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/SoldierBodyLoader.hpp"
+#include "player/content/GrenadeLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv::test {
@@ -21,7 +22,8 @@ const PlayerContent& ShippedPlayerContent() {
     auto camera = GameplayCameraLoader::Load(dir / GameplayCameraLoader::kRelativePath);
     auto weapons = WeaponCatalogueLoader::Load(dir);
     auto effects = EffectsLoader::Load(dir / "effects" / "effects.json");
-    if (!animator || !gear || !body || !camera || !weapons || !effects) throw std::runtime_error("the shipped soldier content does not load");
+    auto grenade = GrenadeLoader::Load(dir / GrenadeLoader::kRelativePath);
+    if (!animator || !gear || !body || !camera || !weapons || !effects || !grenade) throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
     c.attachments = std::move(*gear.value);
@@ -29,6 +31,7 @@ const PlayerContent& ShippedPlayerContent() {
     c.camera = std::move(*camera.value);
     c.weapons = std::move(*weapons.value);
     c.effects = std::move(*effects.value);
+    c.grenade = std::move(*grenade.value);
     return c;
   }();
   return content;

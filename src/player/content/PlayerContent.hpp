@@ -7,6 +7,7 @@
 #include "player/content/EffectsDef.hpp"
 #include "player/content/GameplayCameraDef.hpp"
 #include "player/content/SoldierBodyDef.hpp"
+#include "player/content/GrenadeDef.hpp"
 #include "player/content/WeaponCatalogue.hpp"
 
 namespace gv {
@@ -15,7 +16,7 @@ namespace gv {
 // his gear (content/player/attachments.json), his size and the fight's aim heights
 // (content/player/soldier.json), the camera rig (content/cameras/gameplay_camera.json)
 // and the guns he can hold (content/weapons/); and what the pools of his shots are built from
-// (content/effects/effects.json).
+// (content/effects/effects.json); and his grenades (content/player/grenade.json).
 struct PlayerContent {
   std::shared_ptr<const AnimatorControllerDef> soldierAnimator;
   AttachmentsDef attachments;
@@ -23,6 +24,7 @@ struct PlayerContent {
   GameplayCameraDef camera;
   WeaponCatalogue weapons;
   EffectsDef effects;
+  GrenadeDef grenade;
 };
 
 }  // namespace gv
