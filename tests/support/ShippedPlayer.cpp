@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/CinematicCamerasLoader.hpp"
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
@@ -19,13 +20,15 @@ const PlayerContent& ShippedPlayerContent() {
     auto camera = GameplayCameraLoader::Load(dir / GameplayCameraLoader::kRelativePath);
     auto weapons = WeaponCatalogueLoader::Load(dir);
     auto effects = EffectsLoader::Load(dir / "effects" / "effects.json");
-    if (!animator || !gear || !camera || !weapons || !effects) throw std::runtime_error("the shipped soldier content does not load");
+    auto cinematic = CinematicCamerasLoader::Load(dir / CinematicCamerasLoader::kRelativePath);
+    if (!animator || !gear || !camera || !weapons || !effects || !cinematic) throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
     c.attachments = std::move(*gear.value);
     c.camera = std::move(*camera.value);
     c.weapons = std::move(*weapons.value);
     c.effects = std::move(*effects.value);
+    c.cinematicCameras = std::move(*cinematic.value);
     return c;
   }();
   return content;

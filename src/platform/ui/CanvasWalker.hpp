@@ -23,7 +23,9 @@ struct UINode {
 // Visits the objects of a root canvas that are active in the hierarchy in drawing order:
 // parents before children, siblings in order. Rects, screen matrices and canvas-group states
 // are carried down the tree, so one walk costs one step per object; on the way every rect
-// transform's Transform is brought in step with its layout. Visitors must not change the tree.
+// transform's Transform is brought in step with its layout. A nested canvas whose component is
+// disabled is skipped with everything under it: it is neither drawn nor touched. Visitors must not
+// change the tree.
 class CanvasWalker {
  public:
   template <class Visitor>
@@ -49,6 +51,7 @@ class CanvasWalker {
     for (Transform* t : parent.object->transform()->children()) {
       GameObject* o = t->gameObject();
       if (!o->activeInHierarchy() || o->destroyPending()) continue;
+      if (const Canvas* nested = ExactComponent<Canvas>(o); nested && !nested->enabled()) continue;
       UINode node;
       node.object = o;
       node.rect = ExactComponent<RectTransform>(o);

@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimatorControllerDef.hpp"
 #include "player/content/AttachmentsDef.hpp"
+#include "player/content/CinematicCamerasDef.hpp"
 #include "player/content/EffectsDef.hpp"
 #include "player/content/GameplayCameraDef.hpp"
 #include "player/content/WeaponCatalogue.hpp"
@@ -20,6 +21,7 @@ struct PlayerContent {
   GameplayCameraDef camera;
   WeaponCatalogue weapons;
   EffectsDef effects;
+  CinematicCamerasDef cinematicCameras;  // content/cameras/cinematic_cameras.json
 };
 
 }  // namespace gv
