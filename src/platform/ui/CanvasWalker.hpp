@@ -46,15 +46,27 @@ class CanvasWalker {
   }
 
  private:
+  // The object's rect transform and canvas in one pass over its components: the walk asks this of
+  // every object, so a second pass for the rare nested canvas would cost every object.
+  static void FindRectAndCanvas(const GameObject* o, RectTransform*& rect, const Canvas*& canvas) {
+    for (const auto& c : o->components()) {
+      const Component& component = *c;
+      if (c->destroyPending()) continue;
+      if (!rect && typeid(component) == typeid(RectTransform)) rect = static_cast<RectTransform*>(c.get());
+      else if (!canvas && typeid(component) == typeid(Canvas)) canvas = static_cast<const Canvas*>(c.get());
+    }
+  }
+
   template <class Visitor>
   static void Children(const UINode& parent, int& depth, Visitor& visit) {
     for (Transform* t : parent.object->transform()->children()) {
       GameObject* o = t->gameObject();
       if (!o->activeInHierarchy() || o->destroyPending()) continue;
-      if (const Canvas* nested = ExactComponent<Canvas>(o); nested && !nested->enabled()) continue;
       UINode node;
+      const Canvas* nested = nullptr;
+      FindRectAndCanvas(o, node.rect, nested);
+      if (nested && !nested->enabled()) continue;
       node.object = o;
-      node.rect = ExactComponent<RectTransform>(o);
       Matrix4x4 local;
       if (node.rect) {
         local = node.rect->SyncIn(parent.localRect);
