@@ -622,7 +622,8 @@ def make_gameplay():
         "MenuSceneName": MENU_SCENE_NAME,
         "levelsToReturnToMenu": LEVELS_TO_RETURN_TO_MENU,
         "levelsToShowVideoRewardOnCutscene": [],
-        "levelsToShowActionCamera": [],
+        # The last level of each mission band plays its final kill in the action camera.
+        "levelsToShowActionCamera": [6, 10, 13, 20, 25, 30, 35],
     }
 
 

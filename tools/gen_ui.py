@@ -95,7 +95,7 @@ def multiplier_bar():
     ], active=False)
 
 def gameplay_hud():
-    hud = full("HUDCanvas", [
+    hud = full("HUDCanvas", kind="canvas", children=[
         text("CashCurrencyText", 40, 990, 240, 60, "0"),
         text("GoldCurrencyText", 300, 990, 240, 60, "0"),
         node("LevelNoFrame", "image", 860, 990, 200, 70, [text("LevelNoText", 0, 0, 200, 70, "1")]),

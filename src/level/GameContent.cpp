@@ -6,7 +6,9 @@
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
+#include "player/content/ActionCameraDamageCheck.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/CinematicCamerasLoader.hpp"
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/SoldierBodyLoader.hpp"
@@ -81,6 +83,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   Take(WeaponCatalogueLoader::Load(contentDir), out.weapons, errors);
   Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);
   Take(GrenadeLoader::Load(contentDir / GrenadeLoader::kRelativePath), out.grenade, errors);
+  Take(CinematicCamerasLoader::Load(contentDir / CinematicCamerasLoader::kRelativePath), out.cinematicCameras, errors);
 }
 
 // The reward bars, and their fields against the controller's layout when that loaded.
@@ -111,7 +114,13 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   LoadLayout(ui / "enemy_marker.json", loaded->layouts.enemyMarker, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
   LoadPlayer(contentDir, loaded->player, errors);
-  Take(EnemyContentLoader::Load(contentDir), loaded->enemy, errors);
+  const bool enemy = Take(EnemyContentLoader::Load(contentDir), loaded->enemy, errors);
+  if (catalogue && enemy) {
+    const auto enemyFile = (contentDir / EnemyContentLoader::kRelativePath).string();
+    for (const auto& e : CheckActionCameraDamage(loaded->catalogue.gameplay.levelsToShowActionCamera,
+                                                 loaded->enemy.bodyParts, enemyFile))
+      errors.push_back(e.ToString());
+  }
   LoadRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->rewards, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);

@@ -32,11 +32,13 @@
 #include "platform/ui/HoldButton.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/CinematicCamerasBuilder.hpp"
 #include "player/EffectPool.hpp"
 #include "player/EffectsBuilder.hpp"
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
 #include "platform/camera/Camera.hpp"
+#include "platform/camera/Cameras.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/SoldierBuilder.hpp"
 #include "rewards/RewardScenes.hpp"
@@ -167,6 +169,8 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
   Named("EnemyToSpawn", false);  // the enemy template; the level objects copy it through EnemyToSpawn
   h->brainCamera = soldier.brainCamera;
+  CinematicCamerasBuilder::Build(GameContent::player().cinematicCameras, *h,
+                                 soldier.brainCamera->GetComponent<CameraBrain>(), ui.Component<Canvas>("HUDCanvas"));
   h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
   h->UICameraForLootBox = Named("UICameraForLootBox", false);
   h->CharacterMesh = {soldier.body};

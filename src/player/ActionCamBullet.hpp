@@ -1,20 +1,87 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Log.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/math/Math.hpp"
+#include "player/ObjectTemplate.hpp"
 
 namespace gv {
 
+class Canvas;
+class CameraBrain;
 class EnemyHitDetection;
+class GameplayHandler;
+class TestActionBullet;
+class VirtualCamera;
 
-// Stand-in for the final kill's action camera: the call the weapon makes. The camera comes with the
-// cinematic cameras; until then no scene has one, so the last kill deals its normal damage.
+// The final kill's action camera: the shot that would end the last enemy of an action-camera level
+// becomes a bullet that leaves the muzzle in near-frozen time, flies to the hit point on real time
+// with its own cameras (slowly, faster after a long way, time running normally again near the
+// end), and deals the zone's grenade damage on arrival; the view holds 2 s of real time, then the
+// game goes on. The weapon sets the controller's ActionCamActivated before it calls; this clears it.
+// Traced as {"kind":"cam","name":"action","event":"start"|"end"}.
 class ActionCamBullet : public Behaviour {
  public:
-  void ActivateActionCam(Vector3, EnemyHitDetection*) {
-    Log::Once("ActionCamBullet.ActivateActionCam", "ActionCamBullet.ActivateActionCam: the action camera is not built yet");
-  }
+  // [SECTION] Authored
+  ObjectTemplate bulletToInstantiate;        // carries a TestActionBullet; unset: a bare bullet, no cameras
+  float speed = 5;                           // metres per real second until the speed-up
+  float increasedspeed = 50;                 // metres per real second after it
+  float increaseSpeedBulletThreshold = 40;   // metres flown before the speed-up
+  float changeCameraThreshold = 1;           // metres left when the close-up takes over
+  float removeFollowingThreshold = 10;       // metres left from which time runs normally again
+  float distanceThreshold = 1;               // metres left at which the bullet arrives
+  float delayyyyyyy = 0.01f;                 // seconds of real time frozen before the flight
+  float runtimeAnimatorSpeed = 1;            // the soldier's animation speed during the sequence
+  float blendValueOfBrainCamera = 0;         // seconds: the brain's blend time at the start
+  Handle<Canvas> HUDCanvas;                  // disabled during the sequence
+  Handle<CameraBrain> cameraBrain;
+  Handle<GameplayHandler> gameplayHandler;   // GameplayHandler::instance when unset
+
+  // The weapon starts the camera on a final enemy at this health or less; the impact deals the
+  // struck zone's grenade damage, so content must give every zone at least this much.
+  static constexpr float kFinalKillHealth = 50;   // health points
+  static constexpr float kImpactHoldSeconds = 2;  // real time
+  static constexpr float kFrozenTimeScale = 0.01f;
+  static constexpr float kFlightTimeScale = 0.05f;
+  static constexpr float kCloseUpBlendSeconds = 2;
+
+  // [SECTION] State
+  float tempspeed = 5;  // `speed` as authored, restored at every flight's start
+  Handle<GameObject> bullet;
+  Handle<Transform> BulletSpawnPoints;
+  Handle<GameObject> StartVCam;
+  Handle<VirtualCamera> bulletVirtualCam;
+
+  void ActivateActionCam(Vector3 hitpoint, EnemyHitDetection* enemyHitDetection);
+  bool flying() const { return flying_; }
+  bool spedUp() const { return spedUp_; }
+
+ protected:
+  void Start() override;  // the authored speed, as it is on the first frame
+  void Update() override;
+
+ private:
+  GameplayHandler* Controller() const;
+  void SpawnBullet();
+  Routine FreezeThenFly();
+  void Fly();
+  void Impact();
+  Routine ImpactHold();
+  void ShowCrosshair(bool shown) const;
+  void SetSoldierAnimationSpeed(float value) const;
+  static void TraceEvent(const char* event);
+
+  Vector3 hitPoint_;
+  Handle<EnemyHitDetection> zone_;
+  Handle<TestActionBullet> parts_;
+  Vector3 startPoint_;
+  bool flying_ = false;
+  bool firstFrame_ = false;
+  bool spedUp_ = false;
+  bool cameraChanged_ = false;
 };
 
 }  // namespace gv

@@ -2,20 +2,65 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
-#include "platform/core/Log.hpp"
+#include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/math/Vector3.hpp"
+#include "player/ActionCamSettings.hpp"
 
 namespace gv {
 
-// Stand-in for the rocket's bullet camera: the flag the soldier's aim reads and the call the
-// launcher makes. The camera itself comes with the cinematic cameras; until then no scene has one.
+class CameraBrain;
+class MovableCrosshair;
+class VirtualCamera;
+class Weapon;
+
+// The rocket's bullet camera: a rocket fired at an enemy is followed by a camera of its own in slow
+// motion until it comes close to its target (or a fail-safe of real time runs out); the view then
+// holds a moment of real time, still slow, and blends back. Traced as
+// {"kind":"cam","name":"bullet","event":"start"|"end"}.
 class BulletCamManager : public Behaviour {
  public:
   static inline Handle<BulletCamManager> Instance;
-  bool ActionCamActivated = false;  // a bullet camera sequence is running
-  void StartBulletCam(Transform*, Transform*, bool) {
-    Log::Once("BulletCamManager.StartBulletCam", "BulletCamManager.StartBulletCam: the bullet camera is not built yet");
-  }
+  static constexpr int kIdlePriority = -10;
+  static constexpr int kActivePriority = 100;
+
+  // [SECTION] Authored
+  ActionCamSettings RPGSettings, OtherWeaponsSettings;
+  Handle<VirtualCamera> bulletCam;  // priority kIdlePriority when idle, kActivePriority when following
+  Handle<CameraBrain> brainCamera;
+  Handle<MovableCrosshair> movableCrosshair;  // hidden while the camera plays
+  float followDuration = 2;                   // seconds of real time held after the follow
+  Vector3 cameraOffset{0.5f, 0.3f, -2};       // metres from the shot: right, up, forward
+  float maxBulletCamTime = 5;                 // seconds of real time: the fail-safe
+
+  // [SECTION] State
+  ActionCamSettings currentSettings;
+  bool ActionCamActivated = false;  // following: the soldier cannot aim in, the weapon starts no action camera
+  float tempblendtime = 0;          // the brain's blend time before the sequence, seconds
+  Handle<Transform> bulletTransform, targetTransform;
+
+  // Follows `bullet` toward `target` (either may be null: the fail-safe then ends it). Refused while
+  // following. `firedBy` is the weapon whose held-back damage lands when the follow ends, if that
+  // weapon still knows the zone it struck.
+  void StartBulletCam(Transform* bullet, Transform* target, bool isRPG, Weapon* firedBy = nullptr);
+  void StopBulletCam();
+  // The follow or its hold is on.
+  bool playing() const { return ActionCamActivated || holding_; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  Routine FailSafe();
+  Routine HoldThenReturn();
+  void ShowCrosshair(bool shown) const;
+  static void TraceEvent(const char* event);
+
+  Handle<Weapon> firedBy_;
+  RoutineId failSafe_;
+  RoutineId hold_;
+  bool holding_ = false;
 };
 
 }  // namespace gv

@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kAimRange = 999;               // metres
 constexpr float kBreakableDamage = 20;         // health points of a shot on a breakable prop
-constexpr float kActionCamHealth = 50;         // the last enemy at or below it: the action camera
+constexpr float kActionCamHealth = ActionCamBullet::kFinalKillHealth;  // the last enemy at or below it
 constexpr float kRingExtraSeconds = 0.15f;     // the reload ring outlasts the reload by this
 constexpr float kMagImpulse = 0.5f;            // the dropped magazine's push, along -right
 constexpr float kMagLifetime = 5;              // seconds a dropped magazine stays
@@ -267,7 +267,7 @@ void Weapon::FireRPGBulletOnce() {
   if (rocket && hasHit && hit.tag == "Enemy" && cam && !cam->ActionCamActivated) {
     gh->AimInAimOut(false);
     const MovableCrosshair* crosshairOfGame = gh->movableCrosshair;
-    cam->StartBulletCam(rocket->transform(), crosshairOfGame ? crosshairOfGame->enemy.get() : nullptr, true);
+    cam->StartBulletCam(rocket->transform(), crosshairOfGame ? crosshairOfGame->enemy.get() : nullptr, true, this);
   }
   PlaceBullet(rocket);
   SpendRound();

@@ -168,5 +168,30 @@ TEST(ScriptedRun, AnAimHeldThroughLevelTwoFightsEveryStopToTheVictory) {
   EXPECT_TRUE(end["player"]["isAlive"]);
 }
 
+// Level 6, the last of its mission, played by a held aim: its final kill flies in the action
+// camera, the level is won, and the game is back at normal time with the gameplay camera.
+TEST(ScriptedRun, TheLastKillOfAMissionsLastLevelPlaysTheActionCameraToTheVictory) {
+  TempDir dir;
+  std::string script = R"({"prefs": {"GlobalLevelString": 6}, "steps": [
+    {"waitFor": "PauseButton", "timeout": 10}, {"down": "AimAndFireBtn"}, {"wait": 100},
+    {"dump": "@DIR@/end.json"}]})";
+  script.replace(script.find("@DIR@"), 5, dir.path().string());
+  WriteText(dir.path() / "script.json", script);
+  const ProcessResult r = RunGunvale("--headless --level 6 --seconds 120 --data-dir " + dir.path().string() +
+                                     " --script " + (dir.path() / "script.json").string() + " --trace " +
+                                     (dir.path() / "trace.jsonl").string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> sequence;
+  for (const auto& rec : ReadTrace(dir.path() / "trace.jsonl")) {
+    if (rec["kind"] == "cam") sequence.push_back(rec["name"].get<std::string>() + ":" + rec["event"].get<std::string>());
+    if (rec["kind"] == "level") sequence.push_back(rec["event"]);
+  }
+  EXPECT_EQ(sequence, (std::vector<std::string>{"action:start", "victory", "action:end"}));
+  const auto end = nlohmann::json::parse(ReadFile(dir.path() / "end.json"));
+  EXPECT_EQ(end["timeScale"], 1.0);
+  EXPECT_EQ(end["camera"]["name"], "GameplayVirtualCamera");
+  EXPECT_FALSE(end["player"]["isFiring"]) << "the aim came back and the soldier went into cover";
+}
+
 }  // namespace
 }  // namespace gv::test

@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/CinematicCamerasLoader.hpp"
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/SoldierBodyLoader.hpp"
@@ -23,7 +24,9 @@ const PlayerContent& ShippedPlayerContent() {
     auto weapons = WeaponCatalogueLoader::Load(dir);
     auto effects = EffectsLoader::Load(dir / "effects" / "effects.json");
     auto grenade = GrenadeLoader::Load(dir / GrenadeLoader::kRelativePath);
-    if (!animator || !gear || !body || !camera || !weapons || !effects || !grenade) throw std::runtime_error("the shipped soldier content does not load");
+    auto cinematic = CinematicCamerasLoader::Load(dir / CinematicCamerasLoader::kRelativePath);
+    if (!animator || !gear || !body || !camera || !weapons || !effects || !grenade || !cinematic)
+      throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
     c.attachments = std::move(*gear.value);
@@ -32,6 +35,7 @@ const PlayerContent& ShippedPlayerContent() {
     c.weapons = std::move(*weapons.value);
     c.effects = std::move(*effects.value);
     c.grenade = std::move(*grenade.value);
+    c.cinematicCameras = std::move(*cinematic.value);
     return c;
   }();
   return content;

@@ -18,6 +18,19 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() { CameraSystem::Get().Remove(this); }
 
+void VirtualCamera::OnTargetObjectWarped(const Transform* target, const Vector3& displacement) {
+  (void)displacement;  // the snap places the camera from the target where it is now
+  if (target && target == follow.get()) snapNext_ = true;
+}
+
+void VirtualCamera::ForceCameraPosition(const Vector3& position, const Quaternion& rotation) {
+  state_.position = position;
+  state_.rotation = rotation;
+  state_.lens = lens;
+  transform()->SetPositionAndRotation(position, rotation);
+  snapNext_ = true;
+}
+
 Quaternion VirtualCamera::Aim(const Vector3& position) const {
   if (const Transform* target = lookAt.get()) {
     const Vector3 toTarget = target->position() - position;

@@ -43,6 +43,13 @@ class VirtualCamera final : public Behaviour {
   const CameraPose& state() const { return state_; }
   // Drops the damping once: the next frame places the camera exactly (a teleported target).
   void SnapNextFrame() { snapNext_ = true; }
+  // The follow target jumped by `displacement` (metres, world): the body's damping does not chase
+  // the jump, the next frame places the camera exactly. Another transform than the follow target
+  // changes nothing.
+  void OnTargetObjectWarped(const Transform* target, const Vector3& displacement);
+  // Puts the camera at this pose now, so a brain that cuts to it this frame shows it there before
+  // its body and aim first move it.
+  void ForceCameraPosition(const Vector3& position, const Quaternion& rotation);
 
   // Called by the camera system once a frame.
   void UpdateCameraState(float deltaSeconds);

@@ -23,7 +23,9 @@ struct UINode {
 // Visits the objects of a root canvas that are active in the hierarchy in drawing order:
 // parents before children, siblings in order. Rects, screen matrices and canvas-group states
 // are carried down the tree, so one walk costs one step per object; on the way every rect
-// transform's Transform is brought in step with its layout. Visitors must not change the tree.
+// transform's Transform is brought in step with its layout. A nested canvas whose component is
+// disabled is skipped with everything under it: it is neither drawn nor touched. Visitors must not
+// change the tree.
 class CanvasWalker {
  public:
   template <class Visitor>
@@ -44,14 +46,27 @@ class CanvasWalker {
   }
 
  private:
+  // The object's rect transform and canvas in one pass over its components: the walk asks this of
+  // every object, so a second pass for the rare nested canvas would cost every object.
+  static void FindRectAndCanvas(const GameObject* o, RectTransform*& rect, const Canvas*& canvas) {
+    for (const auto& c : o->components()) {
+      const Component& component = *c;
+      if (c->destroyPending()) continue;
+      if (!rect && typeid(component) == typeid(RectTransform)) rect = static_cast<RectTransform*>(c.get());
+      else if (!canvas && typeid(component) == typeid(Canvas)) canvas = static_cast<const Canvas*>(c.get());
+    }
+  }
+
   template <class Visitor>
   static void Children(const UINode& parent, int& depth, Visitor& visit) {
     for (Transform* t : parent.object->transform()->children()) {
       GameObject* o = t->gameObject();
       if (!o->activeInHierarchy() || o->destroyPending()) continue;
       UINode node;
+      const Canvas* nested = nullptr;
+      FindRectAndCanvas(o, node.rect, nested);
+      if (nested && !nested->enabled()) continue;
       node.object = o;
-      node.rect = ExactComponent<RectTransform>(o);
       Matrix4x4 local;
       if (node.rect) {
         local = node.rect->SyncIn(parent.localRect);

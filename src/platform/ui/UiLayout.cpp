@@ -172,9 +172,9 @@ GameObject* UiLayout::Build(const UiNode& node, Transform* parent) {
   if (node.kind == UiNode::Kind::Canvas) {
     RectTransform::Require(o);
     o->AddComponent<Canvas>()->sortingOrder = node.sortingOrder;
-  } else {
-    Place(o, node);
   }
+  // A canvas inside another is laid out like a panel of its parent; a root canvas is the screen.
+  if (node.kind != UiNode::Kind::Canvas || o->transform()->parent()) Place(o, node);
   AddGraphic(o, node);
   AddWidget(o, node);
   for (const UiNode& child : node.children) Build(child, o->transform());

@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimatorControllerDef.hpp"
 #include "player/content/AttachmentsDef.hpp"
+#include "player/content/CinematicCamerasDef.hpp"
 #include "player/content/EffectsDef.hpp"
 #include "player/content/GameplayCameraDef.hpp"
 #include "player/content/SoldierBodyDef.hpp"
@@ -25,6 +26,7 @@ struct PlayerContent {
   WeaponCatalogue weapons;
   EffectsDef effects;
   GrenadeDef grenade;
+  CinematicCamerasDef cinematicCameras;  // content/cameras/cinematic_cameras.json
 };
 
 }  // namespace gv

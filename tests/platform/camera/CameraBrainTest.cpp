@@ -113,6 +113,25 @@ TEST_F(CameraBrainTest, ABlendTimeOfZeroCuts) {
   EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
 }
 
+// The blend time is read at each switch, so a sequence can cut in and blend back out.
+TEST_F(CameraBrainTest, TheBlendTimeSetWhilePlayingCountsFromTheNextSwitch) {
+  MakeCamera("Gameplay", 10, 0);
+  world.Step();
+  brain->defaultBlendTime = 0;
+  VirtualCamera* shot = MakeCamera("Shot", 100, 10);
+  world.Step();
+  EXPECT_FLOAT_EQ(shownX(), 10) << "cut onto the shot";
+  brain->defaultBlendTime = 1;
+  shot->priority = -10;
+  world.Step();
+  EXPECT_TRUE(brain->IsBlending());
+  world.StepSeconds(0.5);
+  EXPECT_NEAR(shownX(), 5, 0.5f) << "half way back after half the blend";
+  world.StepSeconds(0.55);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_FLOAT_EQ(shownX(), 0);
+}
+
 TEST_F(CameraBrainTest, LosingTheLiveCameraBlendsBackToTheNextFromWhereItWas) {
   for (const bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "deactivated");

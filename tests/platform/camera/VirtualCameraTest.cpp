@@ -138,4 +138,41 @@ TEST_F(VirtualCameraTest, TheOffsetBodyBindsItsOffsetToTheChosenFrame) {
 }
 
 }  // namespace
+// A target that jumps (a shot just placed at the muzzle) is not chased through the damping when the
+// camera is told; another transform's jump changes nothing. A forced pose is where the camera is
+// at once, before its next update.
+TEST_F(VirtualCameraTest, ATargetThatJumpedIsNotChasedAndAForcedPoseHoldsAtOnce) {
+  auto* body = camera->SetBody<OffsetFollow>();
+  body->followOffset = {0, 1, -3};
+  body->positionDamping = {1, 1, 1};
+  world.Step();
+  struct Row {
+    const char* why;
+    bool told;
+    bool toldOfAnother;
+  };
+  const Row rows[] = {{"not told", false, false}, {"told", true, false}, {"told of another transform", false, true}};
+  Transform* other = GameObject::Create("Other")->transform();
+  float x = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    x += 40;
+    target->SetPosition({x, 0, 0});
+    if (r.told) camera->OnTargetObjectWarped(target, {40, 0, 0});
+    if (r.toldOfAnother) camera->OnTargetObjectWarped(other, {40, 0, 0});
+    world.Step();
+    EXPECT_EQ(camera->state().position.x == x, r.told);
+    camera->SnapNextFrame();
+    world.Step();
+  }
+
+  camera->follow = nullptr;
+  const Quaternion turned = Quaternion::Euler(0, 45, 0);
+  camera->ForceCameraPosition({3, 4, 5}, turned);
+  ExpectNear(camera->transform()->position(), {3, 4, 5});
+  ExpectNear(camera->state().position, {3, 4, 5});
+  world.Step();
+  ExpectNear(camera->transform()->forward(), turned * Vector3::forward);
+}
+
 }  // namespace gv::test

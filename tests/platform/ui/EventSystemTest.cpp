@@ -217,5 +217,31 @@ TEST(EventSystem, AHandlerThatHidesItsPanelDoesNotBreakTheRelease) {
   EXPECT_EQ(UiScene::TopAt({150, 150}), "(none)");
 }
 
+// A canvas inside another, switched off by its enable flag, hides everything under it and takes
+// no touches, while its object stays active; switched on again it is back as it was.
+TEST(EventSystem, ADisabledNestedCanvasIsNeitherDrawnNorTouched) {
+  UiScene s;
+  GameObject* hudObject = UiScene::Box("HUD", s.canvas, {0, 0}, {1920, 1080});
+  auto* hud = hudObject->AddComponent<Canvas>();
+  UiScene::ImageBox("Button", hud, {100, 100}, {100, 100});
+  UiScene::ImageBox("Beside", s.canvas, {400, 100}, {100, 100});
+  s.tw.Step();
+  auto listed = [](const std::string& name) {
+    for (const UIObjectInfo& info : UI::ActiveObjects())
+      if (info.object && info.object->name == name) return true;
+    return false;
+  };
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    hud->SetEnabled(enabled);
+    s.tw.Step();
+    EXPECT_TRUE(hudObject->activeInHierarchy());
+    EXPECT_EQ(UiScene::TopAt({150, 150}), enabled ? "Button" : "(none)");
+    EXPECT_EQ(listed("Button"), enabled);
+    EXPECT_EQ(listed("HUD"), enabled);
+    EXPECT_EQ(UiScene::TopAt({450, 150}), "Beside") << "the rest of the root canvas is untouched";
+  }
+}
+
 }  // namespace
 }  // namespace gv::test

@@ -1,0 +1,98 @@
+#include "player/CinematicCamerasBuilder.hpp"
+
+#include "level/GameplayHandler.hpp"
+#include "platform/camera/CameraBrain.hpp"
+#include "platform/camera/OffsetFollow.hpp"
+#include "platform/camera/VirtualCamera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "player/ActionCamBullet.hpp"
+#include "player/BulletCamManager.hpp"
+#include "player/TestActionBullet.hpp"
+
+namespace gv {
+namespace {
+
+Transform* Point(const char* name, Transform* parent, const Vector3& local) {
+  Transform* t = GameObject::Create(name, parent)->transform();
+  t->SetLocalPosition(local);
+  return t;
+}
+
+// A camera that sits on `follow` at `offset` in its frame, with no lag, and looks at `lookAt`.
+VirtualCamera* RidingCamera(GameObject* object, Transform* follow, const Vector3& offset, Transform* lookAt,
+                            int priority, float fieldOfView) {
+  auto* cam = object->AddComponent<VirtualCamera>();
+  auto* body = cam->SetBody<OffsetFollow>();
+  body->followOffset = offset;
+  body->positionDamping = Vector3::zero;
+  body->bindingMode = OffsetFollow::BindingMode::LockToTarget;
+  cam->follow = follow;
+  cam->lookAt = lookAt;
+  cam->priority = priority;
+  cam->lens.fieldOfView = fieldOfView;
+  return cam;
+}
+
+ObjectTemplate ActionBulletTemplate(const CinematicCamerasDef::ActionBullet& def) {
+  return [def](Transform* parent) {
+    GameObject* root = GameObject::Create("ActionBullet", parent, false);
+    auto* parts = root->AddComponent<TestActionBullet>();
+    Transform* t = root->transform();
+    parts->Trail = GameObject::Create("Trail", t);
+    parts->CamPos = Point("CamPos", t, def.CamPos);
+    parts->BulletFocusPos = Point("BulletFocusPos", t, def.BulletFocusPos);
+    GameObject* start = GameObject::Create("StartVCam", t);
+    RidingCamera(start, parts->CamPos, Vector3::zero, parts->BulletFocusPos, CinematicCamerasBuilder::kStartVCamPriority,
+                 def.startFieldOfView);
+    parts->StartVCam = start;
+    GameObject* closeUp = GameObject::Create("BulletVirtualCam", t);
+    closeUp->transform()->SetLocalPosition(def.closeUpOffset);
+    parts->bulletVirtualCam = RidingCamera(closeUp, t, def.closeUpOffset, parts->BulletFocusPos,
+                                           CinematicCamerasBuilder::kCloseUpPriority, def.closeUpFieldOfView);
+    return root;
+  };
+}
+
+}  // namespace
+
+void CinematicCamerasBuilder::Build(const CinematicCamerasDef& def, GameplayHandler& gameplayHandler,
+                                    CameraBrain* brain, Canvas* hudCanvas) {
+  const CinematicCamerasDef::BulletCam& b = def.bulletCam;
+  GameObject* managerObject = GameObject::Create("BulletCamManager", nullptr, false);
+  auto* manager = managerObject->AddComponent<BulletCamManager>();
+  manager->RPGSettings = b.RPGSettings;
+  manager->OtherWeaponsSettings = b.OtherWeaponsSettings;
+  manager->followDuration = b.followDuration;
+  manager->cameraOffset = b.cameraOffset;
+  manager->maxBulletCamTime = b.maxBulletCamTime;
+  manager->brainCamera = brain;
+  manager->movableCrosshair = gameplayHandler.movableCrosshair;
+  auto* cam = GameObject::Create("BulletCam", managerObject->transform())->AddComponent<VirtualCamera>();
+  cam->SetBody<OffsetFollow>();
+  cam->lens.fieldOfView = b.fieldOfView;
+  manager->bulletCam = cam;
+  managerObject->SetActive(true);
+  gameplayHandler.bulletCamManager = manager;
+
+  const CinematicCamerasDef::ActionCam& a = def.actionCam;
+  GameObject* actionObject = GameObject::Create("ActionCamBullet", nullptr, false);
+  auto* action = actionObject->AddComponent<ActionCamBullet>();
+  action->bulletToInstantiate = ActionBulletTemplate(def.actionBullet);
+  action->speed = a.speed;
+  action->increasedspeed = a.increasedspeed;
+  action->increaseSpeedBulletThreshold = a.increaseSpeedBulletThreshold;
+  action->changeCameraThreshold = a.changeCameraThreshold;
+  action->removeFollowingThreshold = a.removeFollowingThreshold;
+  action->distanceThreshold = a.distanceThreshold;
+  action->delayyyyyyy = a.delayyyyyyy;
+  action->runtimeAnimatorSpeed = a.runtimeAnimatorSpeed;
+  action->blendValueOfBrainCamera = a.blendValueOfBrainCamera;
+  action->HUDCanvas = hudCanvas;
+  action->cameraBrain = brain;
+  action->gameplayHandler = &gameplayHandler;
+  actionObject->SetActive(true);
+  gameplayHandler.actionCamBullet = action;
+}
+
+}  // namespace gv
