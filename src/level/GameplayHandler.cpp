@@ -365,19 +365,11 @@ void GameplayHandler::LevelFailRewards() {
   SetText(HeadshotRewardText, std::to_string(head));
   SetText(TotalRewardText, std::to_string(total));
   DataSaver::Cash = DataSaver::Cash + total;
-  const std::string global = std::to_string(DataSaver::GlobalLevels);
-  AdjustEventsData balance;
-  balance.levelNumber = global;
-  balance.totalgold = std::to_string(DataSaver::Gold);
-  balance.totalcash = std::to_string(DataSaver::Cash);
-  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance, balance);
-  AdjustEventsData earn;
-  earn.levelNumber = global;
-  earn.asset = "Cash";
-  earn.asset_amount = std::to_string(total);
-  earn.asset_source = "level_failed";
-  earn.asset_type = "Free";
-  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Earn, earn);
+  const int global = DataSaver::GlobalLevels;
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance,
+                                               AdjustEventsData::Balance(global, DataSaver::Gold, DataSaver::Cash));
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Earn,
+                                               AdjustEventsData::CashEarned(global, total, "level_failed", "Free"));
 }
 
 void GameplayHandler::RevivePlayerADButton() {
@@ -484,18 +476,10 @@ void GameplayHandler::Next() {
 void GameplayHandler::SendLevelEarnEvents() {
   const int global = DataSaver::GlobalLevels;
   if (global == 0) return;
-  AdjustEventsData earn;
-  earn.levelNumber = std::to_string(global);
-  earn.asset = "Cash";
-  earn.asset_amount = std::to_string(TotalRewardPrivate);
-  earn.asset_source = "level_finished";
-  earn.asset_type = "Free";
-  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Earn, earn);
-  AdjustEventsData balance;
-  balance.levelNumber = std::to_string(global);
-  balance.totalgold = std::to_string(DataSaver::Gold);
-  balance.totalcash = std::to_string(DataSaver::Cash);
-  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance, balance);
+  AnalyticsManager::AdjustAssetEventForCalling(
+      AssetUsageType::Asset_Earn, AdjustEventsData::CashEarned(global, TotalRewardPrivate, "level_finished", "Free"));
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance,
+                                               AdjustEventsData::Balance(global, DataSaver::Gold, DataSaver::Cash));
 }
 
 void GameplayHandler::Restart() {

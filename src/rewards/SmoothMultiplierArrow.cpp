@@ -109,19 +109,11 @@ void SmoothMultiplierArrow::PayOut() {
   // The count-up already paid the base once: take it back and pay the multiplied reward.
   DataSaver::Cash = DataSaver::Cash - baseReward;
   DataSaver::Cash = DataSaver::Cash + reward;
-  const std::string level = std::to_string(DataSaver::GlobalLevels);
-  AdjustEventsData earn;
-  earn.levelNumber = level;
-  earn.asset = "Cash";
-  earn.asset_amount = std::to_string(reward);
-  earn.asset_source = "Reward_Multiplier_Bar";
-  earn.asset_type = "Rewarded";
-  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Earn, earn);
-  AdjustEventsData balance;
-  balance.levelNumber = level;
-  balance.totalgold = std::to_string(DataSaver::Gold);
-  balance.totalcash = std::to_string(DataSaver::Cash);
-  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance, balance);
+  const int level = DataSaver::GlobalLevels;
+  AnalyticsManager::AdjustAssetEventForCalling(
+      AssetUsageType::Asset_Earn, AdjustEventsData::CashEarned(level, reward, "Reward_Multiplier_Bar", "Rewarded"));
+  AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance,
+                                               AdjustEventsData::Balance(level, DataSaver::Gold, DataSaver::Cash));
   if (gameplayHandler) {
     gameplayHandler->TotalRewardPrivate = reward;
     RewardBarUi::CountUp(gameplayHandler->TotalRewardText, reward, kCountUpSeconds, this,

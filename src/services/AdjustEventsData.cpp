@@ -2,6 +2,25 @@
 
 namespace gv {
 
+AdjustEventsData AdjustEventsData::CashEarned(int level, int amount, const std::string& source,
+                                              const std::string& type) {
+  AdjustEventsData r;
+  r.levelNumber = std::to_string(level);
+  r.asset = "Cash";
+  r.asset_amount = std::to_string(amount);
+  r.asset_source = source;
+  r.asset_type = type;
+  return r;
+}
+
+AdjustEventsData AdjustEventsData::Balance(int level, int gold, int cash) {
+  AdjustEventsData r;
+  r.levelNumber = std::to_string(level);
+  r.totalgold = std::to_string(gold);
+  r.totalcash = std::to_string(cash);
+  return r;
+}
+
 nlohmann::ordered_json AdjustEventsData::ToJson() const {
   return {
       {"eventName", eventName},

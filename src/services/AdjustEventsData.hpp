@@ -52,6 +52,11 @@ struct AdjustEventsData {
   // Every field in the order above, `adFormat` by name: the shape of the record in the trace and
   // in analytics.jsonl.
   nlohmann::ordered_json ToJson() const;
+
+  // The records of the cash flow: `amount` of cash earned at `level` from `source` ("Free" or
+  // "Rewarded"), and the balances after it.
+  static AdjustEventsData CashEarned(int level, int amount, const std::string& source, const std::string& type);
+  static AdjustEventsData Balance(int level, int gold, int cash);
 };
 
 }  // namespace gv
