@@ -15,24 +15,17 @@
 #include "platform/sdk/AdFillMode.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace gv {
 namespace {
 
-struct Game {
-  std::unique_ptr<PrefsStore> store = PrefsStore::OpenInMemory();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "gunvale-bench";
+// The headless game, at level 12.
+struct Game : HeadlessGame {
   Game() {
-    Log::SetSink([](Log::Level, std::string_view) {});
-    std::filesystem::create_directories(dir);
-    Prefs::Install(store.get());
-    std::vector<std::string> errors;
-    if (!GameContent::loaded() && !GameContent::Load(ContentCatalogue::DefaultDirectory(), errors)) std::abort();
-    ConfigureServices(dir, AdFillMode::Fill);
     DataSaver::currentLevel = 12;
     DataSaver::GlobalLevels = 12;
   }
-  ~Game() { Prefs::Install(nullptr); }
 };
 
 // From the request to the frame after the controller scene's objects have started.

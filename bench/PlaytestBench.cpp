@@ -25,6 +25,7 @@
 #include "platform/sdk/AdFillMode.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
+#include "support/HeadlessGame.hpp"
 
 extern char** environ;
 
@@ -33,23 +34,11 @@ namespace {
 
 constexpr double kCapSeconds = 900;  // of game frames, as the playtest's children
 
-struct Game {
-  std::unique_ptr<PrefsStore> store = PrefsStore::OpenInMemory();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "gunvale-bench";
-  Game() {
-    Log::SetSink([](Log::Level, std::string_view) {});
-    std::filesystem::create_directories(dir);
-    Prefs::Install(store.get());
-    std::vector<std::string> errors;
-    if (!GameContent::loaded() && !GameContent::Load(ContentCatalogue::DefaultDirectory(), errors)) std::abort();
-    ConfigureServices(dir, AdFillMode::Fill);
-    // Built once and then read, as a player's second start does.
-    EnvironmentNavigation::SetCacheDirectory(dir / "navmesh");
-  }
-  ~Game() {
-    Trace::SetSink(nullptr);
-    Prefs::Install(nullptr);
-  }
+// The headless game, its navigation meshes built once and then read, as a player's second start
+// does.
+struct Game : HeadlessGame {
+  Game() { EnvironmentNavigation::SetCacheDirectory(dir / "navmesh"); }
+  ~Game() { Trace::SetSink(nullptr); }
 };
 
 int EnemiesOf(const LevelDef& level) {

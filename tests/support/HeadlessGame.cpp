@@ -1,0 +1,25 @@
+#include "support/HeadlessGame.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "level/GameContent.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/sdk/AdFillMode.hpp"
+#include "services/Services.hpp"
+
+namespace gv {
+
+HeadlessGame::HeadlessGame() {
+  Log::SetSink([](Log::Level, std::string_view) {});
+  std::filesystem::create_directories(dir);
+  Prefs::Install(store.get());
+  std::vector<std::string> errors;
+  if (!GameContent::loaded() && !GameContent::Load(ContentCatalogue::DefaultDirectory(), errors)) std::abort();
+  ConfigureServices(dir, AdFillMode::Fill);
+}
+
+HeadlessGame::~HeadlessGame() { Prefs::Install(nullptr); }
+
+}  // namespace gv
