@@ -26,6 +26,14 @@ constexpr float kLauncherSteadyTime = 0.3f; // on target this long
 constexpr float kGiveUpAfter = 60;          // unscaled seconds with nothing to press
 constexpr float kRegripTime = 0.25f;        // unscaled seconds from lifting the aim finger to the next touch
 constexpr float kSilentGunTime = 2.0f;      // unscaled seconds held on target without a shot
+// Aimed in, two markers closer than this share of the screen's height stand within about 5 m of
+// each other at the distances the stops are fought at.
+constexpr float kGroupShareOfHeight = 0.2f;
+constexpr float kGrenadeJustHit = 1.0f;     // unscaled seconds since the hit that names the target
+constexpr float kGrenadeEvery = 8.0f;       // unscaled seconds between two throws
+constexpr float kGrenadeOutOfAim = 0.5f;    // unscaled seconds from lifting the aim to the first press
+constexpr float kGrenadePressFor = 2.0f;    // unscaled seconds of pressing before it gives the throw up
+constexpr float kGrenadeThrowTime = 2.5f;   // unscaled seconds the throw keeps the hands busy
 
 float Sign(float v) { return v > 0 ? 1.f : v < 0 ? -1.f : 0.f; }
 
@@ -50,6 +58,7 @@ void AutoPlayer::Update() {
   if (WaitForTheAimButton()) return;
   if (TakeCoverWhenHurt()) return;
   if (SwitchSlotWhenEmpty()) return;
+  if (ThrowGrenadeAtAGroup()) return;
   AimAndFire();
 }
 
@@ -116,6 +125,34 @@ bool AutoPlayer::SwitchSlotWhenEmpty() {
   return true;
 }
 
+bool AutoPlayer::ThrowGrenadeAtAGroup() {
+  const float now = Time::unscaledTime();
+  if (grenadeWanted_) {
+    // The button refuses a throw until the soldier is out of the aim: press until the count drops.
+    if (view_.grenades >= 0 && view_.grenades < grenadesBefore_) {
+      grenadeWanted_ = false;
+      ++grenades_;
+      lastGrenadeAt_ = now;
+      Pause(kGrenadeThrowTime);
+      return true;
+    }
+    if (!view_.grenadeButton || view_.grenades <= 0 || now - grenadeWantedAt_ > kGrenadePressFor) {
+      grenadeWanted_ = false;
+      lastGrenadeAt_ = now;
+      return false;
+    }
+    Press(*view_.grenadeButton);
+    return true;
+  }
+  if (!GroupAtTheCrosshair()) return false;
+  grenadeWanted_ = true;
+  grenadeWantedAt_ = now;
+  grenadesBefore_ = view_.grenades;
+  Lift();
+  Pause(kGrenadeOutOfAim);
+  return true;
+}
+
 void AutoPlayer::AimAndFire() {
   const float now = Time::unscaledTime();
   const PlayerView::Marker* target = ChooseTarget();
@@ -145,6 +182,20 @@ void AutoPlayer::AimAndFire() {
 }
 
 // [SECTION] Aiming
+
+bool AutoPlayer::GroupAtTheCrosshair() const {
+  const float now = Time::unscaledTime();
+  if (view_.launcher || !fingerDown_ || !haveTarget_ || !view_.crosshair || !view_.grenadeButton) return false;
+  if (view_.grenades <= 0 || now - lastGrenadeAt_ < kGrenadeEvery || now - lastHitAt_ > kGrenadeJustHit) return false;
+  const PlayerView::Marker* target = nullptr;
+  for (const auto& m : view_.markers)
+    if ((m.centre - target_).magnitude() < 1) target = &m;
+  if (!target || (AimPoint(*target) - *view_.crosshair).magnitude() > 3 * kOnTarget) return false;
+  const float radius = kGroupShareOfHeight * static_cast<float>(Screen::height());
+  for (const auto& m : view_.markers)
+    if (&m != target && (m.centre - target->centre).magnitude() < radius) return true;
+  return false;
+}
 
 const PlayerView::Marker* AutoPlayer::ChooseTarget() {
   const auto& markers = view_.markers;
@@ -245,6 +296,7 @@ void AutoPlayer::NoteShotsAndHits() {
   lastLauncher_ = view_.launcher;
   if (view_.hitMarker && !hitMarkerSeen_ && shotAwaitingHit_) {
     ++hits_;
+    lastHitAt_ = now;
     shotAwaitingHit_ = false;
     missesAtDrop_ = 0;
   }
@@ -312,6 +364,7 @@ void AutoPlayer::TraceSummary() const {
                       {"healthLost", healthLost_},
                       {"shots", shots_},
                       {"hits", hits_},
+                      {"grenades", grenades_},
                       {"covers", covers_},
                       {"regrips", regrips_},
                       {"revivePresses", revivesPressed_},

@@ -14,7 +14,7 @@ namespace gv {
 // onto the enemy marker nearest to it, a little under the marker where the body is, and holding
 // it fires. It lifts the finger to duck into cover when its health runs low, changes slot when
 // the gun in the hands is empty and the other has rounds, fires the launcher by releasing it
-// on target, and presses Continue after a victory, Revive or Restart after a defeat.
+// on target, throws a grenade when the enemy it is shooting has another close by, and presses Continue after a victory, Revive or Restart after a defeat.
 //
 // Each frame it reads the screen (PlayerView) and takes the first decision that applies; each
 // decision is one small named step. Its choices draw on its own random source, seeded from the
@@ -38,6 +38,7 @@ class AutoPlayer : public Behaviour {
   bool WaitForTheAimButton();
   bool TakeCoverWhenHurt();
   bool SwitchSlotWhenEmpty();
+  bool ThrowGrenadeAtAGroup();
   void AimAndFire();
 
   // [SECTION] Aiming
@@ -49,6 +50,8 @@ class AutoPlayer : public Behaviour {
   void Drag(Vector2 error);
   void NoteShotsAndHits();
   void FireLauncherWhenSteady(Vector2 error);
+  // The enemy under the crosshair, just hit, has another marker within about 5 m of it.
+  bool GroupAtTheCrosshair() const;
 
   // [SECTION] Touches
   void Press(const Rect& button);
@@ -86,13 +89,19 @@ class AutoPlayer : public Behaviour {
   bool hitMarkerSeen_ = false;
   float lastShotAt_ = -1;
   float lastReloadAt_ = -1;
+  float lastHitAt_ = -100;
+  // A grenade is wanted: the aim finger is lifted, and the button is pressed until the count drops.
+  bool grenadeWanted_ = false;
+  float grenadeWantedAt_ = 0;
+  int grenadesBefore_ = 0;
+  float lastGrenadeAt_ = -100;
   bool shotAwaitingHit_ = false;
   // Health seen: what was lost, and the number at which it last took cover.
   int lastHealth_ = -1;
   int healthLost_ = 0;
   float lastHurtAt_ = -100;
   int coverHealth_ = 101;
-  int shots_ = 0, hits_ = 0, covers_ = 0, regrips_ = 0, revivesPressed_ = 0, restartsPressed_ = 0;
+  int shots_ = 0, hits_ = 0, grenades_ = 0, covers_ = 0, regrips_ = 0, revivesPressed_ = 0, restartsPressed_ = 0;
   float nothingToDoSince_ = -1;     // unscaled seconds with neither an aim nor a result button
   std::string gaveUp_;
   bool continuePressed_ = false;

@@ -1,5 +1,6 @@
 #include "app/PlayerView.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/Core.hpp"
@@ -11,6 +12,7 @@ const char* const PlayerView::kNames[kNameCount] = {
     "AimAndFireBtn", "ContinueButton", "ReviveButton", "FailRestartButton", "UIWeapon1", "UIWeapon2",
     "UIWeaponHighlighter1", "UIWeaponHighlighter2", "Crosshair", "HitEffect", "EnemyIndicators",
     "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText", "ReloadImageObject", "ReloadingText",
+    "GrenadeButton", "GrenadeCountText", "adIconOnGrenadeBtn",
 };
 
 namespace {
@@ -112,6 +114,8 @@ void PlayerView::Refresh() {
   ammo[1] = Number(kShotgunAmmo);
   launcherAmmo = Number(kLauncherAmmo);
   launcher = launcherAmmo >= 0;
+  grenadeButton = Pressable(kGrenadeButton);
+  grenades = !grenadeButton ? -1 : Shown(kGrenadeAdIcon) ? 0 : std::max(Number(kGrenadeCount), 0);
 }
 
 }  // namespace gv

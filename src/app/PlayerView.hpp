@@ -26,6 +26,7 @@ class PlayerView {
   // A button that is shown and can be pressed.
   std::optional<Rect> aimButton, continueButton, reviveButton, failRestartButton;
   std::optional<Rect> slotButton[2];
+  std::optional<Rect> grenadeButton;
   std::optional<Vector2> crosshair;  // its centre, while shown
   std::vector<Marker> markers;
   int health = -1;                   // the health number, -1 while not shown
@@ -33,6 +34,7 @@ class PlayerView {
   int selectedSlot = -1;             // the highlighted slot, -1 when none
   bool launcher = false;             // the launcher's rounds are shown: it is in the hands
   int launcherAmmo = -1;
+  int grenades = -1;                 // the grenade button's count, 0 while it offers an ad, -1 while not shown
   bool hitMarker = false;            // the crosshair's hit marker pulses
   bool reloading = false;            // the reload ring or text is shown
 
@@ -42,7 +44,8 @@ class PlayerView {
  private:
   enum Name {
     kAimButton, kContinue, kRevive, kFailRestart, kSlot1, kSlot2, kHighlighter1, kHighlighter2,
-    kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText, kNameCount
+    kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText,
+    kGrenadeButton, kGrenadeCount, kGrenadeAdIcon, kNameCount
   };
   static const char* const kNames[kNameCount];
 

@@ -40,5 +40,17 @@ TEST(Autoplay, TheSameSeedPlaysTheSameRun) {
   EXPECT_EQ(traces[0], traces[1]);
 }
 
+// Level 12's first stop has its enemies standing in pairs: the bot lifts its aim and throws at one.
+TEST(Autoplay, TheBotThrowsAGrenadeAtAGroup) {
+  TempDir dir;
+  const auto file = dir.path() / "trace.jsonl";
+  const ProcessResult r = RunGunvale("--headless --autoplay --level 12 --seed 1 --seconds 40 --data-dir " +
+                                     dir.path().string() + " --trace " + file.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string trace = ReadFile(file);
+  EXPECT_NE(trace.find("\"kind\":\"grenade\",\"by\":\"player\""), std::string::npos) << trace.substr(0, 4000);
+  EXPECT_EQ(trace.find("\"grenades\":0,"), std::string::npos) << "the bot counted its throw";
+}
+
 }  // namespace
 }  // namespace gv::test
