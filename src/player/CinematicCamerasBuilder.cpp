@@ -5,6 +5,7 @@
 #include "platform/camera/OffsetFollow.hpp"
 #include "platform/camera/VirtualCamera.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/graphics/MeshShape.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "player/ActionCamBullet.hpp"
 #include "player/BulletCamManager.hpp"
@@ -40,6 +41,13 @@ ObjectTemplate ActionBulletTemplate(const CinematicCamerasDef::ActionBullet& def
     auto* parts = root->AddComponent<TestActionBullet>();
     Transform* t = root->transform();
     parts->Trail = GameObject::Create("Trail", t);
+    // The round itself, its long side along the flight; the unit cylinder stands on its Y axis.
+    GameObject* round = GameObject::Create("Round", t);
+    round->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
+    auto* look = round->AddComponent<MeshShape>();
+    look->form = MeshShape::Form::Cylinder;
+    look->size = {def.size.x, def.size.z, def.size.y};
+    look->color = def.color;
     parts->CamPos = Point("CamPos", t, def.CamPos);
     parts->BulletFocusPos = Point("BulletFocusPos", t, def.BulletFocusPos);
     GameObject* start = GameObject::Create("StartVCam", t);

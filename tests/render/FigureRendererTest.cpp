@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/ParticleSystem.hpp"
+#include "platform/graphics/MeshShape.hpp"
 #include "platform/graphics/Renderer.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -133,6 +134,38 @@ TEST(FigureRenderer, ParticlesTakeTheLookOfTheirSystem) {
   figures.Collect(tw.world(), shapes);
   EXPECT_EQ(CountColored(shapes, red), blood->particleCount());
   for (const ShapeInstance& shape : shapes) EXPECT_FALSE(shape.castsShadow) << "particles cast no shadow";
+}
+
+// A shape without physics (the action camera's round) is drawn where its transform is, in its
+// form and colour, scaled by its size and the transform's scale; a disabled one is not drawn.
+TEST(FigureRenderer, MeshShapesFollowTheirTransform) {
+  TestWorld tw;
+  MeshShape* round = nullptr;
+  MeshShape* hidden = nullptr;
+  const Color brass{0.85f, 0.65f, 0.3f, 1};
+  {
+    World::Batch batch(tw.world());
+    GameObject* bullet = GameObject::Create("Bullet");
+    bullet->transform()->SetPosition({1, 2, 3});
+    bullet->transform()->SetLocalScale({2, 2, 2});
+    round = bullet->AddComponent<MeshShape>();
+    round->form = MeshShape::Form::Cylinder;
+    round->size = {0.1f, 0.5f, 0.1f};
+    round->color = brass;
+    hidden = GameObject::Create("Hidden")->AddComponent<MeshShape>();
+    hidden->SetEnabled(false);
+  }
+  tw.Step();
+  FigureRenderer figures;
+  std::vector<ShapeInstance> shapes;
+  figures.Collect(tw.world(), shapes);
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes[0].kind, ShapeInstance::Kind::Cylinder);
+  EXPECT_TRUE(SameColor(shapes[0].color, brass));
+  const Vector3 at = shapes[0].model.MultiplyPoint(Vector3::zero);
+  EXPECT_NEAR((at - Vector3{1, 2, 3}).magnitude(), 0, 1e-4f);
+  const Vector3 top = shapes[0].model.MultiplyPoint({0, 1, 0});
+  EXPECT_NEAR((top - at).magnitude(), 1.0f, 1e-4f) << "size times the transform's scale";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/World.hpp"
+#include "platform/graphics/MeshShape.hpp"
 #include "platform/graphics/Renderer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
@@ -153,6 +154,7 @@ float Scatter(uint32_t n) {
 void FigureRenderer::Collect(const World& world, std::vector<ShapeInstance>& out) const {
   CollectFigures(world, out);
   CollectBodies(world, out);
+  CollectMeshShapes(world, out);
   CollectParticles(world, out);
 }
 
@@ -179,6 +181,18 @@ void FigureRenderer::CollectBodies(const World& world, std::vector<ShapeInstance
     const GameObject& object = *body->gameObject();
     if (PosedByAnimator(object)) continue;
     AddColliders(object, *body, out);
+  }
+}
+
+void FigureRenderer::CollectMeshShapes(const World& world, std::vector<ShapeInstance>& out) const {
+  for (MeshShape* shape : world.FindObjectsOfType<MeshShape>()) {
+    if (!shape->enabled()) continue;
+    const Transform* t = shape->transform();
+    const ShapeInstance::Kind kind = shape->form == MeshShape::Form::Sphere     ? ShapeInstance::Kind::Sphere
+                                     : shape->form == MeshShape::Form::Cylinder ? ShapeInstance::Kind::Cylinder
+                                                                                : ShapeInstance::Kind::Cube;
+    const Vector3 scale = Vector3::Scale(t->lossyScale(), shape->size);
+    out.push_back({kind, Matrix4x4::TRS(t->position(), t->rotation(), scale), shape->color, shape->castsShadow});
   }
 }
 

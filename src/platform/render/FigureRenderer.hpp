@@ -41,8 +41,8 @@ using FigureGearResolver = std::function<void(const GameObject& object, FigureSt
 // posed by its base-layer state (scaled to its capsule collider's height when it has one, its
 // clothes in the colour of the first material of a Renderer on it or above it), the colliders of
 // every non-kinematic Rigidbody not under an enabled Animator at their physics pose (ragdoll
-// parts, dropped magazines; small fast ones also leave a tracer streak), and every particle
-// system's live particles as puffs.
+// parts, dropped magazines; small fast ones also leave a tracer streak), every enabled MeshShape
+// at its transform's pose, and every particle system's live particles as puffs.
 class FigureRenderer {
  public:
   void Collect(const World& world, std::vector<ShapeInstance>& out) const;
@@ -53,6 +53,7 @@ class FigureRenderer {
  private:
   void CollectFigures(const World& world, std::vector<ShapeInstance>& out) const;
   void CollectBodies(const World& world, std::vector<ShapeInstance>& out) const;
+  void CollectMeshShapes(const World& world, std::vector<ShapeInstance>& out) const;
   void AddColliders(const GameObject& object, const Rigidbody& body, std::vector<ShapeInstance>& out) const;
   void CollectParticles(const World& world, std::vector<ShapeInstance>& out) const;
   ParticleLookResolver looks_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Color.hpp"
 #include "platform/math/Vector3.hpp"
 #include "player/ActionCamSettings.hpp"
 
@@ -36,6 +37,8 @@ struct CinematicCamerasDef {
     Vector3 closeUpOffset{0.6f, 0.2f, 2.5f};    // metres: where the close-up camera waits
     float startFieldOfView = 40;                // degrees
     float closeUpFieldOfView = 35;              // degrees
+    Vector3 size{0.025f, 0.025f, 0.09f};        // metres: the round as drawn (across, across, long)
+    Color color{0.85f, 0.65f, 0.3f, 1};         // brass
   };
 
   BulletCam bulletCam;

@@ -14,6 +14,7 @@ constexpr FloatRange kOffset{-10, 10};         // metres
 constexpr FloatRange kFieldOfView{1, 179};     // degrees
 constexpr FloatRange kAnimatorSpeed{0, 100};   // multiplier
 constexpr FloatRange kBlend{0, 10};            // seconds
+constexpr FloatRange kRoundSize{0.001, 1};      // metres
 
 void ReadSettings(ObjectReader& r, ActionCamSettings& s) {
   r.Float("slowMoFactor", s.slowMoFactor, kSlowMotion);
@@ -48,6 +49,8 @@ void ReadActionBullet(ObjectReader& r, CinematicCamerasDef::ActionBullet& b) {
   r.Vector("closeUpOffset", b.closeUpOffset, kOffset);
   r.Float("startFieldOfView", b.startFieldOfView, kFieldOfView);
   r.Float("closeUpFieldOfView", b.closeUpFieldOfView, kFieldOfView);
+  r.Vector("size", b.size, kRoundSize);
+  r.Colour("color", b.color);
 }
 
 }  // namespace
