@@ -254,7 +254,7 @@ PORTRAITS = {
               ("PortraitShouldersPanel", 30, 0, 180, 90, [0.1, 0.1, 0.11, 1]),
               ("PortraitHeadDisc", 70, 80, 100, 110, SKIN),
               ("PortraitMaskPanel", 70, 80, 100, 55, [0.12, 0.12, 0.12, 1]),
-              ("PortraitBeretDisc", 60, 160, 110, 50, [0.7, 0.1, 0.1, 1]),
+              ("PortraitBeretPanel", 62, 165, 120, 40, [0.7, 0.1, 0.1, 1]),
               ("PortraitScarBar", 130, 140, 8, 30, [0.6, 0.3, 0.3, 1])],
 }
 
@@ -262,7 +262,7 @@ def dialogue_box(prefix):
     """The story dialogue box along the bottom of a cut-scene panel: the speaker's portrait on the
     left, the name bar above the text, the typed text beside the portrait."""
     quiet = dict(raycastTarget=False)
-    return image(prefix + "DialogueBox", 160, 40, 1600, 300, color=[0.05, 0.06, 0.08, 0.85], children=[
+    return image(prefix + "DialogueBox", 160, 170, 1600, 300, color=[0.05, 0.06, 0.08, 0.85], children=[
         portrait(prefix, "Player", PORTRAITS["Player"]),
         portrait(prefix, "General", PORTRAITS["General"]),
         portrait(prefix, "Enemy", PORTRAITS["Enemy"]),
