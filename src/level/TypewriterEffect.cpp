@@ -124,7 +124,7 @@ Routine TypewriterEffect::TypeText() { return TypeWith(startingDelay, typingSpee
 Routine TypewriterEffect::TypeWith(float startWait, float typingWait, float endWait) {
   co_await wait(startWait);
   textToType = WithLineBreaks(textToType);
-  if (hasEndingAudioVoiceOver && EndingVoiceoverToPlay && endingAudioVoiceOver)
+  if (hasEndingAudioVoiceOver && EndingVoiceoverToPlay && endingAudioVoiceOver && DataSaver::Sounds >= kSoundGate)
     endingAudioVoiceOver->PlayOneShot(EndingVoiceoverToPlay);
   if (!textToType.empty())
     Trace::Record({{"kind", "dialogue"}, {"level", currentLevelIndex}, {"speaker", NameOf(ingameThings)}});
@@ -140,8 +140,9 @@ Routine TypewriterEffect::TypeWith(float startWait, float typingWait, float endW
   PlayEnding.Invoke();
 }
 
+// Gated like the game's other effects: a player who turned the sounds off hears no ticks.
 void TypewriterEffect::PlayTypingSound() {
-  if (tickSound && tickSoundClip) tickSound->PlayOneShot(tickSoundClip);
+  if (tickSound && tickSoundClip && DataSaver::Sounds >= kSoundGate) tickSound->PlayOneShot(tickSoundClip);
 }
 
 // [SECTION] The speaker

@@ -76,6 +76,7 @@ class TypewriterEffect : public Behaviour {
 
   static constexpr double kWaitHereSeconds = 0.5;  // from the ending line's end to the action button
   static constexpr double kOkSeconds = 3;          // from the action button to the refusal button
+  static constexpr float kSoundGate = 0.1f;        // the stored Sounds volume the tick and voice-over need
 
  protected:
   void Awake() override;

@@ -159,15 +159,22 @@ TEST(TypewriterEffect, TypesTheLevelsLineOnTheTimelineOfItsRow) {
   }
 }
 
-TEST(TypewriterEffect, TheVoiceOverStartsWithTheFirstLetter) {
-  DialogueScene s(10, false, ShippedDialogue());
-  s.gh->EndingCutScenePanel->SetActive(true);
-  s.tw.StepSeconds(0.95);
-  EXPECT_FALSE(s.ending->endingAudioVoiceOver->isPlaying());
-  EXPECT_TRUE(s.ending->uiText->text.empty());
-  s.tw.StepSeconds(0.07);
-  EXPECT_TRUE(s.ending->endingAudioVoiceOver->isPlaying());
-  EXPECT_EQ(s.ending->uiText->text.size(), 1u);
+// The voice-over starts with the first letter and the tick sounds with each; both are silent when
+// the player turned the sounds off, and the line is typed all the same.
+TEST(TypewriterEffect, TheVoiceOverStartsWithTheFirstLetterAndTheSoundsFollowTheSoundSetting) {
+  for (const float sounds : {1.0f, 0.0f}) {
+    SCOPED_TRACE(sounds);
+    DialogueScene s(10, false, ShippedDialogue());
+    DataSaver::Sounds = sounds;
+    s.gh->EndingCutScenePanel->SetActive(true);
+    s.tw.StepSeconds(0.95);
+    EXPECT_FALSE(s.ending->endingAudioVoiceOver->isPlaying());
+    EXPECT_TRUE(s.ending->uiText->text.empty());
+    s.tw.StepSeconds(0.07);
+    EXPECT_EQ(s.ending->endingAudioVoiceOver->isPlaying(), sounds > 0);
+    EXPECT_EQ(s.ending->tickSound->isPlaying(), sounds > 0);
+    EXPECT_EQ(s.ending->uiText->text.size(), 1u);
+  }
 }
 
 TEST(TypewriterEffect, ABackslashNInTheLineIsTypedAsALineBreak) {
