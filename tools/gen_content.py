@@ -513,7 +513,7 @@ def build_level(index, checkpoint_no, attempt):
         "isTutorialLevel": tutorial,
         "hasBothGuns": not tutorial,
         "ShouldDecreaseDamageToPlayer": index <= 3,
-        "hasStartingCutscene": False,
+        "hasStartingCutscene": has_starting_cutscene(index),
         "waypoints": b.route,
         "coverPoints": cover_points,
         "AirstrikePoints": airstrikes,
@@ -521,6 +521,14 @@ def build_level(index, checkpoint_no, attempt):
         "crates": b.crates,
     }
     return level, checkpoint_no + stops
+
+
+# The levels whose opening cut scene tells a story line (content/story/dialogue.json has their lines).
+STARTING_CUTSCENE_LEVELS = (1, 7, 11, 14, 21, 26)
+
+
+def has_starting_cutscene(index):
+    return index in STARTING_CUTSCENE_LEVELS
 
 
 def tutorial_stop_plan(b, i):

@@ -194,11 +194,16 @@ def gameplay_hud():
         node("DeadInObject", "panel", 560, 520, 800, 80, [text("DeadInText", 0, 0, 800, 80, "Revive in")], active=False),
         node("YouDiedObject", "panel", 560, 600, 800, 100, [text("YouDiedText", 0, 0, 800, 100, "You died")], active=False),
     ], active=False, kind="image", color=[0, 0, 0, 0.55])
+    # The final cut scenes of kinds 2 to 7 show the ending panel in the cut-scene layout (main HUD
+    # off, this canvas on, the reward canvas off), so it lives on this canvas.
     starting = full("StartingCutsceneCanvas", [
-        full("StartingCutScenePanel", [text("CutSceneButtonText", 760, 60, 400, 100, "Skip")], active=False),
+        full("StartingCutScenePanel", [text("CutSceneButtonText", 760, 60, 400, 100, "Skip"),
+                                       dialogue_box("Opening")], active=False),
+        full("EndingCutScenePanel", [text("EndingCutSceneButtonText", 760, 60, 400, 100, ""),
+                                     dialogue_box("Ending")], active=False),
+        dialogue_looks(),
     ], canvasGroup=True, alpha=0)
     ending = full("LastCutsceneRewardPanelCutsceneCanvas", [
-        full("EndingCutScenePanel", [text("EndingCutSceneButtonText", 760, 60, 400, 100, "")], active=False),
         node("OpenLastCutscenePanel", "panel", 560, 100, 800, 300, [
             text("OpenLastCutsceneText", 0, 200, 800, 100, ""),
             image("OpenLastCutsceneBtnImage", 200, 0, 400, 120, raycastTarget=False),
@@ -217,6 +222,65 @@ def gameplay_hud():
     loading = loading_panel("LoadingScreen")
     return {"version": 1, "root": {"name": "GameplayCanvas", "kind": "canvas", "children": [
         main, pause, result, starting, ending, loading]}}
+
+def portrait(prefix, who, parts):
+    """A speaker's bust in the dialogue box's frame: a backdrop, the shoulders, the head and what
+    marks the speaker out, each part an image named after the box and the speaker."""
+    quiet = dict(raycastTarget=False)
+    name = prefix + "Portrait" + who
+    return node(name, "panel", 20, 20, 240, 260, [
+        image(name + "Part%d" % i, x, y, w, h, sprite=sprite, color=color, **quiet)
+        for i, (sprite, x, y, w, h, color) in enumerate(parts)], active=False)
+
+SKIN = [0.86, 0.68, 0.55, 1]
+PORTRAITS = {
+    # The soldier: olive fatigues, a helmet and the headset's microphone.
+    "Player": [("PortraitBackdrop", 0, 0, 240, 260, [0.2, 0.26, 0.22, 1]),
+               ("PortraitShouldersPanel", 30, 0, 180, 90, [0.33, 0.38, 0.22, 1]),
+               ("PortraitHeadDisc", 70, 80, 100, 110, SKIN),
+               ("PortraitHelmetDisc", 62, 150, 116, 70, [0.27, 0.32, 0.2, 1]),
+               ("PortraitMicBar", 150, 110, 50, 10, [0.1, 0.1, 0.1, 1])],
+    # The general: a dark uniform with gold stars and a peaked cap.
+    "General": [("PortraitBackdrop", 0, 0, 240, 260, [0.18, 0.2, 0.28, 1]),
+                ("PortraitShouldersPanel", 30, 0, 180, 90, [0.16, 0.24, 0.17, 1]),
+                ("PortraitStarDot", 50, 55, 18, 18, [0.95, 0.8, 0.3, 1]),
+                ("PortraitStarDot", 172, 55, 18, 18, [0.95, 0.8, 0.3, 1]),
+                ("PortraitHeadDisc", 70, 80, 100, 110, SKIN),
+                ("PortraitCapPanel", 60, 170, 120, 45, [0.16, 0.24, 0.17, 1]),
+                ("PortraitVisorBar", 56, 165, 128, 12, [0.08, 0.08, 0.08, 1]),
+                ("PortraitBadgeDot", 110, 188, 20, 20, [0.95, 0.8, 0.3, 1])],
+    # The enemy leader: black, a red beret and a mask over the lower face.
+    "Enemy": [("PortraitBackdrop", 0, 0, 240, 260, [0.3, 0.1, 0.1, 1]),
+              ("PortraitShouldersPanel", 30, 0, 180, 90, [0.1, 0.1, 0.11, 1]),
+              ("PortraitHeadDisc", 70, 80, 100, 110, SKIN),
+              ("PortraitMaskPanel", 70, 80, 100, 55, [0.12, 0.12, 0.12, 1]),
+              ("PortraitBeretPanel", 62, 165, 120, 40, [0.7, 0.1, 0.1, 1]),
+              ("PortraitScarBar", 130, 140, 8, 30, [0.6, 0.3, 0.3, 1])],
+}
+
+def dialogue_box(prefix):
+    """The story dialogue box along the bottom of a cut-scene panel: the speaker's portrait on the
+    left, the name bar above the text, the typed text beside the portrait."""
+    quiet = dict(raycastTarget=False)
+    return image(prefix + "DialogueBox", 160, 170, 1600, 300, color=[0.05, 0.06, 0.08, 0.85], children=[
+        portrait(prefix, "Player", PORTRAITS["Player"]),
+        portrait(prefix, "General", PORTRAITS["General"]),
+        portrait(prefix, "Enemy", PORTRAITS["Enemy"]),
+        image(prefix + "NameBar", 290, 250, 440, 70, sprite="NameBarAlly", color=[0.2, 0.36, 0.55, 1], children=[
+            text(prefix + "SpeakerName", 20, 8, 400, 54, "", fontSize=36)], **quiet),
+        text(prefix + "DialogueText", 300, 20, 1260, 215, "", fontSize=38),
+    ], **quiet)
+
+def dialogue_looks():
+    """The two looks of the name bar (allies, the enemy) and the two name colours, which the game
+    copies onto the boxes by speaker."""
+    quiet = dict(raycastTarget=False)
+    return node("DialogueLooks", "panel", 0, 0, 10, 10, [
+        image("NameBarLookAlly", 0, 0, 10, 10, sprite="NameBarAlly", color=[0.2, 0.36, 0.55, 1], **quiet),
+        image("NameBarLookEnemy", 0, 0, 10, 10, sprite="NameBarEnemy", color=[0.62, 0.12, 0.1, 1], **quiet),
+        text("NameColorAlly", 0, 0, 10, 10, "", color=[1, 0.92, 0.7, 1]),
+        text("NameColorEnemy", 0, 0, 10, 10, "", color=[1, 0.85, 0.85, 1]),
+    ], active=False)
 
 def loading_panel(name):
     return full(name, [

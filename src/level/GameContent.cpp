@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "enemies/content/EnemyContentLoader.hpp"
+#include "level/StoryClips.hpp"
+#include "level/content/DialogueLoader.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
@@ -25,6 +27,7 @@ struct Loaded {
   PlayerContent player;
   EnemyContent enemy;
   RewardBarsDef rewards;
+  DialogueDef story;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -122,6 +125,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
       errors.push_back(e.ToString());
   }
   LoadRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->rewards, errors);
+  Take(DialogueLoader::Load(contentDir / DialogueLoader::kRelativePath, StoryClips::Names()), loaded->story, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);
   return true;
@@ -153,6 +157,12 @@ const EnemyContent& GameContent::enemy() {
   return loaded() ? State()->enemy : empty;
 }
 
+const DialogueDef& GameContent::story() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const DialogueDef empty;
+  return loaded() ? State()->story : empty;
+}
+
 const RewardBarsDef& GameContent::rewards() {
   GV_ASSERT(loaded(), "scene built before the game content was loaded");
   static const RewardBarsDef empty;
@@ -161,7 +171,7 @@ const RewardBarsDef& GameContent::rewards() {
 
 void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
   State() = std::make_unique<Loaded>(
-      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{}});
+      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{}, DialogueDef{}});
 }
 
 }  // namespace gv

@@ -4,6 +4,7 @@
 
 #include "enemies/content/EnemyContent.hpp"
 #include "level/content/ContentCatalogue.hpp"
+#include "level/content/DialogueDef.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "player/content/PlayerContent.hpp"
 #include "rewards/content/RewardBarsDef.hpp"
@@ -31,6 +32,7 @@ class GameContent {
   static const PlayerContent& player();
   static const EnemyContent& enemy();
   static const RewardBarsDef& rewards();
+  static const DialogueDef& story();  // the story dialogue of the cut-scene panels
   // For tests that build scenes from content they made themselves.
   static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
                   EnemyContent enemy = {});

@@ -21,6 +21,7 @@
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "level/NavMeshVariant.hpp"
+#include "level/StoryDialogueBuilder.hpp"
 #include "menus/AdditiveSceneLoader.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MenuScenes.hpp"
@@ -325,6 +326,7 @@ void LevelScenes::BuildController() {
   WireWorld(h, ui);
   WireEnemies(h, ui);
   RewardScenes::Build(*h, ui);
+  StoryDialogueBuilder::Build(*h, ui, GameContent::story());
   BindButtons(h, ui);
   controller->SetActive(true);
 }

@@ -24,17 +24,19 @@ TEST(Autoplay, TheBotWinsALevelOfEachBand) {
   EXPECT_NE(r.out.find("playtest: level 32 seed 1: won"), std::string::npos) << r.out;
 }
 
-// A seed is a run: the same seed plays the same touches, so the same trace comes out.
+// A seed is a run: the same seed plays the same touches, so the same trace comes out. Level 1 opens
+// with its story line (about 12 s) before the fight.
 TEST(Autoplay, TheSameSeedPlaysTheSameRun) {
   std::string traces[2];
   for (std::string& trace : traces) {
     TempDir dir;
     const auto file = dir.path() / "trace.jsonl";
-    const ProcessResult r = RunGunvale("--headless --autoplay --level 1 --seed 7 --seconds 16 --data-dir " +
+    const ProcessResult r = RunGunvale("--headless --autoplay --level 1 --seed 7 --seconds 30 --data-dir " +
                                        dir.path().string() + " --trace " + file.string());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     trace = ReadFile(file);
   }
+  EXPECT_NE(traces[0].find("\"kind\":\"dialogue\",\"level\":1,\"speaker\":\"General\""), std::string::npos);
   EXPECT_NE(traces[0].find("\"kind\":\"shot\""), std::string::npos) << "the bot fired";
   EXPECT_NE(traces[0].find("\"kind\":\"autoplay\""), std::string::npos);
   EXPECT_EQ(traces[0], traces[1]);

@@ -49,6 +49,8 @@ TEST(ShippedLevels, TheSoldierRunsEveryFightingLevelFromStopToStopToOneVictory) 
     DataSaver::currentLevel = index;
     DataSaver::GlobalLevels = index;
     scene.Build(levels);
+    // This scene has no dialogue box: end the opening cut scene as the box does when its line ends.
+    if (scene.level()->hasStartingCutscene) scene.level()->NoCutsceneScenario();
     EXPECT_EQ(PlayToTheEnd(scene), 1u);
     int needed = 0;
     for (const CoverPointDef& stop : levels[static_cast<size_t>(index)].coverPoints)

@@ -87,10 +87,26 @@ void CheckEnemyMarkers(const CoverPointDef& c, size_t i, ContentContext& context
   }
 }
 
+// The final cut scenes of kinds 2 to 7 type an ending line in the dialogue box, which picks the
+// opening line on a level that opens with a cut scene: such a level would tell its opening line at
+// its end. Only the briefcase (kind 1) types nothing.
+void CheckCutScenesApart(const LevelDef& level, ContentContext& context) {
+  if (!level.hasStartingCutscene) return;
+  for (size_t i = 0; i < level.coverPoints.size(); ++i) {
+    const CoverPointDef& c = level.coverPoints[i];
+    if (c.currentcover != Cover::hasLastCutscene) continue;
+    if (c.lastCutSceneType == LastCutSceneType::None || c.lastCutSceneType == LastCutSceneType::OpenChestBox) continue;
+    context.Report(PointerToKey(PointerToIndex("/coverPoints", i), "lastCutSceneType"),
+                   "a final cut scene with an ending line on a level with an opening cut scene (hasStartingCutscene): "
+                   "the dialogue box would type the opening line again; use OpenChestBox or no opening cut scene");
+  }
+}
+
 }  // namespace
 
 void LevelRules::Check(const LevelDef& level, ContentContext& context) {
   CheckRouteStops(level, context);
+  CheckCutScenesApart(level, context);
   for (size_t i = 0; i < level.coverPoints.size(); ++i) {
     CheckStopOpponents(level, i, context);
     CheckEnemyMarkers(level.coverPoints[i], i, context);

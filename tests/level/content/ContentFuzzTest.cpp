@@ -15,6 +15,8 @@
 #include "level/content/ContentCatalogue.hpp"
 #include "level/content/EnvironmentLoader.hpp"
 #include "level/content/GameplayLoader.hpp"
+#include "level/StoryClips.hpp"
+#include "level/content/DialogueLoader.hpp"
 #include "level/content/LevelLoader.hpp"
 
 namespace gv {
@@ -64,6 +66,10 @@ std::vector<Sample> ShippedSamples() {
     samples.push_back({name, "", read(ContentCatalogue::LevelFile(dir, i)),
                        [name](const std::string& t) { return LevelLoader::Parse(t, name).errors; }});
   }
+  const std::string dialogueName = "content/story/dialogue.json";
+  samples.push_back({dialogueName, "", read(dir / DialogueLoader::kRelativePath), [dialogueName](const std::string& t) {
+                       return DialogueLoader::Parse(t, dialogueName, StoryClips::Names()).errors;
+                     }});
   return samples;
 }
 

@@ -206,3 +206,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// The dialogue box picks the opening line on a level that opens with a cut scene, so a final cut
+// scene that types an ending line (kinds 2 to 7) cannot share a level with an opening cut scene.
+TEST(LevelContent, AnOpeningCutSceneRefusesAFinalCutSceneWithAnEndingLine) {
+  struct Row {
+    const char* kind;
+    bool opening;
+    bool refused;
+  };
+  const Row rows[] = {{"TowerBlast", true, true},    {"DestroyTrainCargo", true, true}, {"FreeHostages", true, true},
+                      {"OpenChestBox", true, false}, {"TowerBlast", false, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.kind << (r.opening ? " with" : " without") << " an opening");
+    json level = SmallLevel();
+    level["hasStartingCutscene"] = r.opening;
+    level["coverPoints"][1] = {
+        {"position", {2, 0, 40}}, {"currentcover", "hasLastCutscene"}, {"lastCutSceneType", r.kind}};
+    const auto result = Load(level);
+    ASSERT_EQ(!result.ok(), r.refused);
+    if (!r.refused) continue;
+    ASSERT_EQ(result.errors.size(), 1u) << result.errors.front().ToString();
+    EXPECT_EQ(result.errors[0].file, "levels/level_07.json");
+    EXPECT_EQ(result.errors[0].pointer, "/coverPoints/1/lastCutSceneType");
+    EXPECT_NE(result.errors[0].message.find("hasStartingCutscene"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace gv
