@@ -11,6 +11,8 @@ const char* const PlayerView::kNames[kNameCount] = {
     "AimAndFireBtn", "ContinueButton", "ReviveButton", "FailRestartButton", "UIWeapon1", "UIWeapon2",
     "UIWeaponHighlighter1", "UIWeaponHighlighter2", "Crosshair", "HitEffect", "EnemyIndicators",
     "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText", "ReloadImageObject", "ReloadingText",
+    "HealthKitButton", "MedkitCountText", "AirstrikeBtn", "AirstrikeCountText", "AirStrikeLockIcon",
+    "AirstrikeReloading", "AirstrikeTutorialPanel",
 };
 
 namespace {
@@ -85,6 +87,15 @@ void PlayerView::ReadMarkers() {
   }
 }
 
+void PlayerView::ReadConsumables() {
+  medkitButton = Pressable(kMedkitButton);
+  medkits = Number(kMedkitCount);
+  airstrikeLesson = Shown(kAirstrikeLesson) != nullptr;
+  const bool covered = Shown(kAirstrikeLock) || Shown(kAirstrikeRing);
+  airstrikeButton = covered ? std::nullopt : Pressable(kAirstrikeButton);
+  airstrikes = Number(kAirstrikeCount);
+}
+
 void PlayerView::Refresh() {
   std::string scenes = SceneKey();
   bool missing = false;
@@ -112,6 +123,7 @@ void PlayerView::Refresh() {
   ammo[1] = Number(kShotgunAmmo);
   launcherAmmo = Number(kLauncherAmmo);
   launcher = launcherAmmo >= 0;
+  ReadConsumables();
 }
 
 }  // namespace gv

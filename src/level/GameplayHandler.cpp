@@ -794,10 +794,8 @@ void GameplayHandler::AirstrikeInitialization() {
   const int G = DataSaver::GlobalLevels;
   const int S = GlobalConstant::AirstrikeShowLevel;
   const int count = DataSaver::AirstrikeCount;
-  GameObject* badge = ParentObject(AirstrikeCountText.get());
-  auto showBadge = [badge](bool show) {
-    if (badge) badge->SetActive(show);
-  };
+  // The count badge is AirStrikeCountObject, the frame of AirstrikeCountText.
+  auto showBadge = [this](bool show) { SetActive(AirStrikeCountObject, show); };
   if (G < S) {
     SetActive(AirStrikeUnlockAtLevelTxt ? AirStrikeUnlockAtLevelTxt->gameObject() : nullptr, true);
     SetText(AirStrikeUnlockAtLevelTxt, "Lvl " + std::to_string(S));

@@ -52,7 +52,10 @@ void Missile::Explode() {
     }
   }
   lastHits_ = DamageInRadius(centre);
-  if (Trace::enabled()) Trace::Record({{"kind", "airstrike"}, {"event", "blast"}, {"hits", lastHits_}});
+  if (Trace::enabled()) Trace::Record({{"kind", "airstrike"},
+                                       {"event", "blast"},
+                                       {"at", Trace::Fields::array({centre.x, centre.y, centre.z})},
+                                       {"hits", lastHits_}});
   GameObject::Destroy(gameObject());
 }
 
