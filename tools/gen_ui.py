@@ -107,7 +107,6 @@ def gameplay_hud():
         full("HitEffectImage", kind="image", active=False, raycastTarget=False, color=[1, 0, 0, 0.4]),
         full("HealEffect", kind="image", active=False, raycastTarget=False, color=[0, 1, 0, 0.3]),
         notice("HealthAlreadyFull", "Health is already full"),
-        notice("MedkitReloading", "Medkit is reloading"),
         notice("HealthLessThan20", "Health is low"),
         full("AllOtherControls", [
             node("SlotsObject", "panel", 40, 40, 520, 200, [
@@ -126,8 +125,11 @@ def gameplay_hud():
                 image("ReloadImageFiller", 0, 0, 140, 140, filled=True, fillAmount=0, raycastTarget=False),
             ], active=False),
             text("ReloadingText", 1400, 210, 300, 50, "Reloading", active=False),
+            # The ring over the medkit button that the heal empties (it needs an image to fill).
             button("HealthKitButton", 1640, 420, 140, 140, counted("MedkitCountObject", "MedkitCountText",
-                                                                    "adIconOnMedkitBtn", -110, -110)),
+                                                                    "adIconOnMedkitBtn", -110, -110) + [
+                image("MedkitReloading", 0, 0, 140, 140, active=False, raycastTarget=False, filled=True, fillAmount=1),
+            ]),
             button("AirstrikeBtn", 1460, 420, 140, 140, [
                 node("AirStrikeCountObject", "image", 110, 110, 60, 60, [text("AirstrikeCountText", 0, 0, 60, 60, "0")]),
                 text("AirStrikeUnlockAtLevelTxt", 0, -50, 140, 40, ""),

@@ -34,6 +34,7 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
       {"LoadingBarFiller", UiShape::RoundedRect, kAmber},
       {"ReloadImageFiller", UiShape::Ring, {1, 1, 1, 0.9f}},
       {"AirstrikeReloading", UiShape::Ring, {1, 1, 1, 0.9f}},
+      {"MedkitReloading", UiShape::Ring, {0.4f, 1, 0.45f, 0.9f}},
       {"UIWeaponHighlighter1", UiShape::RoundedRect, kAmber},
       {"UIWeaponHighlighter2", UiShape::RoundedRect, kAmber},
       {"AimAndFireBtn", UiShape::Disc, {0.72f, 0.18f, 0.14f, 0.85f}},
