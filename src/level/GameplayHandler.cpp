@@ -792,7 +792,7 @@ void GameplayHandler::MedkitVideoReward() {
 // the HUD layout), so a locked or cooling button cannot be pressed.
 void GameplayHandler::AirstrikeInitialization() {
   const int G = DataSaver::GlobalLevels;
-  const int S = GlobalConstant::AirstrikeShowLevel;
+  const int S = airstrikeShowLevel_ = GlobalConstant::AirstrikeShowLevel;
   const int count = DataSaver::AirstrikeCount;
   // The count badge is AirStrikeCountObject, the frame of AirstrikeCountText.
   auto showBadge = [this](bool show) { SetActive(AirStrikeCountObject, show); };
@@ -813,7 +813,7 @@ void GameplayHandler::AirstrikeInitialization() {
 }
 
 void GameplayHandler::CheckForShowingAirstrikeTutorialPanel() {
-  if (GlobalcurrentLevelIndex != GlobalConstant::AirstrikeShowLevel) return;
+  if (GlobalcurrentLevelIndex != airstrikeShowLevel_) return;
   if (!currentLevelObject || currentLevelObject->currentCoverPointIndex != 1) return;
   if (DataSaver::AirstrikeFiredOnce != 0) return;
   SetActive(AirStrikeUnlockAtLevelTxt ? AirStrikeUnlockAtLevelTxt->gameObject() : nullptr, false);

@@ -346,6 +346,9 @@ class GameplayHandler : public Behaviour {
   Tween reloadFillTween_;
   Tween secondSlotFlareTween_;
   Tween airstrikeCooldownTween_;
+  // The airstrike's show level as read at the level start: a remote value that arrives later
+  // takes effect at the next level.
+  int airstrikeShowLevel_ = 0;
 };
 
 }  // namespace gv

@@ -189,6 +189,12 @@ TEST(AirstrikeButton, TheLessonOpensAtTheSecondStopOfTheShowLevelAndTheFreeStrik
     DataSaver::AirstrikeCount = 0;
   });
   EXPECT_FALSE(at.Shown("AirstrikeTutorialPanel")) << "not at the first stop";
+  // A remote show level that arrives during the level waits for the next one.
+  struct Restore {
+    int value = GlobalConstant::AirstrikeShowLevel;
+    ~Restore() { GlobalConstant::AirstrikeShowLevel = value; }
+  } restore;
+  GlobalConstant::AirstrikeShowLevel = 9;
   ControllerScene::Defeat(at.scene.stop(0), 2);
   at.scene.tw.StepSeconds(2);
   ASSERT_TRUE(at.scene.ArriveAtStop());
