@@ -499,9 +499,7 @@ def build_level(index, checkpoint_no, attempt):
             # Behind a tall wall only the lean side can be seen, and so shot at.
             lean_side = lean if "Standing" in kind else 0
             cp.update(generated_enemies(b, index, i, stops, stop, yaw, difficulty, lean_side))
-            # The planes come in from behind the soldier, high up, along his facing.
-            source = add(stop, forward(yaw), -45.0)
-            airstrikes.append({"position": vec(source[0], 35, source[1]), "rotation": vec(0, yaw, 0, 1)})
+            airstrikes.append(airstrike_point(stop, cp["enemyDetailsToBeAdded"]))
         cover_points.append(cp)
 
     if not tutorial:
@@ -623,6 +621,41 @@ def check_level(b):
             raise LayoutError()
 
 
+AIRSTRIKE_MARKER_HEIGHT = 3.0  # metres over the ground: the planes fly AIRSTRIKE_FLIGHT_HEIGHT above it
+AIRSTRIKE_FLIGHT_HEIGHT = 15.0
+AIRSTRIKE_DROP_DISTANCE = 22.0  # metres: every plane passes within about 17 m of the marker
+
+
+def airstrike_point(stop, enemies):
+    """The airstrike's target marker of one stop: over the middle of the stop's enemies, facing the
+    soldier, so that the planes come in from beyond the enemies, cross over them and the soldier
+    and leave behind him."""
+    xs = [e["EnemyPositionMain"]["position"][0] for e in enemies]
+    zs = [e["EnemyPositionMain"]["position"][2] for e in enemies]
+    centre = (sum(xs) / len(xs), sum(zs) / len(zs))
+    return {"position": vec(centre[0], AIRSTRIKE_MARKER_HEIGHT, centre[1]),
+            "rotation": vec(0, num(yaw_towards(centre, stop), 1), 0, 1)}
+
+
+def make_airstrike():
+    """The airstrike's planes and missiles: slow enough at 20 m/s for their three missiles each to
+    fall among the enemies, low enough to pass within the drop distance of the marker."""
+    return {
+        "version": CONTENT_VERSION,
+        "planeCount": 3,
+        "planeSpacing": 15,
+        "planeSpeed": 20,
+        "spawnDistanceBehindPlayer": 50,
+        "flightHeight": AIRSTRIKE_FLIGHT_HEIGHT,
+        "exitDistance": 60,
+        "plane": {"startDroppingDistance": AIRSTRIKE_DROP_DISTANCE, "_missileDropInterval": 0.8,
+                  "forHowLongDropmissile": 2, "missileSpawnOffset": [0, -1, 0], "bodySize": [1.6, 1.2, 9],
+                  "wingSpan": 11},
+        "missile": {"explosionRadius": 5, "explosionForce": 500, "dropRadius": 5, "launchForce": 10,
+                    "downForce": 10, "ArcEffectLift": 0.5, "radius": 0.2, "mass": 1, "damageLayers": [0, 10]},
+    }
+
+
 def make_gameplay():
     return {
         "version": CONTENT_VERSION,
@@ -637,6 +670,7 @@ def make_gameplay():
 
 def generate():
     files = {"gameplay.json": make_gameplay()}
+    files["airstrike.json"] = make_airstrike()
     for name in SCENE_NAMES:
         files["environments/%s.json" % name] = make_environment(name)
     checkpoint_no = 1

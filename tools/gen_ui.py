@@ -107,7 +107,6 @@ def gameplay_hud():
         full("HitEffectImage", kind="image", active=False, raycastTarget=False, color=[1, 0, 0, 0.4]),
         full("HealEffect", kind="image", active=False, raycastTarget=False, color=[0, 1, 0, 0.3]),
         notice("HealthAlreadyFull", "Health is already full"),
-        notice("MedkitReloading", "Medkit is reloading"),
         notice("HealthLessThan20", "Health is low"),
         full("AllOtherControls", [
             node("SlotsObject", "panel", 40, 40, 520, 200, [
@@ -126,14 +125,21 @@ def gameplay_hud():
                 image("ReloadImageFiller", 0, 0, 140, 140, filled=True, fillAmount=0, raycastTarget=False),
             ], active=False),
             text("ReloadingText", 1400, 210, 300, 50, "Reloading", active=False),
+            # The ring over the medkit button that the heal empties (it needs an image to fill).
             button("HealthKitButton", 1640, 420, 140, 140, counted("MedkitCountObject", "MedkitCountText",
-                                                                    "adIconOnMedkitBtn", -110, -110)),
+                                                                    "adIconOnMedkitBtn", -110, -110) + [
+                image("MedkitReloading", 0, 0, 140, 140, active=False, raycastTarget=False, filled=True, fillAmount=1),
+            ]),
             button("AirstrikeBtn", 1460, 420, 140, 140, [
                 node("AirStrikeCountObject", "image", 110, 110, 60, 60, [text("AirstrikeCountText", 0, 0, 60, 60, "0")]),
                 text("AirStrikeUnlockAtLevelTxt", 0, -50, 140, 40, ""),
                 image("AirStrikeADIcon", 110, 110, 60, 60, active=False),
-                image("AirStrikeLockIcon", 40, 40, 60, 60, active=False),
-                node("AirstrikeReloading", "image", 0, 0, 140, 140, active=False, raycastTarget=False),
+                # The lock and the cool-down ring cover the button and take its touches while shown
+                # (buttons that do nothing), so a locked or cooling airstrike cannot be called.
+                button("AirStrikeLockIcon", 0, 0, 140, 140, active=False, interactable=False,
+                       color=[0.1, 0.1, 0.1, 0.6]),
+                button("AirstrikeReloading", 0, 0, 140, 140, active=False, interactable=False, filled=True,
+                       fillAmount=1, color=[0.1, 0.1, 0.1, 0.6]),
             ]),
         ]),
         node("GrenadeOverall", "panel", 1640, 600, 140, 140, [
@@ -154,7 +160,12 @@ def gameplay_hud():
     panels = [
         node("AirstrikeComingPanel", "image", 560, 800, 800, 100, [text("AirstrikeComingText", 0, 0, 800, 100, "Airstrike incoming")],
              active=False, raycastTarget=False),
-        full("AirstrikeTutorialPanel", active=False, color=[0, 0, 0, 0.5]),
+        # The airstrike lesson dims the screen but lets touches through to the airstrike button,
+        # which a ring marks.
+        full("AirstrikeTutorialPanel", [
+            text("AirstrikeTutorialText", 560, 640, 800, 100, "Call in an airstrike!"),
+            image("AirstrikeTutorialRing", 1440, 400, 180, 180, raycastTarget=False, color=[1, 0.85, 0.2, 0.6]),
+        ], kind="image", active=False, color=[0, 0, 0, 0.5], raycastTarget=False),
         full("GrenadeTutorialPanel", active=False, color=[0, 0, 0, 0.5]),
     ]
     main = full("MainUICanvas", [hud] + panels, canvasGroup=True)

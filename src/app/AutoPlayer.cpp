@@ -55,7 +55,9 @@ void AutoPlayer::Update() {
     nothingToDoSince_ = -1;
     return;
   }
+  if (TakeTheAirstrikeLesson()) return;
   if (WaitForTheAimButton()) return;
+  if (UseConsumables()) return;
   if (TakeCoverWhenHurt()) return;
   if (SwitchSlotWhenEmpty()) return;
   if (ThrowGrenadeAtAGroup()) return;
@@ -368,7 +370,9 @@ void AutoPlayer::TraceSummary() const {
                       {"covers", covers_},
                       {"regrips", regrips_},
                       {"revivePresses", revivesPressed_},
-                      {"restartPresses", restartsPressed_}};
+                      {"restartPresses", restartsPressed_},
+                      {"medkits", medkitsUsed_},
+                      {"airstrikes", airstrikesCalled_}};
   if (!gaveUp_.empty()) record["gaveUp"] = gaveUp_;
   Trace::Record(record);
 }

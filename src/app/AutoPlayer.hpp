@@ -14,7 +14,10 @@ namespace gv {
 // onto the enemy marker nearest to it, a little under the marker where the body is, and holding
 // it fires. It lifts the finger to duck into cover when its health runs low, changes slot when
 // the gun in the hands is empty and the other has rounds, fires the launcher by releasing it
-// on target, throws a grenade when the enemy it is shooting has another close by, and presses Continue after a victory, Revive or Restart after a defeat.
+// on target, throws a grenade when the enemy it is shooting has another close by, and presses
+// Continue after a victory, Revive or Restart after a defeat. It heals with
+// a stored medkit when its health runs low, calls a stored airstrike on a stop with several
+// enemies shown while it is hurt, and takes the airstrike lesson whenever its panel is up.
 //
 // Each frame it reads the screen (PlayerView) and takes the first decision that applies; each
 // decision is one small named step. Its choices draw on its own random source, seeded from the
@@ -39,6 +42,9 @@ class AutoPlayer : public Behaviour {
   bool TakeCoverWhenHurt();
   bool SwitchSlotWhenEmpty();
   bool ThrowGrenadeAtAGroup();
+  // [SECTION] Consumables (AutoPlayerConsumables.cpp)
+  bool TakeTheAirstrikeLesson();
+  bool UseConsumables();
   void AimAndFire();
 
   // [SECTION] Aiming
@@ -101,6 +107,7 @@ class AutoPlayer : public Behaviour {
   int healthLost_ = 0;
   float lastHurtAt_ = -100;
   int coverHealth_ = 101;
+  int medkitsUsed_ = 0, airstrikesCalled_ = 0;
   int shots_ = 0, hits_ = 0, grenades_ = 0, covers_ = 0, regrips_ = 0, revivesPressed_ = 0, restartsPressed_ = 0;
   float nothingToDoSince_ = -1;     // unscaled seconds with neither an aim nor a result button
   std::string gaveUp_;

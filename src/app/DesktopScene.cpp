@@ -34,6 +34,7 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
       {"LoadingBarFiller", UiShape::RoundedRect, kAmber},
       {"ReloadImageFiller", UiShape::Ring, {1, 1, 1, 0.9f}},
       {"AirstrikeReloading", UiShape::Ring, {1, 1, 1, 0.9f}},
+      {"MedkitReloading", UiShape::Ring, {0.4f, 1, 0.45f, 0.9f}},
       {"UIWeaponHighlighter1", UiShape::RoundedRect, kAmber},
       {"UIWeaponHighlighter2", UiShape::RoundedRect, kAmber},
       {"AimAndFireBtn", UiShape::Disc, {0.72f, 0.18f, 0.14f, 0.85f}},
@@ -107,7 +108,8 @@ bool DesktopScene::TrailLookOf(const GameObject& object, TrailLook& look) {
     look.color = object.name == "Grenade" ? Color(0.32f, 0.38f, 0.2f, 1) : Color(0.22f, 0.25f, 0.18f, 1);
     return true;
   }
-  if (object.name != "Rocket") return false;
+  // The airstrike's missiles burn and smoke like the rockets.
+  if (object.name != "Rocket" && object.name != "AirstrikeMissile") return false;
   look.color = {1, 0.55f, 0.15f, 1};
   look.smoke = true;
   return true;

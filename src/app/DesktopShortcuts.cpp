@@ -43,6 +43,10 @@ void DesktopShortcuts::OnKey(WindowKey key, bool down, bool repeat) {
       // Only where the grenade button is shown: not while running, with the launcher or on results.
       if (!PausePanelShown(*h) && Shown(h->GrenadeButton)) h->ThrowGrenade();
       break;
+    case WindowKey::H:
+      // Only where the medkit button is shown: not in the tutorial, while running or on results.
+      if (!PausePanelShown(*h) && Shown(h->HealthKitButton)) h->UseMedkit();
+      break;
     case WindowKey::Num1:
     case WindowKey::Num2:
       if (!PausePanelShown(*h)) h->SwitchWeapon(key == WindowKey::Num1 ? 0 : 1);

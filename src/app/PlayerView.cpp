@@ -13,6 +13,8 @@ const char* const PlayerView::kNames[kNameCount] = {
     "UIWeaponHighlighter1", "UIWeaponHighlighter2", "Crosshair", "HitEffect", "EnemyIndicators",
     "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText", "ReloadImageObject", "ReloadingText",
     "GrenadeButton", "GrenadeCountText", "adIconOnGrenadeBtn",
+    "HealthKitButton", "MedkitCountText", "AirstrikeBtn", "AirstrikeCountText", "AirStrikeLockIcon",
+    "AirstrikeReloading", "AirstrikeTutorialPanel",
 };
 
 namespace {
@@ -87,6 +89,15 @@ void PlayerView::ReadMarkers() {
   }
 }
 
+void PlayerView::ReadConsumables() {
+  medkitButton = Pressable(kMedkitButton);
+  medkits = Number(kMedkitCount);
+  airstrikeLesson = Shown(kAirstrikeLesson) != nullptr;
+  const bool covered = Shown(kAirstrikeLock) || Shown(kAirstrikeRing);
+  airstrikeButton = covered ? std::nullopt : Pressable(kAirstrikeButton);
+  airstrikes = Number(kAirstrikeCount);
+}
+
 void PlayerView::Refresh() {
   std::string scenes = SceneKey();
   bool missing = false;
@@ -116,6 +127,7 @@ void PlayerView::Refresh() {
   launcher = launcherAmmo >= 0;
   grenadeButton = Pressable(kGrenadeButton);
   grenades = !grenadeButton ? -1 : Shown(kGrenadeAdIcon) ? 0 : std::max(Number(kGrenadeCount), 0);
+  ReadConsumables();
 }
 
 }  // namespace gv

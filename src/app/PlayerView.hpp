@@ -37,6 +37,11 @@ class PlayerView {
   int grenades = -1;                 // the grenade button's count, 0 while it offers an ad, -1 while not shown
   bool hitMarker = false;            // the crosshair's hit marker pulses
   bool reloading = false;            // the reload ring or text is shown
+  // The consumables: a button while it can be pressed (the airstrike's lock and cool-down ring
+  // cover it), and the number on its count badge, -1 while the badge is not shown.
+  std::optional<Rect> medkitButton, airstrikeButton;
+  int medkits = -1, airstrikes = -1;
+  bool airstrikeLesson = false;      // the airstrike lesson's panel is up
 
   // Reads the screen of this frame.
   void Refresh();
@@ -45,7 +50,9 @@ class PlayerView {
   enum Name {
     kAimButton, kContinue, kRevive, kFailRestart, kSlot1, kSlot2, kHighlighter1, kHighlighter2,
     kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText,
-    kGrenadeButton, kGrenadeCount, kGrenadeAdIcon, kNameCount
+    kGrenadeButton, kGrenadeCount, kGrenadeAdIcon,
+    kMedkitButton, kMedkitCount, kAirstrikeButton, kAirstrikeCount, kAirstrikeLock, kAirstrikeRing, kAirstrikeLesson,
+    kNameCount
   };
   static const char* const kNames[kNameCount];
 
@@ -56,6 +63,7 @@ class PlayerView {
   std::optional<Rect> Pressable(Name name) const;
   int Number(Name name) const;
   void ReadMarkers();
+  void ReadConsumables();
 
   Handle<GameObject> objects_[kNameCount];
   int lastSceneCount_ = -1;

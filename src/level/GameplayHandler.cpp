@@ -25,6 +25,7 @@
 #include "player/Weapon.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "progress/DataSaver.hpp"
+#include "progress/GlobalConstant.hpp"
 #include "rewards/LevelsOnBar.hpp"
 #include "services/AdsManager.hpp"
 #include "services/AnalyticsManager.hpp"
@@ -742,15 +743,138 @@ void GameplayHandler::GrenadeVideoReward() {
   AnalyticsManager::CustomBtnEvent("grenadeboughtUsingGameplay");
 }
 
+// The medkit. A heal, from stock or from an ad, counts itself in totalHealthUsed (the soldier's
+// Heal does it).
+void GameplayHandler::UseMedkit() {
+  CharacterActions* soldier = characterActions;
+  if (!soldier || !soldier->isAlive) return;
+  if (const Weapon* gun = soldier->currentWeapon; gun && (gun->isReloading || gun->AddDelayAfterReloadForChangingWeapon))
+    return;
+  if (soldier->isSwitchingWeapon) return;
+  if (soldier->lastPlayerAtAnyCoverPointEliminated || soldier->lastPlayerEliminated) return;
+  if (soldier->currentHealth >= kFullHealth) {
+    if (IsRunning(healthFullRoutine)) {
+      SetActive(HealthAlreadyFull, false);
+      StopCoroutine(healthFullRoutine);
+    }
+    healthFullRoutine = StartCoroutine(healthAlreadyFullEnumerator());
+    return;
+  }
+  if (DataSaver::MedkitCount <= 0) {
+    Handle<GameplayHandler> self = this;
+    Controller::RewardedVideo(
+        [self](bool granted) {
+          if (granted && self) self->MedkitVideoReward();
+        },
+        "buy_MedKit_Gameplay" + std::to_string(DataSaver::GlobalLevels));
+    return;
+  }
+  DataSaver::MedkitCount = DataSaver::MedkitCount - 1;
+  soldier->Heal(kMedkitHeal);
+  UpdateMedkit();
+}
+
+Routine GameplayHandler::healthAlreadyFullEnumerator() {
+  SetActive(HealthAlreadyFull, true);
+  co_await wait(kHealthFullNoticeSeconds);
+  SetActive(HealthAlreadyFull, false);
+}
+
+// The ad was watched, so it counts even if the soldier fell meanwhile; the heal itself refuses a
+// fallen soldier.
+void GameplayHandler::MedkitVideoReward() {
+  IncreaseRwdAdsWatched();
+  IncreaseRwdAdsWatchedForHealth();
+  if (characterActions) characterActions->Heal(kMedkitHeal);
+}
+
+// The airstrike button. Its lock icon and cool-down ring catch the touches on it while shown (see
+// the HUD layout), so a locked or cooling button cannot be pressed.
 void GameplayHandler::AirstrikeInitialization() {
-  SetActive(AirstrikeBtn, false);
-  Log::Once("GameplayHandler.AirstrikeInitialization",
-            "GameplayHandler.AirstrikeInitialization: the airstrike is not built yet; its button is hidden");
+  const int G = DataSaver::GlobalLevels;
+  const int S = airstrikeShowLevel_ = GlobalConstant::AirstrikeShowLevel;
+  const int count = DataSaver::AirstrikeCount;
+  // The count badge is AirStrikeCountObject, the frame of AirstrikeCountText.
+  auto showBadge = [this](bool show) { SetActive(AirStrikeCountObject, show); };
+  if (G < S) {
+    SetActive(AirStrikeUnlockAtLevelTxt ? AirStrikeUnlockAtLevelTxt->gameObject() : nullptr, true);
+    SetText(AirStrikeUnlockAtLevelTxt, "Lvl " + std::to_string(S));
+    SetActive(AirStrikeLockIcon, true);
+    showBadge(false);
+    SetActive(AirStrikeADIcon, false);
+    return;
+  }
+  const bool beforeLesson = GlobalcurrentLevelIndex == S && currentLevelObject &&
+                            currentLevelObject->currentCoverPointIndex == 0 && DataSaver::AirstrikeFiredOnce == 0;
+  SetActive(AirStrikeUnlockAtLevelTxt ? AirStrikeUnlockAtLevelTxt->gameObject() : nullptr, beforeLesson);
+  SetActive(AirStrikeLockIcon, beforeLesson);
+  showBadge(!beforeLesson);
+  SetActive(AirStrikeADIcon, count < 1);
 }
 
 void GameplayHandler::CheckForShowingAirstrikeTutorialPanel() {
-  Log::Once("GameplayHandler.CheckForShowingAirstrikeTutorialPanel",
-            "GameplayHandler.CheckForShowingAirstrikeTutorialPanel: the airstrike tutorial is not built yet");
+  if (GlobalcurrentLevelIndex != airstrikeShowLevel_) return;
+  if (!currentLevelObject || currentLevelObject->currentCoverPointIndex != 1) return;
+  if (DataSaver::AirstrikeFiredOnce != 0) return;
+  SetActive(AirStrikeUnlockAtLevelTxt ? AirStrikeUnlockAtLevelTxt->gameObject() : nullptr, false);
+  SetActive(AirStrikeLockIcon, false);
+  SetActive(AirStrikeADIcon, false);
+  ActivateAirstrikeTutorialPanel(true);
+  SetActive(AimAndFireBtn, false);
+}
+
+void GameplayHandler::ActivateAirstrikeTutorialPanel(bool activate) { SetActive(AirstrikeTutorialPanel, activate); }
+
+void GameplayHandler::AirstrikeFiring() {
+  AirStrikeRunning = true;
+  Image* ring = AirstrikeReloading;
+  if (ring) {
+    ring->gameObject()->SetActive(true);
+    ring->SetFillAmount(1);
+  }
+  // An airstrike called while the last one cools down restarts the ring.
+  airstrikeCooldownTween_.Kill();
+  Handle<Image> ringHandle = ring;
+  Handle<GameplayHandler> self = this;
+  airstrikeCooldownTween_ = DOVirtual::Float(1, 0, kAirstrikeCooldownSeconds,
+                                             [ringHandle](float value) {
+                                               if (ringHandle) ringHandle->SetFillAmount(value);
+                                             })
+                                .SetEase(Ease::Linear)
+                                .SetTarget(this)
+                                .OnComplete([self, ringHandle] {
+                                  if (ringHandle) ringHandle->gameObject()->SetActive(false);
+                                  if (!self) return;
+                                  self->AirStrikeRunning = false;
+                                  const bool empty = DataSaver::AirstrikeCount <= 0;
+                                  SetActive(self->AirStrikeCountObject, !empty);
+                                  SetActive(self->AirStrikeADIcon, empty);
+                                });
+  if (IsRunning(airstrikeBannerRoutine)) StopCoroutine(airstrikeBannerRoutine);
+  airstrikeBannerRoutine = StartCoroutine(AirstrikeBanner());
+}
+
+Routine GameplayHandler::AirstrikeBanner() {
+  SetActive(AirstrikeComingPanel, true);
+  co_await wait(kAirstrikeBannerSeconds);
+  SetActive(AirstrikeComingPanel, false);
+}
+
+// The slot frames are already shown by the level's weapon-slot check, so the second gun can be
+// chosen as soon as the ad is granted.
+void GameplayHandler::UnlockSecondWeaponSlot() {
+  isInAimState = false;
+  Handle<GameplayHandler> self = this;
+  Controller::RewardedVideo(
+      [self](bool granted) {
+        if (granted && self) self->SecondWeaponSlotReward();
+      },
+      "secondslotunlockedgameplay" + std::to_string(DataSaver::GlobalLevels));
+}
+
+void GameplayHandler::SecondWeaponSlotReward() {
+  DataSaver::SecondWeaponSlot = 1;
+  SetActive(RewardedAdButton, false);
 }
 
 void GameplayHandler::UpdateLastCutsceneCameraUpdate(int) {

@@ -271,9 +271,31 @@ class GameplayHandler : public Behaviour {
   void BuyGrenade();
   void GrenadeVideoReward();
   static constexpr int kGrenadesPerAd = 3;
-  // Inert until the airstrike exists.
-  void AirstrikeInitialization();                // hides the airstrike button
-  void CheckForShowingAirstrikeTutorialPanel();  // nothing
+  // The medkit button: refused during a reload or a weapon swap, once the stop or the level is
+  // won, and for a fallen soldier. At full health it only shows the health-full notice; else a
+  // stored medkit heals kMedkitHeal of the maximum, and with none left a rewarded ad heals as
+  // much without touching the stock.
+  void UseMedkit();
+  Routine healthAlreadyFullEnumerator();
+  void MedkitVideoReward();
+  static constexpr float kMedkitHeal = 0.5f;         // share of the maximum health
+  static constexpr float kFullHealth = 99;           // health points from which a heal is refused
+  static constexpr float kHealthFullNoticeSeconds = 2;
+  // The airstrike button's look at the level start: locked below the show level, locked until
+  // the lesson at the start of the show level, else its count badge (or the ad icon when empty).
+  void AirstrikeInitialization();
+  // On each arrival at a stop: the second stop of the show level opens the airstrike lesson.
+  void CheckForShowingAirstrikeTutorialPanel();
+  void ActivateAirstrikeTutorialPanel(bool activate);
+  // The airstrike has started: the cool-down ring empties over kAirstrikeCooldownSeconds (grenades
+  // are refused meanwhile) and the incoming banner shows for kAirstrikeBannerSeconds.
+  void AirstrikeFiring();
+  Routine AirstrikeBanner();
+  static constexpr float kAirstrikeCooldownSeconds = 10;
+  static constexpr float kAirstrikeBannerSeconds = 2;
+  // The unlock-by-ad button of the second weapon slot.
+  void UnlockSecondWeaponSlot();
+  void SecondWeaponSlotReward();
 
   // [SECTION] Final cut scene (inert until the cut scenes exist)
   void UpdateLastCutsceneCameraUpdate(int _lastCutSceneType);
@@ -323,6 +345,10 @@ class GameplayHandler : public Behaviour {
   Tween faderTween_;
   Tween reloadFillTween_;
   Tween secondSlotFlareTween_;
+  Tween airstrikeCooldownTween_;
+  // The airstrike's show level as read at the level start: a remote value that arrives later
+  // takes effect at the next level.
+  int airstrikeShowLevel_ = 0;
 };
 
 }  // namespace gv

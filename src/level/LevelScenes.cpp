@@ -9,6 +9,7 @@
 #include "enemies/EnemyTemplate.hpp"
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/Spawner.hpp"
+#include "level/AirstrikeBuilder.hpp"
 #include "level/AirstrikeManager.hpp"
 #include "level/AutoDeactivate.hpp"
 #include "level/GameContent.hpp"
@@ -161,7 +162,7 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->effectPool = EffectsBuilder::BuildEffectPool(effects);
   EffectsBuilder::BuildBulletPool(effects, h, h->effectPool);
   h->settingsManager = Named("SettingsManager")->AddComponent<SettingsManager>();
-  h->airstrikeManager = Named("AirstrikeManager")->AddComponent<AirstrikeManager>();
+  h->airstrikeManager = AirstrikeBuilder::Build(GameContent::catalogue().airstrike, h, soldier.actions->transform());
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
   h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();
   if (GameObject* box = ui.Get("LootBox")) h->lootBoxOpen = box->AddComponent<LootBoxOpen>();
@@ -280,6 +281,11 @@ void BindButtons(GameplayHandler* h, const ObjectIndex& ui) {
   OnClick(ui, "UIWeapon2", h, [](GameplayHandler& g) { g.SwitchWeapon(1); });
   OnClick(ui, "ReloadBtn", h, [](GameplayHandler& g) { g.ReloadWeapon(); });
   OnClick(ui, "GrenadeButton", h, [](GameplayHandler& g) { g.ThrowGrenade(); });
+  OnClick(ui, "HealthKitButton", h, [](GameplayHandler& g) { g.UseMedkit(); });
+  OnClick(ui, "AirstrikeBtn", h, [](GameplayHandler& g) {
+    if (g.airstrikeManager) g.airstrikeManager->CallAirstrike();
+  });
+  OnClick(ui, "RewardedAdButton", h, [](GameplayHandler& g) { g.UnlockSecondWeaponSlot(); });
   if (auto* slider = ui.Component<Slider>("SensitivitySlider"))
     slider->onValueChanged.AddListener([handle = Handle<GameplayHandler>(h)](float) {
       if (handle) handle->SetSensitivity();

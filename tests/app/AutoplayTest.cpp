@@ -54,5 +54,20 @@ TEST(Autoplay, TheBotThrowsAGrenadeAtAGroup) {
   EXPECT_EQ(trace.find("\"grenades\":0,"), std::string::npos) << "the bot counted its throw";
 }
 
+// On a first play of the airstrike's show level the lesson stops the fight at the second stop until
+// the airstrike button is pressed: the bot presses it, and the planes come.
+TEST(Autoplay, TheBotTakesTheAirstrikeLesson) {
+  TempDir dir;
+  const auto file = dir.path() / "trace.jsonl";
+  const ProcessResult r = RunGunvale("--headless --autoplay --level 4 --seed 1 --seconds 40 --data-dir " +
+                                     dir.path().string() + " --trace " + file.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string trace = ReadFile(file);
+  EXPECT_NE(trace.find("\"kind\":\"airstrike\",\"event\":\"launch\""), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\"kind\":\"airstrike\",\"event\":\"blast\""), std::string::npos);
+  EXPECT_NE(trace.find("\"airstrikes\":1"), std::string::npos) << "the bot's record counts its press";
+  EXPECT_NE(trace.find("\"event\":\"victory\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gv::test

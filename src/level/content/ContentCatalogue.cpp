@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "level/content/AirstrikeLoader.hpp"
 #include "level/content/EnvironmentLoader.hpp"
 #include "level/content/GameplayLoader.hpp"
 #include "level/content/LevelLoader.hpp"
@@ -77,6 +78,10 @@ ContentResult<ContentCatalogue> ContentCatalogue::Load(const std::filesystem::pa
     CheckEnvironmentsFound(contentDir, errors);
   }
 
+  auto airstrike = AirstrikeLoader::Load(contentDir / AirstrikeLoader::kRelativePath);
+  Collect(airstrike, errors);
+  if (airstrike) catalogue.airstrike = std::move(*airstrike.value);
+
   for (int index = 0; index < kLevelCount; ++index) {
     const std::filesystem::path file = LevelFile(contentDir, index);
     auto level = LevelLoader::Load(file);
@@ -90,6 +95,7 @@ ContentResult<ContentCatalogue> ContentCatalogue::Load(const std::filesystem::pa
       errors.push_back({file.string(), "/isTutorialLevel", "expected true: level 0 is the tutorial"});
       continue;
     }
+    if (airstrike) AirstrikeLoader::CheckLevel(catalogue.airstrike, *level.value, file.string(), errors);
     catalogue.levels.push_back(std::move(*level.value));
   }
 

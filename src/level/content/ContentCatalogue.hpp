@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "level/content/AirstrikeDef.hpp"
 #include "level/content/EnvironmentDef.hpp"
 #include "level/content/GameplayDef.hpp"
 #include "level/content/LevelDef.hpp"
@@ -15,12 +16,14 @@ namespace gv {
 // environments it names and the 36 level slots. Either all of it or every error found.
 //
 //   content/gameplay.json
+//   content/airstrike.json (the levels' airstrike points are checked against it)
 //   content/environments/<SceneName>.json
 //   content/levels/level_00.json .. level_35.json
 struct ContentCatalogue {
   static constexpr int kLevelCount = 36;  // level index 0 is the tutorial
 
   GameplayDef gameplay;
+  AirstrikeDef airstrike;
   std::vector<EnvironmentDef> environments;  // one per gameplay.SceneNames entry, same order
   std::vector<LevelDef> levels;              // index = level index
 

@@ -14,6 +14,7 @@ WindowKey KeyOf(SDL_Keycode key) {
     case SDLK_SPACE: return WindowKey::Space;
     case SDLK_r: return WindowKey::R;
     case SDLK_g: return WindowKey::G;
+    case SDLK_h: return WindowKey::H;
     case SDLK_1: return WindowKey::Num1;
     case SDLK_2: return WindowKey::Num2;
     case SDLK_F11: return WindowKey::F11;

@@ -3,7 +3,7 @@
 namespace gv {
 
 // The keys the desktop front end reacts to; every other key is Other.
-enum class WindowKey { Other, Escape, Space, R, G, Num1, Num2, F11, F12 };
+enum class WindowKey { Other, Escape, Space, R, G, H, Num1, Num2, F11, F12 };
 
 // One thing that happened to the window, in SDL-free terms. Mouse points are window pixels from
 // the top left, as the window system gives them.

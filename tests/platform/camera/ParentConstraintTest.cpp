@@ -51,5 +51,41 @@ TEST(ParentConstraintTest, FollowsTheSourceWithOffsetsAndLetsGoOfRotationWhenRel
   ExpectNear(rig->transform()->eulerAngles(), {15, 100, 0}, 0.01f);
 }
 
+// Weighted sources: the object sits at the weighted blend, a source can be swapped at its index
+// (an index that does not exist changes nothing), and sources that are gone or weigh nothing drop
+// out of the blend; with none left the object stays where it was.
+TEST(ParentConstraintTest, WeightedSourcesBlendAndCanBeReplacedAtTheirIndex) {
+  TestWorld world;
+  Transform* a = GameObject::Create("A")->transform();
+  Transform* b = GameObject::Create("B")->transform();
+  a->SetPositionAndRotation({0, 0, 0}, Quaternion::Euler(0, 0, 0));
+  b->SetPositionAndRotation({4, 0, 8}, Quaternion::Euler(0, 90, 0));
+  GameObject* marker = GameObject::Create("Marker");
+  auto* constraint = marker->AddComponent<ParentConstraint>();
+  constraint->source = GameObject::Create("Ignored")->transform();  // the sources replace it
+  constraint->sources = {{a, 1}, {b, 3}};
+  world.Step();
+  ExpectNear(marker->transform()->position(), {3, 0, 6});
+  EXPECT_NEAR(Quaternion::Angle(marker->transform()->rotation(), Quaternion::Euler(0, 67.5f, 0)), 0, 0.01f);
+
+  Transform* c = GameObject::Create("C")->transform();
+  c->SetPositionAndRotation({-2, 1, 2}, Quaternion::Euler(0, 180, 0));
+  EXPECT_TRUE(constraint->SetSource(1, {c, 1}));
+  EXPECT_FALSE(constraint->SetSource(2, {a, 1}));
+  EXPECT_FALSE(constraint->SetSource(-1, {a, 1}));
+  ASSERT_EQ(constraint->sourceCount(), 2);
+  constraint->sources[0].weight = 0;
+  world.Step();
+  ExpectNear(marker->transform()->position(), {-2, 1, 2});
+  EXPECT_NEAR(Quaternion::Angle(marker->transform()->rotation(), Quaternion::Euler(0, 180, 0)), 0, 0.01f);
+
+  GameObject::Destroy(c->gameObject());
+  world.Step();
+  c = nullptr;
+  a->SetPosition({9, 9, 9});
+  world.Step();
+  ExpectNear(marker->transform()->position(), {-2, 1, 2});  // the weightless source does not pull it
+}
+
 }  // namespace
 }  // namespace gv::test
