@@ -15,6 +15,9 @@ namespace gv {
 // it fires. It lifts the finger to duck into cover when its health runs low, changes slot when
 // the gun in the hands is empty and the other has rounds, fires the launcher by releasing it
 // on target, throws a grenade when the enemy it is shooting has another close by, and presses Continue after a victory, Revive or Restart after a defeat.
+// At start-up it accepts the privacy notice. On the training range, whose targets have no
+// markers, it holds the aim without moving so that the aim assist brings the crosshair onto them,
+// and it throws a grenade whenever the grenade lesson's panel shows.
 //
 // Each frame it reads the screen (PlayerView) and takes the first decision that applies; each
 // decision is one small named step. Its choices draw on its own random source, seeded from the
@@ -35,11 +38,14 @@ class AutoPlayer : public Behaviour {
  private:
   // [SECTION] Decisions, in the order they are tried
   bool PressResultButtons();
+  bool AcceptThePrivacyNotice();
+  bool ThrowInTheGrenadeLesson();
   bool WaitForTheAimButton();
   bool TakeCoverWhenHurt();
   bool SwitchSlotWhenEmpty();
   bool ThrowGrenadeAtAGroup();
   void AimAndFire();
+  void HoldTheAimOnTheRange();
 
   // [SECTION] Aiming
   // The marker to aim at: the one aimed at before while it is shown, else the nearest to the

@@ -12,7 +12,7 @@ const char* const PlayerView::kNames[kNameCount] = {
     "AimAndFireBtn", "ContinueButton", "ReviveButton", "FailRestartButton", "UIWeapon1", "UIWeapon2",
     "UIWeaponHighlighter1", "UIWeaponHighlighter2", "Crosshair", "HitEffect", "EnemyIndicators",
     "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText", "ReloadImageObject", "ReloadingText",
-    "GrenadeButton", "GrenadeCountText", "adIconOnGrenadeBtn",
+    "GrenadeButton", "GrenadeCountText", "adIconOnGrenadeBtn", "AcceptButton", "GrenadeTutorialPanel", "LevelNoFrame",
 };
 
 namespace {
@@ -116,6 +116,9 @@ void PlayerView::Refresh() {
   launcher = launcherAmmo >= 0;
   grenadeButton = Pressable(kGrenadeButton);
   grenades = !grenadeButton ? -1 : Shown(kGrenadeAdIcon) ? 0 : std::max(Number(kGrenadeCount), 0);
+  acceptButton = Pressable(kAccept);
+  grenadeLesson = Shown(kGrenadeLesson) != nullptr;
+  trainingRange = (aimButton || grenadeLesson) && objects_[kLevelNumber] && !Shown(kLevelNumber);
 }
 
 }  // namespace gv

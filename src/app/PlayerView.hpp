@@ -37,6 +37,10 @@ class PlayerView {
   int grenades = -1;                 // the grenade button's count, 0 while it offers an ad, -1 while not shown
   bool hitMarker = false;            // the crosshair's hit marker pulses
   bool reloading = false;            // the reload ring or text is shown
+  // [SECTION] Start-up and the training range
+  std::optional<Rect> acceptButton;  // the privacy notice's accept button
+  bool grenadeLesson = false;        // the training range's grenade panel is shown
+  bool trainingRange = false;        // a level's HUD without its level number: the targets have no markers
 
   // Reads the screen of this frame.
   void Refresh();
@@ -45,7 +49,7 @@ class PlayerView {
   enum Name {
     kAimButton, kContinue, kRevive, kFailRestart, kSlot1, kSlot2, kHighlighter1, kHighlighter2,
     kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText,
-    kGrenadeButton, kGrenadeCount, kGrenadeAdIcon, kNameCount
+    kGrenadeButton, kGrenadeCount, kGrenadeAdIcon, kAccept, kGrenadeLesson, kLevelNumber, kNameCount
   };
   static const char* const kNames[kNameCount];
 
