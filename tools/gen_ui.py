@@ -97,9 +97,13 @@ def multiplier_bar():
 POINTER_COLOUR = [1, 0.85, 0.2, 1]
 
 def pointer(name, x, y, **extra):
-    """A pointer over a HUD button: a bright tab with a downward arrow, shown by the game now and then."""
-    return image(name, x, y, 80, 60, color=POINTER_COLOUR, raycastTarget=False, children=[
-        text(name + "Arrow", 0, 0, 80, 60, "\u25bc", fontSize=40, color=[0.15, 0.1, 0.02, 1])], **extra)
+    """A pointer over a HUD button: a bright tab with its tip (a square turned 45 degrees) under it,
+    pointing down at the button."""
+    quiet = dict(raycastTarget=False, color=POINTER_COLOUR)
+    return node(name, "panel", x, y, 80, 80, [
+        image(name + "Tip", 22, 12, 36, 36, rotation=45, **quiet),
+        image(name + "Tab", 0, 36, 80, 44, **quiet),
+    ], **extra)
 
 def button_pointers():
     """The pointers over the grenade and airstrike buttons (ButtonIndicatorManager)."""
