@@ -10,10 +10,14 @@ void FellAll(TutorialScene& at, int stop) {
   while (DummyTarget* dummy = at.target(stop, 0)) dummy->DealDamage(1000);
 }
 
-// The range from its reduced HUD to its victory: the voice lines at the first stop's clearing and
-// at the grenade lesson, the lesson's panel and controls, and one victory after the last stop.
+// The range from its reduced HUD to its victory: the voice lines at the first stop's clearing, at
+// the grenade lesson and at the launcher, the lesson's panel and controls, and one victory after
+// the last stop.
 TEST(Tutorial, TheGuidanceStepsFollowTheRangeToItsVictory) {
-  TutorialScene at(TutorialRange({2, 3, 2}));
+  LevelDef range = TutorialRange({2, 3, 2});
+  range.coverPoints[2].hasRPG = true;
+  range.coverPoints[2].PlacedRPGPosition = range.coverPoints[2].position + Vector3(-0.8f, 0.1f, 0);
+  TutorialScene at(range);
   GameplayHandler* gh = at.scene.gh;
   EXPECT_FALSE(gh->AllOtherControls->activeSelf()) << "only aiming and firing at first";
   EXPECT_TRUE(gh->AimToFireObj->activeSelf());
@@ -40,6 +44,9 @@ TEST(Tutorial, TheGuidanceStepsFollowTheRangeToItsVictory) {
   FellAll(at, 1);
   at.scene.tw.StepSeconds(2);
   ASSERT_TRUE(at.scene.ArriveAtStop());
+  at.scene.tw.StepSeconds(1);
+  EXPECT_EQ(at.voice(), gh->ThirdAudioClip.get()) << "the launcher taken up";
+  EXPECT_TRUE(gh->AimToFireObj->activeSelf());
   EXPECT_EQ(at.scene.tw.TraceOfKind("level").size(), 0u);
   FellAll(at, 2);
   at.scene.tw.StepSeconds(3);
