@@ -96,7 +96,12 @@ bool AutoPlayer::AcceptThePrivacyNotice() {
 // The lesson hides the aim button until a grenade has left the hand: press the grenade button
 // until the panel goes.
 bool AutoPlayer::ThrowInTheGrenadeLesson() {
+  if (lessonGrenadesBefore_ >= 0 && view_.grenades >= 0 && view_.grenades < lessonGrenadesBefore_) {
+    ++grenades_;
+    lessonGrenadesBefore_ = -1;
+  }
   if (!view_.grenadeLesson || !view_.grenadeButton) return false;
+  if (lessonGrenadesBefore_ < 0) lessonGrenadesBefore_ = view_.grenades;
   nothingToDoSince_ = -1;
   Lift();
   haveTarget_ = false;

@@ -101,6 +101,8 @@ class AutoPlayer : public Behaviour {
   float grenadeWantedAt_ = 0;
   int grenadesBefore_ = 0;
   float lastGrenadeAt_ = -100;
+  // The grenade lesson's button was pressed with this count: the throw is counted when it drops.
+  int lessonGrenadesBefore_ = -1;
   bool shotAwaitingHit_ = false;
   // Health seen: what was lost, and the number at which it last took cover.
   int lastHealth_ = -1;

@@ -72,6 +72,9 @@ TEST(Autoplay, AFreshStartGoesFromThePrivacyNoticeThroughTheTutorial) {
     grenades += kind == "grenade" && record.value("by", "") == "player";
     victories += kind == "level" && record.value("event", "") == "victory";
     accepted |= kind == "pref" && record.value("key", "") == "PPAcceptedString";
+    if (kind == "autoplay") {
+      EXPECT_EQ(record.value("grenades", -1), 1) << "the bot counted its throw";
+    }
   }
   EXPECT_TRUE(accepted);
   EXPECT_EQ(grenades, 1) << "the lesson's throw";
