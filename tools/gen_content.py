@@ -557,7 +557,15 @@ def tutorial_targets(b, i, stop):
     cp = {"MaxEnemiesToDefeat": len(targets), "Enemies": targets}
     if i == 1:
         cp["isGrenadeActivationCover"] = True
+    cp.update(tutorial_launcher(i, stop))
     return cp
+
+
+def tutorial_launcher(i, stop):
+    """The last range stop hands the soldier the rocket launcher (its third line of guidance)."""
+    if i != 2:
+        return {}
+    return {"hasRPG": True, "PlacedRPGPosition": vec(stop[0] - 0.8, 0.1, stop[1])}
 
 
 def generated_enemies(b, level, i, stops, stop, yaw, difficulty, lean_side):
@@ -665,6 +673,22 @@ def make_gameplay():
         "levelsToShowVideoRewardOnCutscene": [],
         # The last level of each mission band plays its final kill in the action camera.
         "levelsToShowActionCamera": [6, 10, 13, 20, 25, 30, 35],
+        "DummyTarget": dummy_target_template(),
+    }
+
+
+def dummy_target_template():
+    """The tutorial's practice target: six rifle hits, or three with the rounds' knocks, fell it; a
+    grenade's blast takes a third of it. Three knocks, the last one kept out of the pick."""
+    return {
+        "Health": 60,
+        "MaxHealth": 60,
+        "DamageToGetFromBullet": 10,
+        "DamageToGetFromGrenade": 20,
+        "HitSounds": ["target_hit1", "target_hit2", "target_hit3"],
+        "size": vec(0.8, 1.8, 0.15),
+        "color": [0.85, 0.55, 0.25, 1],
+        "popUpSeconds": 0.4,
     }
 
 

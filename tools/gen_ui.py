@@ -94,6 +94,27 @@ def multiplier_bar():
             text("ParticlePanelAmountText", 0, 0, 800, 90, "", fontSize=40, color=[0.15, 0.1, 0.02, 1])], **quiet),
     ], active=False)
 
+POINTER_COLOUR = [1, 0.85, 0.2, 1]
+
+def pointer(name, x, y, **extra):
+    """A pointer over a HUD button: a bright tab with its tip (a square turned 45 degrees) under it,
+    pointing down at the button."""
+    quiet = dict(raycastTarget=False, color=POINTER_COLOUR)
+    return node(name, "panel", x, y, 80, 80, [
+        image(name + "Tip", 22, 12, 36, 36, rotation=45, **quiet),
+        image(name + "Tab", 0, 36, 80, 44, **quiet),
+    ], **extra)
+
+def button_pointers():
+    """The pointers over the grenade and airstrike buttons (ButtonIndicatorManager)."""
+    return [pointer("GrenadeButtonIndicator", 1670, 750, active=False),
+            pointer("AirstrikeButtonIndicator", 1490, 570, active=False)]
+
+def grenade_lesson():
+    """What the tutorial's grenade stop shows over the HUD: a line and a pointer at the grenade button."""
+    return [text("GrenadeTutorialText", 460, 760, 1000, 80, "Tap the grenade button to throw a grenade"),
+            pointer("GrenadeTutorialPointer", 1670, 750)]
+
 def gameplay_hud():
     hud = full("HUDCanvas", kind="canvas", children=[
         text("CashCurrencyText", 40, 990, 240, 60, "0"),
@@ -152,6 +173,7 @@ def gameplay_hud():
         # The markers over active enemies go here, under the crosshair; the game adds one per enemy.
         full("EnemyIndicators", raycastTarget=False),
         crosshair(),
+    ] + button_pointers() + [
         # The kill badge pops over the crosshair's rest position with its message under it.
         node("KillBadgeImage", "image", 885, 640, 150, 150, [
             text("KillMessageText", -75, -60, 300, 50, ""),
@@ -166,7 +188,7 @@ def gameplay_hud():
             text("AirstrikeTutorialText", 560, 640, 800, 100, "Call in an airstrike!"),
             image("AirstrikeTutorialRing", 1440, 400, 180, 180, raycastTarget=False, color=[1, 0.85, 0.2, 0.6]),
         ], kind="image", active=False, color=[0, 0, 0, 0.5], raycastTarget=False),
-        full("GrenadeTutorialPanel", active=False, color=[0, 0, 0, 0.5]),
+        full("GrenadeTutorialPanel", grenade_lesson(), active=False, color=[0, 0, 0, 0.5]),
     ]
     main = full("MainUICanvas", [hud] + panels, canvasGroup=True)
     pause = full("PausePanel", [

@@ -51,10 +51,11 @@ void AutoPlayer::Update() {
     finished_ = true;
     return;
   }
-  if (PressResultButtons()) {
+  if (AcceptThePrivacyNotice() || PressResultButtons()) {
     nothingToDoSince_ = -1;
     return;
   }
+  if (ThrowInTheGrenadeLesson()) return;
   if (TakeTheAirstrikeLesson()) return;
   if (WaitForTheAimButton()) return;
   if (UseConsumables()) return;
@@ -85,6 +86,30 @@ bool AutoPlayer::PressResultButtons() {
     return true;
   }
   return false;
+}
+
+bool AutoPlayer::AcceptThePrivacyNotice() {
+  if (!view_.acceptButton) return false;
+  Press(*view_.acceptButton);
+  Pause(1);
+  return true;
+}
+
+// The lesson hides the aim button until a grenade has left the hand: press the grenade button
+// until the panel goes.
+bool AutoPlayer::ThrowInTheGrenadeLesson() {
+  if (lessonGrenadesBefore_ >= 0 && view_.grenades >= 0 && view_.grenades < lessonGrenadesBefore_) {
+    ++grenades_;
+    lessonGrenadesBefore_ = -1;
+  }
+  if (!view_.grenadeLesson || !view_.grenadeButton) return false;
+  if (lessonGrenadesBefore_ < 0) lessonGrenadesBefore_ = view_.grenades;
+  nothingToDoSince_ = -1;
+  Lift();
+  haveTarget_ = false;
+  Press(*view_.grenadeButton);
+  Pause(kGrenadeThrowTime);
+  return true;
 }
 
 bool AutoPlayer::WaitForTheAimButton() {
@@ -158,6 +183,10 @@ bool AutoPlayer::ThrowGrenadeAtAGroup() {
 void AutoPlayer::AimAndFire() {
   const float now = Time::unscaledTime();
   const PlayerView::Marker* target = ChooseTarget();
+  if (!target && view_.trainingRange) {
+    HoldTheAimOnTheRange();
+    return;
+  }
   if (!target) {
     if (noTargetSince_ < 0) noTargetSince_ = now;
     // Aimed in, the view is narrow: let go to see the whole stop again.
@@ -178,6 +207,27 @@ void AutoPlayer::AimAndFire() {
   // Held on a target and the gun stays silent: the soldier is not out of cover, press again.
   const float quietSince = std::max({fingerDownAt_, lastShotAt_, lastReloadAt_});
   if (fingerDown_ && now - quietSince > kSilentGunTime) {
+    Lift();
+    ++regrips_;
+  }
+}
+
+// Held still, the aim assist settles the crosshair on the stop's target and the gun fires; the
+// launcher fires when the aim is let go after a steady while.
+void AutoPlayer::HoldTheAimOnTheRange() {
+  const float now = Time::unscaledTime();
+  if (!fingerDown_) {
+    Grip({});
+    return;
+  }
+  if (view_.launcher) {
+    if (now - fingerDownAt_ < kLauncherAimTime + kLauncherSteadyTime) return;
+    Lift();
+    Pause(1.5f);
+    return;
+  }
+  const float quietSince = std::max({fingerDownAt_, lastShotAt_, lastReloadAt_});
+  if (now - quietSince > kSilentGunTime) {
     Lift();
     ++regrips_;
   }

@@ -18,6 +18,9 @@ namespace gv {
 // Continue after a victory, Revive or Restart after a defeat. It heals with
 // a stored medkit when its health runs low, calls a stored airstrike on a stop with several
 // enemies shown while it is hurt, and takes the airstrike lesson whenever its panel is up.
+// At start-up it accepts the privacy notice. On the training range, whose targets have no
+// markers, it holds the aim without moving so that the aim assist brings the crosshair onto them,
+// and it throws a grenade whenever the grenade lesson's panel shows.
 //
 // Each frame it reads the screen (PlayerView) and takes the first decision that applies; each
 // decision is one small named step. Its choices draw on its own random source, seeded from the
@@ -38,6 +41,8 @@ class AutoPlayer : public Behaviour {
  private:
   // [SECTION] Decisions, in the order they are tried
   bool PressResultButtons();
+  bool AcceptThePrivacyNotice();
+  bool ThrowInTheGrenadeLesson();
   bool WaitForTheAimButton();
   bool TakeCoverWhenHurt();
   bool SwitchSlotWhenEmpty();
@@ -46,6 +51,7 @@ class AutoPlayer : public Behaviour {
   bool TakeTheAirstrikeLesson();
   bool UseConsumables();
   void AimAndFire();
+  void HoldTheAimOnTheRange();
 
   // [SECTION] Aiming
   // The marker to aim at: the one aimed at before while it is shown, else the nearest to the
@@ -101,6 +107,8 @@ class AutoPlayer : public Behaviour {
   float grenadeWantedAt_ = 0;
   int grenadesBefore_ = 0;
   float lastGrenadeAt_ = -100;
+  // The grenade lesson's button was pressed with this count: the throw is counted when it drops.
+  int lessonGrenadesBefore_ = -1;
   bool shotAwaitingHit_ = false;
   // Health seen: what was lost, and the number at which it last took cover.
   int lastHealth_ = -1;

@@ -15,6 +15,7 @@ const char* const PlayerView::kNames[kNameCount] = {
     "GrenadeButton", "GrenadeCountText", "adIconOnGrenadeBtn",
     "HealthKitButton", "MedkitCountText", "AirstrikeBtn", "AirstrikeCountText", "AirStrikeLockIcon",
     "AirstrikeReloading", "AirstrikeTutorialPanel",
+    "AcceptButton", "GrenadeTutorialPanel", "LevelNoFrame",
 };
 
 namespace {
@@ -128,6 +129,9 @@ void PlayerView::Refresh() {
   grenadeButton = Pressable(kGrenadeButton);
   grenades = !grenadeButton ? -1 : Shown(kGrenadeAdIcon) ? 0 : std::max(Number(kGrenadeCount), 0);
   ReadConsumables();
+  acceptButton = Pressable(kAccept);
+  grenadeLesson = Shown(kGrenadeLesson) != nullptr;
+  trainingRange = (aimButton || grenadeLesson) && objects_[kLevelNumber] && !Shown(kLevelNumber);
 }
 
 }  // namespace gv

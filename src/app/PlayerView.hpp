@@ -42,6 +42,10 @@ class PlayerView {
   std::optional<Rect> medkitButton, airstrikeButton;
   int medkits = -1, airstrikes = -1;
   bool airstrikeLesson = false;      // the airstrike lesson's panel is up
+  // [SECTION] Start-up and the training range
+  std::optional<Rect> acceptButton;  // the privacy notice's accept button
+  bool grenadeLesson = false;        // the training range's grenade panel is shown
+  bool trainingRange = false;        // a level's HUD without its level number: the targets have no markers
 
   // Reads the screen of this frame.
   void Refresh();
@@ -52,7 +56,7 @@ class PlayerView {
     kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText,
     kGrenadeButton, kGrenadeCount, kGrenadeAdIcon,
     kMedkitButton, kMedkitCount, kAirstrikeButton, kAirstrikeCount, kAirstrikeLock, kAirstrikeRing, kAirstrikeLesson,
-    kNameCount
+    kAccept, kGrenadeLesson, kLevelNumber, kNameCount
   };
   static const char* const kNames[kNameCount];
 

@@ -20,11 +20,11 @@ namespace gv {
 namespace {
 
 constexpr int kUsage = 2;
-constexpr int kLastLevel = 35;  // level 0, the tutorial, is not played by the bot
+constexpr int kLastLevel = 35;  // level 0 is the tutorial: played too, but in no band
 
 constexpr const char* kUsageText =
     "usage: gunvale playtest [--levels A-B] [--seeds A-B] [--jobs N] [--json FILE]\n"
-    "  --levels A-B  level indices to play (default 1-35); also N, or a list such as 2,12,20-22\n"
+    "  --levels A-B  level indices to play (default 0-35); also N, or a list such as 2,12,20-22\n"
     "  --seeds A-B   seeds to try in turn, the next only after a loss (default 1-3)\n"
     "  --jobs N      runs at once (default half the cores)\n"
     "  --json FILE   also write the rows as a JSON list\n";
@@ -111,7 +111,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     }
   }
   if (o.levels.empty())
-    for (int level = 1; level <= kLastLevel; ++level) o.levels.push_back(level);
+    for (int level = 0; level <= kLastLevel; ++level) o.levels.push_back(level);
   return o;
 }
 

@@ -86,7 +86,7 @@ bool PlaytestRow::Read(const std::string& line) {
     ++deaths;
   } else if (kind == "revive") {
     ++revives;
-  } else if (kind == "enemyDeath") {
+  } else if (kind == "enemyDeath" || kind == "targetDown") {
     ++enemies;
   }
   fightSeconds = firstArrival_ >= 0 && lastCleared_ >= firstArrival_ ? lastCleared_ - firstArrival_ : 0;

@@ -23,7 +23,7 @@ struct PlaytestRow {
   int deaths = 0;
   int revives = 0;
   int defeats = 0;
-  int enemies = 0;          // enemies killed
+  int enemies = 0;          // enemies killed, practice targets felled
   int64_t frames = 0;
   double realSeconds = 0;
   double speed = 0;         // simulated frames / 60 per real second

@@ -1,6 +1,7 @@
 #include "level/LevelObjectBuilder.hpp"
 
 #include "level/CoverPoint.hpp"
+#include "level/DummyTargetBuilder.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/LevelsHandler.hpp"
 #include "player/PathCreator.hpp"
@@ -43,7 +44,7 @@ void CopyAuthoredValues(const CoverPointDef& def, CoverPoint& stop) {
   stop.maxActiveEnemies = def.maxActiveEnemies;
 }
 
-CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* root) {
+CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* root, const DummyTargetDef* targets) {
   GameObject* object =
       Place(GameObject::Create("CoverPoint " + std::to_string(number), root), def.position, def.rotation);
   auto* stop = object->AddComponent<CoverPoint>();
@@ -55,6 +56,7 @@ CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* roo
   for (const AuthoredOpponentDef& opponent : def.Enemies) {
     GameObject* target =
         Place(GameObject::Create(opponent.name, root, false), opponent.position, opponent.rotation);
+    if (targets) DummyTargetBuilder::Make(target, *targets);
     stop->Enemies.push_back(target->transform());
   }
   return stop;
@@ -71,7 +73,8 @@ void BuildGeometry(const LevelDef& level, Transform* root) {
 
 }  // namespace
 
-LevelsHandler* BuildLevelObject(const LevelDef& level, const std::string& name, Transform* parent) {
+LevelsHandler* BuildLevelObject(const LevelDef& level, const std::string& name, Transform* parent,
+                                const DummyTargetDef& targets) {
   GameObject* root = GameObject::Create(name, parent, false);
   auto* handler = root->AddComponent<LevelsHandler>();
   handler->LevelReward = level.LevelReward;
@@ -82,7 +85,8 @@ LevelsHandler* BuildLevelObject(const LevelDef& level, const std::string& name, 
   handler->pathCreator = BuildRoute(level, root->transform());
   for (const CoverPointDef& def : level.coverPoints)
     handler->coverPoints.push_back(
-        BuildCoverPoint(def, static_cast<int>(handler->coverPoints.size()) + 1, root->transform()));
+        BuildCoverPoint(def, static_cast<int>(handler->coverPoints.size()) + 1, root->transform(),
+                        level.isTutorialLevel ? &targets : nullptr));
   for (const PlacementDef& point : level.AirstrikePoints) {
     const std::string pointName = "AirstrikePoint " + std::to_string(handler->AirstrikePoints.size() + 1);
     handler->AirstrikePoints.push_back(

@@ -12,6 +12,7 @@
 #include "level/AirstrikeBuilder.hpp"
 #include "level/AirstrikeManager.hpp"
 #include "level/AutoDeactivate.hpp"
+#include "level/ButtonIndicatorManager.hpp"
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/EnvironmentNavigation.hpp"
@@ -259,6 +260,18 @@ void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
   BindEnemyTemplate(h, ui);
 }
 
+// [SECTION] Guidance: the tutorial's voice lines and the pointers over the grenade and airstrike buttons
+
+void WireGuidance(GameplayHandler* h, const ObjectIndex& ui) {
+  h->FirstAudioClip = AudioClips::Get(BuiltinClips::kTutorialVoice1);
+  h->SecondAudioClip = AudioClips::Get(BuiltinClips::kTutorialVoice2);
+  h->ThirdAudioClip = AudioClips::Get(BuiltinClips::kTutorialVoice3);
+  auto* pointers = Named("ButtonIndicatorManager")->AddComponent<ButtonIndicatorManager>();
+  pointers->GrenadeButtonIndicator = ui.Get("GrenadeButtonIndicator");
+  pointers->AirstrikeButtonIndicator = ui.Get("AirstrikeButtonIndicator");
+  pointers->gameplayHandler = h;
+}
+
 template <class Fn>
 void OnClick(const ObjectIndex& ui, const char* button, GameplayHandler* h, Fn action) {
   if (auto* b = ui.Component<Button>(button))
@@ -311,7 +324,8 @@ void LevelScenes::BuildEnvironment(size_t band) {
   GameObject* levelsRoot = GameObject::Create("Levels");
   auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();
   for (size_t i = 0; i < content.levels.size(); ++i)
-    loader->Levels.push_back(BuildLevelObject(content.levels[i], Cat("Level ", i), levelsRoot->transform()));
+    loader->Levels.push_back(BuildLevelObject(content.levels[i], Cat("Level ", i), levelsRoot->transform(),
+                                              content.gameplay.DummyTarget));
 }
 
 void LevelScenes::BuildController() {
@@ -334,6 +348,7 @@ void LevelScenes::BuildController() {
   RewardScenes::Build(*h, ui);
   StoryDialogueBuilder::Build(*h, ui, GameContent::story());
   BindButtons(h, ui);
+  WireGuidance(h, ui);
   controller->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/EnemyHitDetection.hpp"
+#include "level/DummyTarget.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
@@ -117,11 +118,12 @@ void EffectPool::DamageHitZones(const Vector3& position) {
   Physics::SyncTransforms();
   // Every zone collider in range takes its own hit: an enemy with head and body in range is hurt twice.
   for (Collider* collider : Physics::OverlapSphere(position, blastRadius)) {
-    if (auto* zone = collider->GetComponent<EnemyHitDetection>())
+    if (auto* dummy = collider->GetComponent<DummyTarget>())
+      dummy->DealDamage(dummy->DamageToGetFromGrenade);
+    else if (auto* zone = collider->GetComponent<EnemyHitDetection>())
       zone->onGrenadeHitDamage(collider->ClosestPoint(position));
   }
-  Log::Once("EffectPool.BlastTargets",
-            "EffectPool: the rocket blast does not reach tutorial targets or mounted guns yet (not built)");
+  Log::Once("EffectPool.BlastTargets", "EffectPool: the rocket blast does not reach mounted guns yet (not built)");
 }
 
 }  // namespace gv

@@ -37,6 +37,7 @@ BulletTemplate ProjectileTemplate(const char* name, const EffectsDef& def, float
   const float lifetime = def.projectileLifetime;
   return [name, speed, scatter, lifetime](Transform* parent) {
     GameObject* go = GameObject::Create(name, parent, false);
+    go->tag = name;  // "Bullet": what a practice target's contact looks for
     go->layer = EffectsBuilder::kProjectileLayer;
     go->AddComponent<SphereCollider>()->radius = kProjectileRadius;
     auto* body = go->AddComponent<Rigidbody>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 
 #include "support/Process.hpp"
 
@@ -67,6 +69,34 @@ TEST(Autoplay, TheBotTakesTheAirstrikeLesson) {
   EXPECT_NE(trace.find("\"kind\":\"airstrike\",\"event\":\"blast\""), std::string::npos);
   EXPECT_NE(trace.find("\"airstrikes\":1"), std::string::npos) << "the bot's record counts its press";
   EXPECT_NE(trace.find("\"event\":\"victory\""), std::string::npos);
+}
+
+// A first launch: the bot accepts the privacy notice, and the tutorial range follows; it throws in
+// the grenade lesson and fells every practice target (they have no markers) up to the victory.
+TEST(Autoplay, AFreshStartGoesFromThePrivacyNoticeThroughTheTutorial) {
+  TempDir dir;
+  const auto file = dir.path() / "trace.jsonl";
+  const ProcessResult r = RunGunvale("--headless --autoplay --seed 1 --seconds 90 --data-dir " + dir.path().string() +
+                                     " --trace " + file.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  int targets = 0, victories = 0, grenades = 0;
+  bool accepted = false;
+  std::istringstream lines(ReadFile(file));
+  for (std::string line; std::getline(lines, line);) {
+    const auto record = nlohmann::json::parse(line);
+    const std::string kind = record.value("kind", "");
+    targets += kind == "targetDown";
+    grenades += kind == "grenade" && record.value("by", "") == "player";
+    victories += kind == "level" && record.value("event", "") == "victory";
+    accepted |= kind == "pref" && record.value("key", "") == "PPAcceptedString";
+    if (kind == "autoplay") {
+      EXPECT_EQ(record.value("grenades", -1), 1) << "the bot counted its throw";
+    }
+  }
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(grenades, 1) << "the lesson's throw";
+  EXPECT_EQ(targets, 8) << "two, three and three practice targets";
+  EXPECT_EQ(victories, 1);
 }
 
 }  // namespace

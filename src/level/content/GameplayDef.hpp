@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "level/content/DummyTargetDef.hpp"
+
 namespace gv {
 
 // The gameplay controller's lists (content/gameplay.json).
@@ -12,6 +14,7 @@ struct GameplayDef {
   std::vector<int> levelsToReturnToMenu;               // global level numbers
   std::vector<int> levelsToShowVideoRewardOnCutscene;  // global level numbers
   std::vector<int> levelsToShowActionCamera;           // global level numbers
+  DummyTargetDef DummyTarget;
 };
 
 }  // namespace gv

@@ -24,6 +24,19 @@ void CheckSceneName(ContentContext& context, const std::string& at, const std::s
   }
 }
 
+void ReadDummyTarget(ObjectReader& r, DummyTargetDef& target) {
+  constexpr FloatRange kHealth{1, 100000};
+  constexpr FloatRange kDamage{0, 100000};
+  r.Float("Health", target.Health, kHealth, Need::Required);
+  r.Float("MaxHealth", target.MaxHealth, kHealth);
+  r.Float("DamageToGetFromBullet", target.DamageToGetFromBullet, kDamage, Need::Required);
+  r.Float("DamageToGetFromGrenade", target.DamageToGetFromGrenade, kDamage, Need::Required);
+  r.Texts("HitSounds", target.HitSounds, CountRange{0, 16}, S::kMaxNameBytes);
+  r.Vector("size", target.size, FloatRange{0.05f, 10});
+  r.Colour("color", target.color);
+  r.Float("popUpSeconds", target.popUpSeconds, FloatRange{0.01f, 10});
+}
+
 }  // namespace
 
 bool GameplayLoader::IsSafeSceneName(std::string_view name) {
@@ -44,6 +57,7 @@ void GameplayLoader::Read(ObjectReader& root, GameplayDef& gameplay) {
   root.Ints("levelsToShowVideoRewardOnCutscene", gameplay.levelsToShowVideoRewardOnCutscene, kLevelList,
             kGlobalLevel);
   root.Ints("levelsToShowActionCamera", gameplay.levelsToShowActionCamera, kLevelList, kGlobalLevel);
+  root.Object("DummyTarget", gameplay.DummyTarget, ReadDummyTarget);
 }
 
 void GameplayLoader::Check(const GameplayDef& gameplay, ContentContext& context) {

@@ -140,6 +140,36 @@ AudioClipRef Music(const Song& song) {
   return Finish(song.name, s, 0.7f);
 }
 
+// A spoken line, as a radio voice might sound from afar: one buzzing syllable per entry (its
+// pitch in Hz at the start and end, and its length), each with a breath of noise on its onset.
+struct Syllable {
+  double fromHz, toHz, seconds;
+};
+
+AudioClipRef Voice(const char* name, std::initializer_list<Syllable> syllables, uint32_t seed) {
+  double seconds = 0.1;
+  for (const Syllable& syllable : syllables) seconds += syllable.seconds + 0.06;
+  AudioSynth s(seconds);
+  double at = 0.05;
+  uint32_t n = 0;
+  for (const Syllable& syllable : syllables) {
+    const Envelope shape{0.02, syllable.seconds * 0.8, 0.04};
+    s.Tone(at, syllable.seconds, syllable.fromHz, syllable.toHz, Wave::Saw, 0.35f, shape);
+    s.Tone(at, syllable.seconds, syllable.fromHz * 3, syllable.toHz * 3, Wave::Sine, 0.15f, shape);
+    s.Noise(at, 0.04, 4000, 0.2f, {0.002, 0.015, 0.01}, seed + n++);
+    at += syllable.seconds + 0.06;
+  }
+  return Finish(name, s, 0.7f);
+}
+
+// A round striking a practice target: a hollow knock of the board, pitched per clip.
+AudioClipRef Knock(const char* name, double hz, uint32_t seed) {
+  AudioSynth s(0.25);
+  s.Tone(0, 0.2, hz, hz * 0.8, Wave::Triangle, 0.7f, {0.001, 0.05, 0.03});
+  s.Noise(0, 0.08, 3000, 0.4f, {0.001, 0.02, 0.02}, seed);
+  return Finish(name, s, 0.7f);
+}
+
 }  // namespace
 
 std::vector<AudioClipRef> BuiltinClips::Make() {
@@ -171,6 +201,14 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Jingle(kDefeat, {64, 60, 57, 52}, 0.25, 0.8, Wave::Triangle),
       Tick(kCountTick, 1800, 0.05),
       Tick(kCoin, 2600, 0.15),
+      // "Good shooting", "Now try a grenade", "Take up the launcher": three, four and five syllables.
+      Voice(kTutorialVoice1, {{140, 150, 0.18}, {160, 130, 0.22}, {130, 110, 0.3}}, 111),
+      Voice(kTutorialVoice2, {{150, 170, 0.15}, {120, 120, 0.12}, {170, 150, 0.2}, {140, 100, 0.35}}, 121),
+      Voice(kTutorialVoice3, {{130, 130, 0.12}, {150, 140, 0.16}, {110, 120, 0.14}, {160, 170, 0.2}, {140, 95, 0.4}},
+            131),
+      Knock(kTargetHit1, 320, 141),
+      Knock(kTargetHit2, 280, 142),
+      Knock(kTargetHit3, 360, 143),
   };
 }
 

@@ -30,6 +30,13 @@ struct BuiltinClips {
   static constexpr const char* kDefeat = "defeat";
   static constexpr const char* kCountTick = "count_tick";
   static constexpr const char* kCoin = "coin";
+  // The instructor's three lines of the training range, and the knocks of its practice targets.
+  static constexpr const char* kTutorialVoice1 = "tutorial_voice1";
+  static constexpr const char* kTutorialVoice2 = "tutorial_voice2";
+  static constexpr const char* kTutorialVoice3 = "tutorial_voice3";
+  static constexpr const char* kTargetHit1 = "target_hit1";
+  static constexpr const char* kTargetHit2 = "target_hit2";
+  static constexpr const char* kTargetHit3 = "target_hit3";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();

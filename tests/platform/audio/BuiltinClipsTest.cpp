@@ -14,7 +14,7 @@ namespace {
 TEST(BuiltinClipsTest, TheGamesClipsAreMadeDeterministicallyAndRegisteredByName) {
   const auto clips = BuiltinClips::Make();
   const auto again = BuiltinClips::Make();
-  ASSERT_EQ(clips.size(), 20u);
+  ASSERT_EQ(clips.size(), 26u);
   for (size_t i = 0; i < clips.size(); ++i) {
     const AudioClip& clip = *clips[i];
     SCOPED_TRACE(clip.name);
@@ -33,6 +33,16 @@ TEST(BuiltinClipsTest, TheGamesClipsAreMadeDeterministicallyAndRegisteredByName)
   }
   EXPECT_EQ(AudioClips::Get(BuiltinClips::kClick)->name, "click");
   EXPECT_EQ(AudioClips::Get("no such clip"), nullptr);
+}
+
+TEST(BuiltinClipsTest, TheThreeVoiceLinesAndTheKnocksAreEachTheirOwnSound) {
+  const char* const groups[2][3] = {
+      {BuiltinClips::kTutorialVoice1, BuiltinClips::kTutorialVoice2, BuiltinClips::kTutorialVoice3},
+      {BuiltinClips::kTargetHit1, BuiltinClips::kTargetHit2, BuiltinClips::kTargetHit3}};
+  for (const auto& group : groups)
+    for (int a = 0; a < 3; ++a)
+      for (int b = a + 1; b < 3; ++b)
+        EXPECT_NE(AudioClips::Get(group[a])->samples, AudioClips::Get(group[b])->samples) << group[a] << " " << group[b];
 }
 
 TEST(BuiltinClipsTest, TheMusicLoopsAreWholeBars) {
