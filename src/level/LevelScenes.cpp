@@ -7,6 +7,7 @@
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "enemies/EnemyTemplate.hpp"
+#include "enemies/EnemyVoiceBuilder.hpp"
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/Spawner.hpp"
 #include "level/AirstrikeManager.hpp"
@@ -18,6 +19,7 @@
 #include "level/GeometryBox.hpp"
 #include "level/KillBadgeManager.hpp"
 #include "level/LevelObjectBuilder.hpp"
+#include "level/PropBuilder.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "level/NavMeshVariant.hpp"
@@ -174,7 +176,7 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
   h->UICameraForLootBox = Named("UICameraForLootBox", false);
   h->CharacterMesh = {soldier.body};
-  h->VoiceOvers = Named("VoiceOvers", false);
+  h->VoiceOvers = EnemyVoiceBuilder::BuildVoiceOvers(GameContent::enemy().voices);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
   h->VictorySound = Sound("VictorySound", BuiltinClips::kVictory);
   h->DefeatSound = Sound("DefeatSound", BuiltinClips::kDefeat);
@@ -298,6 +300,7 @@ void LevelScenes::BuildEnvironment(size_t band) {
   if (band < content.environments.size()) {
     const EnvironmentDef& env = content.environments[band];
     AddEnvironmentGeometry(env);
+    PropBuilder::Build(content.props, env.breakables, GameObject::Create("Props")->transform());
     EnvironmentNavigation::Install(EnvironmentNavigation::BoxesOf(env), EnvironmentNavigation::EnemySettings(),
                                    env.name.c_str());
   }

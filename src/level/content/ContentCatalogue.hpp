@@ -7,6 +7,7 @@
 #include "level/content/EnvironmentDef.hpp"
 #include "level/content/GameplayDef.hpp"
 #include "level/content/LevelDef.hpp"
+#include "level/content/PropsDef.hpp"
 #include "platform/content/ContentResult.hpp"
 
 namespace gv {
@@ -17,12 +18,14 @@ namespace gv {
 //   content/gameplay.json
 //   content/environments/<SceneName>.json
 //   content/levels/level_00.json .. level_35.json
+//   content/props/props.json (the templates of the environments' breakables)
 struct ContentCatalogue {
   static constexpr int kLevelCount = 36;  // level index 0 is the tutorial
 
   GameplayDef gameplay;
   std::vector<EnvironmentDef> environments;  // one per gameplay.SceneNames entry, same order
   std::vector<LevelDef> levels;              // index = level index
+  PropsDef props;
 
   static ContentResult<ContentCatalogue> Load(const std::filesystem::path& contentDir);
 

@@ -85,6 +85,16 @@ AudioClipRef RocketLaunch() {
   return Finish(BuiltinClips::kRocketLaunch, s, 0.9f);
 }
 
+// Something brittle giving way: a bright crack, a clatter of bits and a dull knock under them.
+AudioClipRef Break() {
+  AudioSynth s(0.7);
+  s.Noise(0, 0.12, 7000, 1.0f, {0.0005, 0.03, 0.02}, 111);
+  for (int i = 0; i < 5; ++i)
+    s.Noise(0.06 + 0.1 * i, 0.08, 4000, 0.5f - 0.08f * i, {0.001, 0.02, 0.02}, 112 + static_cast<uint32_t>(i));
+  s.Tone(0, 0.2, 220, 90, Wave::Triangle, 0.5f, {0.001, 0.06, 0.03});
+  return Finish(BuiltinClips::kBreak, s, 0.75f);
+}
+
 // A short line of notes, each `step` seconds after the last and ringing for `ring` seconds: the
 // rising fanfare of a won level, the falling one of a lost level.
 AudioClipRef Jingle(const char* name, std::initializer_list<int> notes, double step, double ring, Wave wave) {
@@ -171,6 +181,7 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Jingle(kDefeat, {64, 60, 57, 52}, 0.25, 0.8, Wave::Triangle),
       Tick(kCountTick, 1800, 0.05),
       Tick(kCoin, 2600, 0.15),
+      Break(),
   };
 }
 

@@ -30,6 +30,7 @@ struct BuiltinClips {
   static constexpr const char* kDefeat = "defeat";
   static constexpr const char* kCountTick = "count_tick";
   static constexpr const char* kCoin = "coin";
+  static constexpr const char* kBreak = "break";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();
