@@ -1,10 +1,8 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
-#include "platform/content/ObjectReader.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
@@ -12,7 +10,6 @@ namespace gv {
 // The kinds of prop that react to fire: five that break, and the oil barrel that explodes.
 enum class PropKind { Barrel, GasCan, Generator, Vase, WoodenBox, OilBarrel };
 
-std::span<const EnumName<PropKind>> PropKindNames();
 const char* PropKindName(PropKind kind);
 
 // A pool of effects the props break into ("Explosion", "Fire", "Sparks" looks).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "level/content/SharedReaders.hpp"
 #include "platform/content/ContentError.hpp"
@@ -41,7 +42,7 @@ void ReadPool(ObjectReader& r, PropPoolDef& p) {
 }
 
 void ReadTemplate(ObjectReader& r, PropTemplateDef& t) {
-  r.Enum("kind", t.kind, PropKindNames(), Need::Required);
+  r.Enum("kind", t.kind, std::span<const EnumName<PropKind>>(kKinds), Need::Required);
   r.Vector("size", t.size, kSize, Need::Required);
   r.Text("surface", t.surface, kMaxName);
   r.Int("maxHealth", t.maxHealth, kHealth);
@@ -80,8 +81,6 @@ void Check(const PropsDef& def, ContentContext& context) {
 
 }  // namespace
 
-std::span<const EnumName<PropKind>> PropKindNames() { return kKinds; }
-
 const char* PropKindName(PropKind kind) {
   for (const auto& k : kKinds)
     if (k.value == kind) return k.name.data();
@@ -103,7 +102,7 @@ ContentResult<PropsDef> PropsLoader::Parse(std::string_view text, std::string fi
 }
 
 void PropsLoader::ReadPlacement(ObjectReader& r, PropPlacementDef& out) {
-  r.Enum("kind", out.kind, PropKindNames(), Need::Required);
+  r.Enum("kind", out.kind, std::span<const EnumName<PropKind>>(kKinds), Need::Required);
   r.Text("name", out.name, kMaxName);
   r.Vector("position", out.position, SharedReaders::kCoordinate, Need::Required);
   r.Float("yaw", out.yaw, SharedReaders::kAngle);

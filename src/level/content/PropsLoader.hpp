@@ -10,6 +10,8 @@
 
 namespace gv {
 
+class ObjectReader;
+
 // Loads content/props/props.json (PropsDef). Refused, with file, JSON pointer and reason: a pool
 // tag named twice, a kind with two templates, an effect tag that names no pool, a piece grid
 // outside 1..4 per axis or not whole, a shattering kind without pieces.
