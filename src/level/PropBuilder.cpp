@@ -39,6 +39,8 @@ Vector3 Centre(const PropPlacementDef& p, const PropTemplateDef& t) {
 std::string NameOf(const PropPlacementDef& p) { return p.name.empty() ? PropKindName(p.kind) : p.name; }
 
 // The pieces of a prop split along a grid, each a small box of its own, kinematic until set free.
+// Shown pieces (the vase's, the box's) make the prop's look; hidden ones (the oil barrel's) appear
+// when it bursts.
 std::vector<Handle<Rigidbody>> AddPieces(GameObject* root, const PropTemplateDef& t, const std::string& name,
                                          float yaw, bool shown) {
   std::vector<Handle<Rigidbody>> parts;
@@ -55,6 +57,11 @@ std::vector<Handle<Rigidbody>> AddPieces(GameObject* root, const PropTemplateDef
         auto* rb = go->AddComponent<Rigidbody>();
         rb->mass = PropBuilder::kPieceMass;
         rb->isKinematic = true;
+        if (shown) {
+          // Shown in the intact prop: only drawn until it breaks (ShatteringProp switches them on).
+          rb->SetEnabled(false);
+          go->GetComponent<BoxCollider>()->SetEnabled(false);
+        }
         parts.emplace_back(rb);
       }
   return parts;

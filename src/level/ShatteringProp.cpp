@@ -27,6 +27,10 @@ void ShatteringProp::Break() {
   for (const Handle<Rigidbody>& part : shatteredParts) {
     Rigidbody* rb = part;
     if (!rb) continue;
+    // An intact prop's pieces may rest switched off (PropBuilder does so: a still piece costs the
+    // physics nothing then); breaking sets them going.
+    if (auto* collider = rb->gameObject()->GetComponent<Collider>()) collider->SetEnabled(true);
+    rb->SetEnabled(true);
     rb->isKinematic = false;
     rb->AddExplosionForce(explosionForce, BlastCentre(), explosionRadius, upwardModifier, ForceMode::Impulse);
     if (Spins()) rb->AddTorque(Random::insideUnitSphere() * kSpin, ForceMode::Impulse);

@@ -139,6 +139,18 @@ TEST(BreakableProps, EachKindBreaksOnTheFifthRifleHitOrAtOnceAndShowsItsBreak) {
   }
 }
 
+// The authoring helper finds every piece below the prop, hidden ones too.
+TEST(BreakableProps, CollectingRigidbodiesFindsEveryPieceBelowTheProp) {
+  PropYard yard({At(PropKind::Vase, {0, 0, 4})});
+  auto* vase = yard.props[0]->GetComponent<ShatteringProp>();
+  const size_t built = vase->shatteredParts.size();
+  ASSERT_EQ(built, 12u) << "the shipped vase's 2 x 3 x 2 grid";
+  vase->shatteredParts[0]->gameObject()->SetActive(false);
+  vase->shatteredParts.clear();
+  vase->CollectRigidbodies();
+  EXPECT_EQ(vase->shatteredParts.size(), built);
+}
+
 TEST(BreakableProps, AnEffectTagThatIsEmptyOrNamesNoPoolJustHidesTheProp) {
   for (const char* tag : {"", "NoSuchPool"}) {
     SCOPED_TRACE(tag);
