@@ -275,7 +275,42 @@ def make_environment(name):
         "buildings": buildings,
         "props": props,
         "lights": lights,
+        "breakables": make_breakables(name),
     }
+
+
+# --------------------------------------------------------------------------------------------
+# Breakable props: small clusters in the strip between the corridor and the yard walls, where no
+# route, cover or line of fire between a stop and its enemies can pass (both stay inside the
+# corridor). Templates in content/props/props.json; feet on the ground.
+
+BREAKABLE_STRIP = (CORRIDOR_HALF_WIDTH + 1.0, ENV_FREE_HALF_WIDTH - 0.9)  # |x| of a prop's centre
+BREAKABLE_KINDS = {
+    "DesertEnvironment": ["Vase", "Barrel", "WoodenBox", "GasCan", "OilBarrel", "Vase"],
+    "ValkyrieEnvironment": ["Generator", "Barrel", "GasCan", "WoodenBox", "OilBarrel", "Barrel"],
+    "FreightEnvironment": ["WoodenBox", "Barrel", "Generator", "WoodenBox", "OilBarrel", "GasCan"],
+    "FavelaEnvironment": ["Vase", "GasCan", "WoodenBox", "Generator", "OilBarrel", "Vase"],
+}
+BREAKABLE_NAMES = {"Barrel": "Barrel", "GasCan": "Gas can", "Generator": "Generator", "Vase": "Vase",
+                   "WoodenBox": "Wooden box", "OilBarrel": "Oil barrel"}
+
+
+def make_breakables(name):
+    rng = random.Random(ENVIRONMENTS[name]["seed"] * 7 + 3)  # its own stream: the rest stays as it was
+    kinds = BREAKABLE_KINDS[name]
+    out, counts = [], {}
+    z, k = GROUND_Z_MIN + 30, 0
+    while z < GROUND_Z_MAX - 40:
+        side = 1 if k % 2 == 0 else -1
+        for j in range(rng.choice((1, 2, 2, 3))):
+            kind = kinds[(k + j) % len(kinds)]
+            counts[kind] = counts.get(kind, 0) + 1
+            x = side * rng.uniform(*BREAKABLE_STRIP)
+            out.append({"kind": kind, "name": "%s %d" % (BREAKABLE_NAMES[kind], counts[kind]),
+                        "position": vec(x, 0, z + j * 1.6), "yaw": num(rng.uniform(0, 90), 1)})
+        k += 1
+        z += rng.uniform(14, 24)
+    return out
 
 
 # --------------------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "app/DesktopScene.hpp"
 
+#include <string>
+#include <utility>
+
 #include "level/CoverPoint.hpp"
 #include "level/GameContent.hpp"
 #include "level/GeometryBox.hpp"
@@ -68,6 +71,9 @@ bool DesktopScene::ParticleLookOf(const GameObject& object, ParticleLook& look) 
       {"RocketBlast", {{1, 0.62f, 0.16f, 1}, {0.25f, 0.24f, 0.23f, 1}, 0.7f, 0.3f, 3.5f, 0.5f}},
       {"MuzzleFlash", {{1, 0.95f, 0.6f, 1}, {1, 0.6f, 0.15f, 1}, 0.12f, 0.02f, 0.15f, 0.1f}},
       {"SlideParticles", {{0.8f, 0.72f, 0.56f, 1}, {0.66f, 0.6f, 0.5f, 1}, 0.16f, 0.05f, 0.7f, 0.3f}},
+      // The props' breaks: a burning can or barrel, a shot generator.
+      {"Fire", {{1, 0.78f, 0.25f, 1}, {0.85f, 0.22f, 0.05f, 1}, 0.22f, 0.12f, 0.35f, 1}},
+      {"Sparks", {{1, 1, 0.8f, 1}, {1, 0.7f, 0.2f, 1}, 0.04f, 0.05f, 1.2f, 0.4f}},
   };
   for (const Entry& e : kLooks) {
     if (object.name != e.name) continue;
@@ -125,6 +131,26 @@ void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
   if (CarriesOn(object, "Port2")) state.hipGun = GunSize(WeaponType::Shotgun);
 }
 
+namespace {
+
+// The breakable props and their pieces by their names' start: painted so that a player tells them
+// from the walls and crates.
+bool PropTint(const std::string& name, Color& tint) {
+  static const std::pair<const char*, Color> kTints[] = {
+      {"Oil barrel", {0.72f, 0.14f, 0.1f, 1}}, {"Barrel", {0.2f, 0.36f, 0.55f, 1}},
+      {"Gas can", {0.8f, 0.12f, 0.1f, 1}},     {"Generator", {0.85f, 0.68f, 0.15f, 1}},
+      {"Vase", {0.74f, 0.42f, 0.26f, 1}},      {"Wooden box", {0.55f, 0.38f, 0.2f, 1}},
+  };
+  for (const auto& [prefix, color] : kTints) {
+    if (name.rfind(prefix, 0) != 0) continue;
+    tint = color;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentName) {
   SceneBox out;
   out.model = Matrix4x4::TRS(box.position, Quaternion::Euler(box.rotation), box.size);
@@ -141,6 +167,7 @@ SceneBox DesktopScene::BoxOf(const BoxDef& box, const std::string& environmentNa
     out.color = box.name == "Ground" ? Color(0.5f, 0.5f, 0.48f, 1)
                                      : Scaled({0.66f, 0.63f, 0.58f, 1}, Variation(box.name));
   }
+  PropTint(box.name, out.color);
   return out;
 }
 

@@ -45,17 +45,20 @@ void EnemyAlertedState::EnterCoverSwitch() {
   coverPoint = enemyAI.temporaryCombatCover;
   enemyAI.PlayAnimation(enemyAI.allAnimationStrings.AlertStateString);
   if (enemyAI.navMeshAgent) enemyAI.navMeshAgent->SetDestination(coverPoint->position());
-  if (enemyAI.enemySounds) enemyAI.enemySounds->PlayVoiceLine(EnemySounds::VoiceLine::Alert);
+  if (enemyAI.enemySounds) enemyAI.enemySounds->PlayVoiceLine(EnemySounds::VoiceType::Alert);
 }
 
 void EnemyAlertedState::StartSecondMusic() {
   AlertManager* hub = enemyAI.alertManager.get();
   GameplayHandler* handler = hub ? hub->gameplayHandler.get() : nullptr;
-  if (!handler || !handler->settingsManager) return;
+  if (!handler) return;
   const CharacterActions* soldier = handler->characterActions.get();
   const bool fighting =
       soldier && soldier->isAlive && !soldier->lastPlayerEliminated && handler->totalReviveCount == 0;
-  if (fighting) handler->settingsManager->PlaySecondMusicGameplay();
+  if (!fighting) return;
+  if (handler->settingsManager) handler->settingsManager->PlaySecondMusicGameplay();
+  // The level's ambient voices start with its first alarm, once, and stop when the level ends.
+  handler->ActivateVoiceOver();
 }
 
 void EnemyAlertedState::Execute() {

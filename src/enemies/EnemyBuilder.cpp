@@ -14,6 +14,7 @@
 #include "enemies/EnemySniper.hpp"
 #include "enemies/EnemySounds.hpp"
 #include "enemies/EnemyTauntManager.hpp"
+#include "enemies/EnemyVoiceBuilder.hpp"
 #include "enemies/RagdollActivator.hpp"
 #include "enemies/RagdollJointConfigurator.hpp"
 #include "platform/anim/Anim.hpp"
@@ -189,6 +190,9 @@ EnemyAI* AddController(const EnemyContent& c, GameObject* body) {
   ai->animator = animator;
   ai->enemySounds = body->AddComponent<EnemySounds>();
   ai->tauntManager = body->AddComponent<EnemyTauntManager>();
+  ai->tauntManager->enemyAI = ai;
+  ai->enemySounds->enemyAI = ai;
+  EnemyVoiceBuilder::Wire(c.voices, body, ai->enemySounds, ai->tauntManager);
   ai->GrenadeSpawnPoint = Child("GrenadeSpawnPoint", body, kGrenadeHand)->transform();
   ai->grenadePrefab = MakeEnemyGrenadeTemplate(c.grenade);
   ai->grenadesEnabled = c.grenade.enabled;

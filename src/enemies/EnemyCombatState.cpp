@@ -33,7 +33,7 @@ void EnemyCombatState::Execute() {
   enemyAI.MoveToCover(currentCoverPoint);
   const float toCover = Vector3::Distance(enemyAI.transform()->position(), currentCoverPoint->position());
   if (toCover < kShootRange) ShootAtPlayer();
-  if (enemyAI.enemySounds) enemyAI.enemySounds->PlayVoiceLine(EnemySounds::VoiceLine::Combat);
+  if (enemyAI.enemySounds) enemyAI.enemySounds->PlayVoiceLine(EnemySounds::VoiceType::Combat);
 }
 
 void EnemyCombatState::ShootAtPlayer() {

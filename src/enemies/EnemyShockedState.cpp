@@ -20,7 +20,7 @@ void EnemyShockedState::Enter() {
   AlertManager* hub = enemyAI.alertManager.get();
   if (hub && !hub->onceEnemiesShocked) {
     hub->onceEnemiesShocked = true;
-    if (enemyAI.enemySounds) enemyAI.enemySounds->PlayVoiceLine(EnemySounds::VoiceLine::Shocked);
+    if (enemyAI.enemySounds) enemyAI.enemySounds->PlayVoiceLine(EnemySounds::VoiceType::Shocked);
   }
 }
 

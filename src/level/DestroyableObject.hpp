@@ -1,18 +1,50 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Log.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Routine.hpp"
+#include "platform/math/Math.hpp"
 #include "platform/physics/RaycastHit.hpp"
 
 namespace gv {
 
-// Stand-in for an exploding barrel: the call a shot makes on it. The barrels come with the
-// destructible props.
+class Collider;
+class Rigidbody;
+
+// The exploding oil barrel. The soldier's first bullet on it sets it burning where it struck;
+// two real seconds later it explodes: its pieces fly, every enemy hit zone and tutorial target
+// within explosionRadius is hurt as by a grenade (the soldier, guns and other props are not),
+// the game runs at 0.3 for 1.5 real seconds, and the barrel is removed two seconds after that.
 class DestroyableObject : public Behaviour {
  public:
-  void PlayBarrelDamage(const RaycastHit&) {
-    Log::Once("DestroyableObject.PlayBarrelDamage", "DestroyableObject.PlayBarrelDamage: barrels are not built yet");
-  }
+  static constexpr float kSlowMotionScale = 0.3f;
+  static constexpr float kSlowMotionSeconds = 1.5f;  // real time
+  static constexpr float kFlameLift = 0.1f;          // metres off the struck surface
+
+  float explosionDelay = 2;     // real seconds, used twice
+  float explosionForce = 500;   // on the pieces
+  float explosionRadius = 5;    // metres, for the pieces and the damage
+  Handle<GameObject> explosionEffect;
+  Handle<GameObject> FlamesEffect;
+  std::vector<Handle<Rigidbody>> destroyedParts;
+  Handle<GameObject> meshRenderer;  // the intact barrel's look, hidden when it bursts
+  bool isHit = false;
+  Vector3 closestPoint;
+
+  void PlayBarrelDamage(const RaycastHit& point);
+  // Enemy hit zones the blast struck (each zone collider in range once), for the trace and tests.
+  int lastHits() const { return lastHits_; }
+
+ private:
+  Routine Sequence();
+  void Explode();
+  int DamageInRadius(const Vector3& centre);
+  static void PlaySlowMotion();
+
+  int lastHits_ = 0;
 };
 
 }  // namespace gv

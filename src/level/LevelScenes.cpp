@@ -7,6 +7,7 @@
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "enemies/EnemyTemplate.hpp"
+#include "enemies/EnemyVoiceBuilder.hpp"
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/Spawner.hpp"
 #include "level/AirstrikeBuilder.hpp"
@@ -23,6 +24,7 @@
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "level/NavMeshVariant.hpp"
+#include "level/PropBuilder.hpp"
 #include "level/StoryDialogueBuilder.hpp"
 #include "menus/AdditiveSceneLoader.hpp"
 #include "menus/LoadingScreen.hpp"
@@ -177,7 +179,7 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
   h->UICameraForLootBox = Named("UICameraForLootBox", false);
   h->CharacterMesh = {soldier.body};
-  h->VoiceOvers = Named("VoiceOvers", false);
+  h->VoiceOvers = EnemyVoiceBuilder::BuildVoiceOvers(GameContent::enemy().voices);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
   h->VictorySound = Sound("VictorySound", BuiltinClips::kVictory);
   h->DefeatSound = Sound("DefeatSound", BuiltinClips::kDefeat);
@@ -318,6 +320,7 @@ void LevelScenes::BuildEnvironment(size_t band) {
   if (band < content.environments.size()) {
     const EnvironmentDef& env = content.environments[band];
     AddEnvironmentGeometry(env);
+    PropBuilder::Build(content.props, env.breakables, GameObject::Create("Props")->transform());
     EnvironmentNavigation::Install(EnvironmentNavigation::BoxesOf(env), EnvironmentNavigation::EnemySettings(),
                                    env.name.c_str());
   }

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "enemies/EnemyWeaponRange.hpp"
-#include "level/BreakableObject.hpp"
+#include "level/Barrel.hpp"
 
 namespace gv::test {
 namespace {
@@ -90,7 +90,7 @@ TEST(EnemyBullet, SurfacesShowTheirEffectFacingTheNormalAndEveryHitReturnsTheBul
     SCOPED_TRACE(row.tag);
     EnemyWeaponRange r;
     GameObject* wall = r.AddWall(row.tag, 3);
-    if (std::string(row.tag) == "Breakable") wall->AddComponent<BreakableObject>();
+    if (std::string(row.tag) == "Breakable") wall->AddComponent<Barrel>();
     EnemyBullet* bullet = r.Fire({0, 1, 0}, {0, 0, 1});
     r.tw.StepSeconds(0.5);
     EXPECT_FALSE(bullet->gameObject()->activeSelf()) << "the thin wall stops it";

@@ -9,6 +9,7 @@
 #include "enemies/AllAnimationStrings.hpp"
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/content/EnemyContentLoader.hpp"
+#include "enemies/content/EnemyVoicesLoader.hpp"
 #include "level/content/ContentCatalogue.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/core/Core.hpp"
@@ -102,6 +103,7 @@ TEST(EnemyController, RefusedWhenItLacksWhatTheEnemyUses) {
     fs::create_directories(dir / "enemies");
     fs::create_directories(dir / "animators");
     fs::copy_file(shipped / EnemyContentLoader::kRelativePath, dir / EnemyContentLoader::kRelativePath);
+    fs::copy_file(shipped / EnemyVoicesLoader::kRelativePath, dir / EnemyVoicesLoader::kRelativePath);
     json anim = json::parse(std::ifstream(shipped / EnemyContentLoader::kAnimatorPath));
     ASSERT_EQ(anim["layers"][0]["states"][2]["name"], "Shocked");
     row.edit(anim);

@@ -35,6 +35,7 @@ class RecordingProp : public BreakableObject {
     calls.push_back({damage, point, rifle});
     isBroken = true;
   }
+  void Break() override { isBroken = true; }
 };
 
 // The enemy scene with the solid parts a grenade meets: the floor's collider (layer 0), the

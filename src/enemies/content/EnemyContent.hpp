@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/EnemyWeaponType.hpp"
+#include "enemies/content/EnemyVoicesDef.hpp"
 #include "enemies/HitLocation.hpp"
 #include "platform/anim/AnimatorControllerDef.hpp"
 #include "platform/graphics/Material.hpp"
@@ -134,6 +135,7 @@ struct EnemyContent {
   Vector3 headPosition{0, 1.65f, 0};                      // metres: where hit texts appear
   Vector3 indicatorAnchor{0, 2.2f, 0};                    // metres: the HUD marker, over the head
   std::shared_ptr<const AnimatorControllerDef> animator;  // content/animators/enemy.json
+  EnemyVoicesDef voices;                                  // content/enemies/voices.json
 };
 
 }  // namespace gv

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "enemies/AllAnimationStrings.hpp"
+#include "enemies/content/EnemyVoicesLoader.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/audio/BuiltinClips.hpp"
 #include "platform/content/ContentError.hpp"
@@ -355,8 +356,17 @@ ContentResult<EnemyContent> EnemyContentLoader::Load(const std::filesystem::path
   if (!r) return r;
   ContentErrors errors;
   CheckController(*anim.value, *r.value, (contentDir / kAnimatorPath).string(), errors);
+  const auto voicesFile = contentDir / EnemyVoicesLoader::kRelativePath;
+  ContentResult<EnemyVoicesDef> voices = EnemyVoicesLoader::Load(voicesFile);
+  if (!voices) {
+    errors.insert(errors.end(), voices.errors.begin(), voices.errors.end());
+  } else {
+    for (ContentError& e : EnemyVoicesLoader::CheckAgainstController(*voices.value, *anim.value, voicesFile.string()))
+      errors.push_back(std::move(e));
+  }
   if (!errors.empty()) return ContentResult<EnemyContent>::Failure(std::move(errors));
   r.value->animator = std::make_shared<const AnimatorControllerDef>(std::move(*anim.value));
+  r.value->voices = std::move(*voices.value);
   return r;
 }
 

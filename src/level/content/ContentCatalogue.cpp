@@ -7,6 +7,7 @@
 #include "level/content/EnvironmentLoader.hpp"
 #include "level/content/GameplayLoader.hpp"
 #include "level/content/LevelLoader.hpp"
+#include "level/content/PropsLoader.hpp"
 
 #ifndef GUNVALE_CONTENT_DIR
 #define GUNVALE_CONTENT_DIR "content"
@@ -58,6 +59,22 @@ std::filesystem::path ContentCatalogue::LevelFile(const std::filesystem::path& c
   return contentDir / "levels" / name;
 }
 
+namespace {
+
+// The templates, and every environment's breakables against them.
+void LoadProps(const std::filesystem::path& contentDir, ContentCatalogue& catalogue, ContentErrors& errors) {
+  auto props = PropsLoader::Load(contentDir / PropsLoader::kRelativePath);
+  Collect(props, errors);
+  if (!props) return;
+  catalogue.props = std::move(*props.value);
+  for (const EnvironmentDef& env : catalogue.environments)
+    for (ContentError& e : PropsLoader::CheckPlacements(catalogue.props, env.breakables,
+                                                        ContentCatalogue::EnvironmentFile(contentDir, env.name).string()))
+      errors.push_back(std::move(e));
+}
+
+}  // namespace
+
 ContentResult<ContentCatalogue> ContentCatalogue::Load(const std::filesystem::path& contentDir) {
   ContentCatalogue catalogue;
   ContentErrors errors;
@@ -77,6 +94,7 @@ ContentResult<ContentCatalogue> ContentCatalogue::Load(const std::filesystem::pa
   } else {
     CheckEnvironmentsFound(contentDir, errors);
   }
+  LoadProps(contentDir, catalogue, errors);
 
   auto airstrike = AirstrikeLoader::Load(contentDir / AirstrikeLoader::kRelativePath);
   Collect(airstrike, errors);

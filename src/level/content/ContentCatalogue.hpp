@@ -8,6 +8,7 @@
 #include "level/content/EnvironmentDef.hpp"
 #include "level/content/GameplayDef.hpp"
 #include "level/content/LevelDef.hpp"
+#include "level/content/PropsDef.hpp"
 #include "platform/content/ContentResult.hpp"
 
 namespace gv {
@@ -19,6 +20,7 @@ namespace gv {
 //   content/airstrike.json (the levels' airstrike points are checked against it)
 //   content/environments/<SceneName>.json
 //   content/levels/level_00.json .. level_35.json
+//   content/props/props.json (the templates of the environments' breakables)
 struct ContentCatalogue {
   static constexpr int kLevelCount = 36;  // level index 0 is the tutorial
 
@@ -26,6 +28,7 @@ struct ContentCatalogue {
   AirstrikeDef airstrike;
   std::vector<EnvironmentDef> environments;  // one per gameplay.SceneNames entry, same order
   std::vector<LevelDef> levels;              // index = level index
+  PropsDef props;
 
   static ContentResult<ContentCatalogue> Load(const std::filesystem::path& contentDir);
 

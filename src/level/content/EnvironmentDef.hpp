@@ -5,6 +5,7 @@
 
 #include "level/content/BoxDef.hpp"
 #include "level/content/LightDef.hpp"
+#include "level/content/PropsDef.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
@@ -21,6 +22,7 @@ struct EnvironmentDef {
   std::vector<BoxDef> buildings;
   std::vector<BoxDef> props;
   std::vector<LightDef> lights;
+  std::vector<PropPlacementDef> breakables;  // props that break or explode when shot
 };
 
 }  // namespace gv

@@ -1,5 +1,6 @@
 #include "level/content/EnvironmentLoader.hpp"
 
+#include "level/content/PropsLoader.hpp"
 #include "level/content/SharedReaders.hpp"
 #include "platform/content/ContentFile.hpp"
 #include "platform/core/Log.hpp"
@@ -45,6 +46,7 @@ void EnvironmentLoader::Read(ObjectReader& root, EnvironmentDef& environment) {
   root.Objects("buildings", environment.buildings, kBoxes, S::ReadBox);
   root.Objects("props", environment.props, kBoxes, S::ReadBox);
   root.Objects("lights", environment.lights, kLights, ReadLight);
+  root.Objects("breakables", environment.breakables, kBoxes, PropsLoader::ReadPlacement);
 }
 
 ContentResult<EnvironmentDef> EnvironmentLoader::Load(const std::filesystem::path& file,

@@ -85,6 +85,16 @@ AudioClipRef RocketLaunch() {
   return Finish(BuiltinClips::kRocketLaunch, s, 0.9f);
 }
 
+// Something brittle giving way: a bright crack, a clatter of bits and a dull knock under them.
+AudioClipRef Break() {
+  AudioSynth s(0.7);
+  s.Noise(0, 0.12, 7000, 1.0f, {0.0005, 0.03, 0.02}, 111);
+  for (int i = 0; i < 5; ++i)
+    s.Noise(0.06 + 0.1 * i, 0.08, 4000, 0.5f - 0.08f * i, {0.001, 0.02, 0.02}, 112 + static_cast<uint32_t>(i));
+  s.Tone(0, 0.2, 220, 90, Wave::Triangle, 0.5f, {0.001, 0.06, 0.03});
+  return Finish(BuiltinClips::kBreak, s, 0.75f);
+}
+
 // A short line of notes, each `step` seconds after the last and ringing for `ring` seconds: the
 // rising fanfare of a won level, the falling one of a lost level.
 AudioClipRef Jingle(const char* name, std::initializer_list<int> notes, double step, double ring, Wave wave) {
@@ -209,6 +219,7 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Knock(kTargetHit1, 320, 141),
       Knock(kTargetHit2, 280, 142),
       Knock(kTargetHit3, 360, 143),
+      Break(),
   };
 }
 

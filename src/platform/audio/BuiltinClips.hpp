@@ -37,6 +37,7 @@ struct BuiltinClips {
   static constexpr const char* kTargetHit1 = "target_hit1";
   static constexpr const char* kTargetHit2 = "target_hit2";
   static constexpr const char* kTargetHit3 = "target_hit3";
+  static constexpr const char* kBreak = "break";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();

@@ -14,7 +14,7 @@ namespace {
 TEST(BuiltinClipsTest, TheGamesClipsAreMadeDeterministicallyAndRegisteredByName) {
   const auto clips = BuiltinClips::Make();
   const auto again = BuiltinClips::Make();
-  ASSERT_EQ(clips.size(), 26u);
+  ASSERT_EQ(clips.size(), 27u);
   for (size_t i = 0; i < clips.size(); ++i) {
     const AudioClip& clip = *clips[i];
     SCOPED_TRACE(clip.name);
