@@ -215,6 +215,7 @@ int PhysicsWorld::bulletObjectCount() const { return world_->getNumCollisionObje
 void PhysicsWorld::Add(Collider* c) {
   if (c->physics_) return;
   c->physics_ = this;
+  c->meshShape_ = dynamic_cast<MeshCollider*>(c) != nullptr;
   colliders_.push_back(c);
   Build(c);
 }
@@ -249,7 +250,9 @@ void PhysicsWorld::Build(Collider* c) {
     c->wrapper_ = std::move(compound);
     shape = c->wrapper_.get();
   }
-  Rigidbody* rb = dynamic_cast<MeshCollider*>(c) ? nullptr : c->attachedRigidbody();
+  Rigidbody* rb = c->meshShape_ ? nullptr : c->attachedRigidbody();
+  c->appliedSettings_.reset();
+  c->awakeAtWriteBack_ = true;
   if (rb) {
     float mass = rb->isKinematic ? 0.0f : std::max(rb->mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
@@ -284,6 +287,10 @@ void PhysicsWorld::Build(Collider* c) {
     body->setAngularVelocity(ToBt(rb->angularVelocity()));
   } else {
     world_->addCollisionObject(o, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    // As Bullet does for its own static bodies: a collider that stands still counts as asleep, so
+    // a pair of it and a sleeping body is not tested again each step (a settled corpse on the
+    // ground). A body that is awake is tested against it all the same; moving it wakes it.
+    o->setActivationState(ISLAND_SLEEPING);
   }
 }
 
@@ -306,18 +313,23 @@ void PhysicsWorld::Unbuild(Collider* c) {
 void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
   auto* body = btRigidBody::upcast(c->object_.get());
   if (!body || !rb || rb->isKinematic) return;
+  // Runs for every body several times a frame; the fields rarely change, so it acts on a change.
+  const Collider::BodySettings wanted{rb->drag, rb->angularDrag, rb->mass, rb->useGravity, gravity_};
+  const bool massChanged = rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass;
+  if (!massChanged && c->appliedSettings_ && *c->appliedSettings_ == wanted) return;
+  c->appliedSettings_ = wanted;
+  if (massChanged) {
+    btVector3 inertia(0, 0, 0);
+    body->getCollisionShape()->calculateLocalInertia(rb->mass, inertia);
+    body->setMassProps(rb->mass, inertia);
+    body->updateInertiaTensor();
+  }
   body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
   if (rb->useGravity)
     body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   else
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setGravity(rb->useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
-  if (rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass) {
-    btVector3 inertia(0, 0, 0);
-    body->getCollisionShape()->calculateLocalInertia(rb->mass, inertia);
-    body->setMassProps(rb->mass, inertia);
-    body->updateInertiaTensor();
-  }
 }
 
 bool PhysicsWorld::PlacedMoved(const Collider* c) const {
@@ -346,7 +358,7 @@ void PhysicsWorld::SyncTransforms() {
   layersChanged_ = false;
   for (Collider* c : colliders_) {
     Rigidbody* rb = c->attachedRigidbody();
-    bool wantsBody = rb && !dynamic_cast<MeshCollider*>(c);
+    bool wantsBody = rb && !c->meshShape_;
     bool hasBody = btRigidBody::upcast(c->object_.get()) != nullptr;
     bool kinematicChanged = hasBody && rb && rb->isKinematic != c->object_->isKinematicObject();
     // Most colliders stand still: their world values, which cost a walk up the parents with
@@ -385,6 +397,10 @@ void PhysicsWorld::WriteBackBodies() {
   for (Collider* c : colliders_) {
     btCollisionObject* o = c->object_.get();
     if (!btRigidBody::upcast(o) || o->isStaticOrKinematicObject()) continue;
+    // A sleeping body has not moved since the step it fell asleep in, which was written back.
+    const bool awake = o->isActive();
+    if (!awake && !c->awakeAtWriteBack_) continue;
+    c->awakeAtWriteBack_ = awake;
     const btTransform& w = o->getWorldTransform();
     c->placedPosition_ = FromBt(w.getOrigin());
     c->placedRotation_ = FromBt(w.getRotation());
