@@ -76,12 +76,13 @@ class Collider : public Behaviour {
   bool meshShape_ = false;  // a MeshCollider: never a body, whatever the object holds
   // The Rigidbody fields the body was last given, so that unchanged ones are not set again.
   struct BodySettings {
-    float drag, angularDrag, mass;
+    float drag, angularDrag, mass, sleepLinearSpeed, sleepAngularSpeed;
     bool useGravity;
     Vector3 gravity;
     bool operator==(const BodySettings& o) const {
-      return drag == o.drag && angularDrag == o.angularDrag && mass == o.mass && useGravity == o.useGravity &&
-             gravity == o.gravity;
+      return drag == o.drag && angularDrag == o.angularDrag && mass == o.mass &&
+             sleepLinearSpeed == o.sleepLinearSpeed && sleepAngularSpeed == o.sleepAngularSpeed &&
+             useGravity == o.useGravity && gravity == o.gravity;
     }
   };
   std::optional<BodySettings> appliedSettings_;

@@ -314,7 +314,8 @@ void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
   auto* body = btRigidBody::upcast(c->object_.get());
   if (!body || !rb || rb->isKinematic) return;
   // Runs for every body several times a frame; the fields rarely change, so it acts on a change.
-  const Collider::BodySettings wanted{rb->drag, rb->angularDrag, rb->mass, rb->useGravity, gravity_};
+  const Collider::BodySettings wanted{rb->drag, rb->angularDrag, rb->mass, rb->sleepLinearSpeed,
+                                      rb->sleepAngularSpeed, rb->useGravity, gravity_};
   const bool massChanged = rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass;
   if (!massChanged && c->appliedSettings_ && *c->appliedSettings_ == wanted) return;
   c->appliedSettings_ = wanted;
@@ -325,6 +326,7 @@ void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
     body->updateInertiaTensor();
   }
   body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
+  body->setSleepingThresholds(rb->sleepLinearSpeed, rb->sleepAngularSpeed);
   if (rb->useGravity)
     body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   else

@@ -130,6 +130,36 @@ TEST_F(PhysicsBodies, ARestingBodySleepsInPlaceAndAPushWakesIt) {
   EXPECT_GT(rb->transform()->position().z, rest.z + 0.5f);
 }
 
+// A body turning slower than its sleep speed comes to rest and sleeps; a faster one keeps turning.
+TEST_F(PhysicsBodies, ABodySleepsBelowItsSleepSpeeds) {
+  struct Case {
+    const char* what;
+    float spin;           // radians per second, about y
+    float angularSpeed;   // the body's sleep speed for spin
+    bool sleeps;
+  };
+  const Case cases[] = {
+      {"slower than the default", 0.5f, 1.0f, true},
+      {"faster than the default", 1.5f, 1.0f, false},
+      {"below a raised sleep speed", 1.5f, 2.5f, true},
+  };
+  float x = 0;
+  std::vector<Rigidbody*> bodies;
+  for (const Case& c : cases) {
+    Rigidbody* rb = AddBody(c.what, {x += 5, 5, 0});
+    rb->angularDrag = 0;
+    rb->sleepAngularSpeed = c.angularSpeed;
+    rb->SetAngularVelocity({0, c.spin, 0});
+    bodies.push_back(rb);
+  }
+  tw.StepSeconds(3.0);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(!bodies[i]->GetComponent<Collider>()->bulletObject()->isActive(), cases[i].sleeps);
+    EXPECT_EQ(bodies[i]->angularVelocity().y == 0.0f, cases[i].sleeps);
+  }
+}
+
 // The body's settings are handed to Bullet on a change only: each change made mid-flight counts.
 TEST_F(PhysicsBodies, ChangedBodySettingsTakeEffectMidFlight) {
   Rigidbody* rb = AddBody("Thrown", {0, 50, 0});
