@@ -225,9 +225,9 @@ void PhysicsWorld::Remove(Collider* c) {
   Unbuild(c);
   c->physics_ = nullptr;
   colliders_.erase(std::find(colliders_.begin(), colliders_.end(), c));
-  for (auto it = touching_.begin(); it != touching_.end();)
-    it = (it->first.first == c->serial() || it->first.second == c->serial()) ? touching_.erase(it)
-                                                                             : std::next(it);
+  std::erase_if(touching_, [c](const auto& entry) {
+    return entry.first.first == c->serial() || entry.first.second == c->serial();
+  });
 }
 
 void PhysicsWorld::Rebuild(Collider* c) {
@@ -417,7 +417,7 @@ void PhysicsWorld::WriteBackBodies() {
 // [SECTION] Contacts
 
 void PhysicsWorld::DispatchContacts() {
-  std::map<PairKey, Contact> now;
+  std::vector<std::pair<PairKey, Contact>> now;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -432,13 +432,30 @@ void PhysicsWorld::DispatchContacts() {
       std::swap(contact.a, contact.b);
       contact.normalOnB = contact.normalOnB * -1.0f;
     }
-    now[{contact.a->serial(), contact.b->serial()}] = contact;
+    now.emplace_back(PairKey{contact.a->serial(), contact.b->serial()}, contact);
   }
+  // One entry a pair, the last manifold's where a pair has several.
+  std::stable_sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  size_t kept = 0;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (i + 1 < now.size() && now[i + 1].first == now[i].first) continue;
+    if (kept != i) now[kept] = std::move(now[i]);
+    ++kept;
+  }
+  now.resize(kept);
+  // Both lists are sorted: one walk finds the pairs that began and those that ended.
   std::vector<Contact> entered, exited;
-  for (const auto& [key, contact] : now)
-    if (!touching_.count(key)) entered.push_back(contact);
-  for (const auto& [key, contact] : touching_)
-    if (!now.count(key)) exited.push_back(contact);
+  size_t i = 0, j = 0;
+  while (i < now.size() || j < touching_.size()) {
+    if (j == touching_.size() || (i < now.size() && now[i].first < touching_[j].first)) {
+      entered.push_back(now[i++].second);
+    } else if (i == now.size() || touching_[j].first < now[i].first) {
+      exited.push_back(touching_[j++].second);
+    } else {
+      ++i;
+      ++j;
+    }
+  }
   touching_ = std::move(now);
   for (const Contact& c : entered) Deliver(c, true);
   for (const Contact& c : exited) Deliver(c, false);
