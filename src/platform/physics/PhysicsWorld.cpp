@@ -154,6 +154,9 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<LayerFilter>(*this)) {
   collides_.fill(~0u);
   world_->setGravity(ToBt(gravity_));
+  // Bullet moves only awake bodies, and the game's moves go through Place: the bounds of sleeping
+  // bodies and of colliders that stand still need no refresh each step.
+  world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
 }
 
@@ -287,6 +290,9 @@ void PhysicsWorld::Build(Collider* c) {
     body->setAngularVelocity(ToBt(rb->angularVelocity()));
   } else {
     world_->addCollisionObject(o, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    // Bullet adds it with its bare bounds and widens them by the contact margin when it refreshes
+    // them, which it no longer does each step for a collider that stands still.
+    world_->updateSingleAabb(o);
     // As Bullet does for its own static bodies: a collider that stands still counts as asleep, so
     // a pair of it and a sleeping body is not tested again each step (a settled corpse on the
     // ground). A body that is awake is tested against it all the same; moving it wakes it.
@@ -377,6 +383,7 @@ void PhysicsWorld::SyncTransforms() {
       c->builtLayer_ = c->gameObject()->layer;
       c->builtExclude_ = c->excludeLayers;
       world_->refreshBroadphaseProxy(c->object_.get());
+      world_->updateSingleAabb(c->object_.get());  // the new proxy has bare bounds (see Build)
     }
     if (mayHaveMoved) {
       if (PlacedMoved(c)) Place(c);
