@@ -4,6 +4,17 @@
 // `gunvale playtest` over every level, the largest of its child processes.
 //   build/release/bench/PlaytestBench
 //   build/release/bench/PlaytestBench --benchmark_filter=Level   (without the whole playtest)
+//
+// Figures on the 15-core development machine, shared (load about 15), Release, seed 1:
+//                            before           after corpses sleep (joints built, still colliders
+//                                             asleep, cached world matrices, fewer bounds refreshes)
+//   this bench, level 2      -                speed 184, 0.082 ms logic a frame
+//   this bench, level 34     -                speed 66, 0.25 ms logic a frame
+//   level 34, one game run   18.4 s CPU for 22800 frames (speed 21)   6.8 s (speed 56)
+//   `gunvale playtest --levels 34 --seeds 1`   speed 19-20           speed 48-52
+//   `gunvale playtest --levels 2 --seeds 1`    speed 30              speed 34: of its 1.2 s, the
+//                                             cold build of the environment's navigation mesh
+//                                             takes about 0.85 s (the runs of one playtest share it)
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

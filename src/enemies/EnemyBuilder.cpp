@@ -1,5 +1,7 @@
 #include "enemies/EnemyBuilder.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "enemies/EnemyAI.hpp"
@@ -209,6 +211,55 @@ EnemyHealth* AddHealth(const EnemyContent& c, GameObject* body, EnemyAI* ai) {
   return health;
 }
 
+// Where a part hangs on its parent, in the part's space: the end of its capsule (or the face of its
+// box) that points at the parent part's centre.
+Vector3 JointAnchor(const EnemyBodyPartDef& part, const EnemyBodyPartDef& parent) {
+  const Vector3 towards = parent.center - part.center;
+  int axis = part.direction;
+  Vector3 half{0, 0, 0};
+  if (part.shape == EnemyBodyPartDef::Shape::Box) {
+    const float ax = std::fabs(towards.x), ay = std::fabs(towards.y), az = std::fabs(towards.z);
+    axis = ax >= ay && ax >= az ? 0 : (ay >= az ? 1 : 2);
+    half = part.size * 0.5f;
+  } else {
+    half = Vector3{1, 1, 1} * (part.height * 0.5f);
+  }
+  Vector3 anchor{0, 0, 0};
+  const float side = (axis == 0 ? towards.x : axis == 1 ? towards.y : towards.z) < 0 ? -1.0f : 1.0f;
+  if (axis == 0) anchor.x = side * half.x;
+  if (axis == 1) anchor.y = side * half.y;
+  if (axis == 2) anchor.z = side * half.z;
+  return anchor;
+}
+
+// The joints that hold the corpse together: each part with a parent hangs on that part's body.
+// Without them every part of a corpse falls and rolls on its own.
+void AddJoints(const EnemyContent& c, GameObject* body) {
+  for (const EnemyBodyPartDef& part : c.bodyParts) {
+    if (part.parent.empty()) continue;
+    const auto parent = std::find_if(c.bodyParts.begin(), c.bodyParts.end(),
+                                     [&](const EnemyBodyPartDef& p) { return p.name == part.parent; });
+    Transform* own = body->transform()->Find(part.name);
+    Transform* other = body->transform()->Find(part.parent);
+    if (parent == c.bodyParts.end() || !own || !other) continue;  // the content check names these
+    auto* joint = own->gameObject()->AddComponent<CharacterJoint>();
+    joint->connectedBody = other->gameObject()->GetComponent<Rigidbody>();
+    joint->anchor = JointAnchor(part, *parent);
+  }
+}
+
+// Each part's own limits, over the configurator's shared ones.
+void ApplyPartLimits(const EnemyContent& c, GameObject* body) {
+  for (const EnemyBodyPartDef& part : c.bodyParts) {
+    Transform* own = body->transform()->Find(part.name);
+    CharacterJoint* joint = own ? own->gameObject()->GetComponent<CharacterJoint>() : nullptr;
+    if (!joint) continue;
+    joint->lowTwistLimit = -part.twistLimit;
+    joint->highTwistLimit = part.twistLimit;
+    joint->swing1Limit = joint->swing2Limit = part.swingLimit;
+  }
+}
+
 RagdollActivator* AddRagdoll(const EnemyContent& c, GameObject* body, EnemyAI* ai, EnemyHealth* health) {
   auto* ragdoll = body->AddComponent<RagdollActivator>();
   ragdoll->animator = ai->animator;
@@ -216,10 +267,12 @@ RagdollActivator* AddRagdoll(const EnemyContent& c, GameObject* body, EnemyAI* a
   ragdoll->layermask = c.ragdoll.excludedLayers;
   health->ragdollActivator = ragdoll;
   for (const EnemyBodyPartDef& part : c.bodyParts) AddBodyPart(c, part, body, health, ragdoll);
-  // The joints' limits and the mass shares are the configurator's; it runs once, at build.
+  AddJoints(c, body);
+  // The mass shares and the joints' shared settings are the configurator's; it runs once, at build.
   auto* joints = body->AddComponent<RagdollJointConfigurator>();
   joints->totalMass = c.ragdoll.totalMass;
   joints->ConfigureJoints();
+  ApplyPartLimits(c, body);
   return ragdoll;
 }
 

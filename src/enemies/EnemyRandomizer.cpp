@@ -5,6 +5,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/graphics/Renderer.hpp"
 #include "platform/math/Random.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
 namespace gv {
@@ -55,6 +56,9 @@ void EnemyRandomizer::DetachWeapon() { KnockOff(detachableWeapon, WeaponForceMin
 void EnemyRandomizer::KnockOff(Rigidbody* body, float forceMin, float forceMax) {
   if (body == nullptr) return;
   body->transform()->SetParent(nullptr, true);
+  // Worn, the piece's collider only reports overlaps; let loose, it must land on the ground, not
+  // fall through the level for ever.
+  for (Collider* c : body->gameObject()->GetComponents<Collider>()) c->isTrigger = false;
   body->isKinematic = false;
   const Vector3 direction = (Vector3::up + Random::onUnitSphere()).normalized();
   body->AddForce(direction * Random::Range(forceMin, forceMax), ForceMode::Impulse);

@@ -16,6 +16,7 @@ void RagdollJointConfigurator::ConfigureJoints() {
     const float share = totalMass / static_cast<float>(bodies.size());  // kilograms each
     for (Rigidbody* body : bodies) body->mass = share;
   }
+  for (Rigidbody* body : bodies) body->sleepAngularSpeed = settleAngularSpeed;
   for (CharacterJoint* joint : gameObject()->GetComponentsInChildren<CharacterJoint>(true)) {
     joint->lowTwistLimit = -twistLimit;
     joint->highTwistLimit = twistLimit;

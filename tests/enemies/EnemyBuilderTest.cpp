@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "enemies/EnemyAI.hpp"
 #include "enemies/EnemyBuilder.hpp"
@@ -162,6 +163,46 @@ TEST_F(EnemyBuilderTest, CarriedGearNeverShieldsAHitZone) {
     auto* zone = hit.gameObject->GetComponent<EnemyHitDetection>();
     ASSERT_NE(zone, nullptr) << hit.gameObject->name;
     EXPECT_EQ(zone->hitLocation, s.zone);
+  }
+}
+
+// The corpse hangs together: each part with a parent is joined to that part's body, and after
+// the fall every joint's point keeps its distance from the parent part.
+TEST_F(EnemyBuilderTest, TheCorpseFallsInOnePiece) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
+  root->SetActive(true);
+  world.Step();
+  struct Link {
+    std::string part;
+    CharacterJoint* joint;
+    Transform* parent;
+    float reach;  // metres from the parent part's centre to the joint's point
+  };
+  std::vector<Link> links;
+  Transform* body = ai->transform();
+  for (const EnemyBodyPartDef& part : ShippedEnemyContent().bodyParts) {
+    if (part.parent.empty()) continue;
+    Transform* own = body->Find(part.name);
+    Transform* parentPart = body->Find(part.parent);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(parentPart, nullptr);
+    auto* joint = own->gameObject()->GetComponent<CharacterJoint>();
+    ASSERT_NE(joint, nullptr) << part.name;
+    EXPECT_EQ(joint->connectedBody.get(), parentPart->gameObject()->GetComponent<Rigidbody>()) << part.name;
+    const Vector3 point = own->TransformPoint(joint->anchor);
+    links.push_back({part.name, joint, parentPart, Vector3::Distance(point, parentPart->position())});
+  }
+  ASSERT_EQ(links.size(), 9u);
+  randomizer->enemyHealth->ragdollActivator->ActivateRagdoll();
+  world.StepSeconds(4.0);
+  for (const Link& link : links) {
+    SCOPED_TRACE(link.part);
+    EXPECT_TRUE(link.joint->built());
+    const Vector3 point = link.joint->transform()->TransformPoint(link.joint->anchor);
+    EXPECT_NEAR(Vector3::Distance(point, link.parent->position()), link.reach, 0.05f);
+    EXPECT_GT(link.joint->transform()->position().y, -0.1f) << "on the ground, not through it";
   }
 }
 

@@ -117,5 +117,30 @@ TEST(EnemyRandomizer, KnockedOffGearFliesLooseUpward) {
   EXPECT_GE(v.y, -1e-4f);
 }
 
+// Worn, the helmet's collider is a trigger (shots pass it); knocked off, it lands on the ground.
+TEST(EnemyRandomizer, KnockedOffGearLandsOnTheGround) {
+  TestWorld tw;
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
+  Looks looks(1, 1);
+  EnemyRandomizer* r = looks.r;
+  r->gameObject()->transform()->SetPosition({0, 1.7f, 0});
+  auto* collider = r->helmet->AddComponent<SphereCollider>();
+  collider->radius = 0.15f;
+  collider->isTrigger = true;
+  auto* body = r->helmet->AddComponent<Rigidbody>();
+  body->isKinematic = true;
+  r->detachableHelmet = body;
+  r->gameObject()->SetActive(true);
+  tw.Step();
+  r->helmet->SetActive(true);  // whatever the record picked
+
+  r->DetachHelmet();
+  EXPECT_FALSE(collider->isTrigger);
+  tw.StepSeconds(4.0);
+  EXPECT_NEAR(r->helmet->transform()->position().y, 0.15f, 0.05f);
+}
+
 }  // namespace
 }  // namespace gv::test

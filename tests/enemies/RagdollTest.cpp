@@ -81,7 +81,10 @@ TEST(RagdollJointConfigurator, SharesTheMassSetsTheLimitsAndLogsEachJoint) {
   Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
   tool->ConfigureJoints();
   Log::SetSink(nullptr);
-  for (Rigidbody* body : {s.rootBody, s.limbs[0], s.limbs[1]}) EXPECT_FLOAT_EQ(body->mass, 20);
+  for (Rigidbody* body : {s.rootBody, s.limbs[0], s.limbs[1]}) {
+    EXPECT_FLOAT_EQ(body->mass, 20);
+    EXPECT_FLOAT_EQ(body->sleepAngularSpeed, tool->settleAngularSpeed);
+  }
   auto* joint = s.limbs[1]->GetComponent<CharacterJoint>();
   EXPECT_FLOAT_EQ(joint->lowTwistLimit, -20);
   EXPECT_FLOAT_EQ(joint->highTwistLimit, 20);

@@ -8,9 +8,32 @@
 
 namespace gv {
 
+Transform::WorldCache& Transform::FreshCache() const {
+  const uint64_t stamp = worldChangeStamp() + 1;
+  if (cache_.stamp != stamp) {
+    cache_.stamp = stamp;
+    cache_.hasMatrix = cache_.hasInverse = cache_.hasRotation = false;
+  }
+  return cache_;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  WorldCache& cache = FreshCache();
+  if (!cache.hasMatrix) {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    cache.matrix = parent_ ? parent_->localToWorldMatrix() * local : local;
+    cache.hasMatrix = true;
+  }
+  return cache.matrix;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  WorldCache& cache = FreshCache();
+  if (!cache.hasInverse) {
+    cache.inverse = localToWorldMatrix().inverse();
+    cache.hasInverse = true;
+  }
+  return cache.inverse;
 }
 
 Vector3 Transform::position() const {
@@ -18,7 +41,13 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  WorldCache& cache = FreshCache();
+  if (!cache.hasRotation) {
+    cache.rotation = parent_->rotation() * localRotation_;
+    cache.hasRotation = true;
+  }
+  return cache.rotation;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -47,7 +47,7 @@ class Transform final : public Component {
   Vector3 right() const { return rotation() * Vector3::right; }
   Vector3 up() const { return rotation() * Vector3::up; }
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
 
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -96,6 +96,17 @@ class Transform final : public Component {
 
   void Touch() { changeStamp_ = ++changeClock_; }
   inline static uint64_t changeClock_ = 0;  // one clock for all transforms: a later change, a larger stamp
+
+  // World values as last computed, kept while the world change stamp is unchanged: the game and
+  // the physics sync ask for them many times a frame, each a walk up the parents with matrices.
+  struct WorldCache {
+    uint64_t stamp = 0;  // worldChangeStamp() + 1 when filled; 0 before
+    bool hasMatrix = false, hasInverse = false, hasRotation = false;
+    Matrix4x4 matrix, inverse;
+    Quaternion rotation;
+  };
+  WorldCache& FreshCache() const;
+  mutable WorldCache cache_;
 };
 
 }  // namespace gv

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/math/Math.hpp"
@@ -72,6 +73,20 @@ class Collider : public Behaviour {
   int builtLayer_ = 0;
   uint32_t builtExclude_ = 0;
   bool builtTrigger_ = false;
+  bool meshShape_ = false;  // a MeshCollider: never a body, whatever the object holds
+  // The Rigidbody fields the body was last given, so that unchanged ones are not set again.
+  struct BodySettings {
+    float drag, angularDrag, mass, sleepLinearSpeed, sleepAngularSpeed;
+    bool useGravity;
+    Vector3 gravity;
+    bool operator==(const BodySettings& o) const {
+      return drag == o.drag && angularDrag == o.angularDrag && mass == o.mass &&
+             sleepLinearSpeed == o.sleepLinearSpeed && sleepAngularSpeed == o.sleepAngularSpeed &&
+             useGravity == o.useGravity && gravity == o.gravity;
+    }
+  };
+  std::optional<BodySettings> appliedSettings_;
+  bool awakeAtWriteBack_ = true;  // the body was awake when last written back to the Transform
 };
 
 }  // namespace gv

@@ -154,6 +154,9 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<LayerFilter>(*this)) {
   collides_.fill(~0u);
   world_->setGravity(ToBt(gravity_));
+  // Bullet moves only awake bodies, and the game's moves go through Place: the bounds of sleeping
+  // bodies and of colliders that stand still need no refresh each step.
+  world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
 }
 
@@ -215,6 +218,7 @@ int PhysicsWorld::bulletObjectCount() const { return world_->getNumCollisionObje
 void PhysicsWorld::Add(Collider* c) {
   if (c->physics_) return;
   c->physics_ = this;
+  c->meshShape_ = dynamic_cast<MeshCollider*>(c) != nullptr;
   colliders_.push_back(c);
   Build(c);
 }
@@ -224,9 +228,9 @@ void PhysicsWorld::Remove(Collider* c) {
   Unbuild(c);
   c->physics_ = nullptr;
   colliders_.erase(std::find(colliders_.begin(), colliders_.end(), c));
-  for (auto it = touching_.begin(); it != touching_.end();)
-    it = (it->first.first == c->serial() || it->first.second == c->serial()) ? touching_.erase(it)
-                                                                             : std::next(it);
+  std::erase_if(touching_, [c](const auto& entry) {
+    return entry.first.first == c->serial() || entry.first.second == c->serial();
+  });
 }
 
 void PhysicsWorld::Rebuild(Collider* c) {
@@ -249,7 +253,9 @@ void PhysicsWorld::Build(Collider* c) {
     c->wrapper_ = std::move(compound);
     shape = c->wrapper_.get();
   }
-  Rigidbody* rb = dynamic_cast<MeshCollider*>(c) ? nullptr : c->attachedRigidbody();
+  Rigidbody* rb = c->meshShape_ ? nullptr : c->attachedRigidbody();
+  c->appliedSettings_.reset();
+  c->awakeAtWriteBack_ = true;
   if (rb) {
     float mass = rb->isKinematic ? 0.0f : std::max(rb->mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
@@ -284,6 +290,13 @@ void PhysicsWorld::Build(Collider* c) {
     body->setAngularVelocity(ToBt(rb->angularVelocity()));
   } else {
     world_->addCollisionObject(o, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    // Bullet adds it with its bare bounds and widens them by the contact margin when it refreshes
+    // them, which it no longer does each step for a collider that stands still.
+    world_->updateSingleAabb(o);
+    // As Bullet does for its own static bodies: a collider that stands still counts as asleep, so
+    // a pair of it and a sleeping body is not tested again each step (a settled corpse on the
+    // ground). A body that is awake is tested against it all the same; moving it wakes it.
+    o->setActivationState(ISLAND_SLEEPING);
   }
 }
 
@@ -306,18 +319,25 @@ void PhysicsWorld::Unbuild(Collider* c) {
 void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
   auto* body = btRigidBody::upcast(c->object_.get());
   if (!body || !rb || rb->isKinematic) return;
-  body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
-  if (rb->useGravity)
-    body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-  else
-    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  body->setGravity(rb->useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
-  if (rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass) {
+  // Runs for every body several times a frame; the fields rarely change, so it acts on a change.
+  const Collider::BodySettings wanted{rb->drag, rb->angularDrag, rb->mass, rb->sleepLinearSpeed,
+                                      rb->sleepAngularSpeed, rb->useGravity, gravity_};
+  const bool massChanged = rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass;
+  if (!massChanged && c->appliedSettings_ && *c->appliedSettings_ == wanted) return;
+  c->appliedSettings_ = wanted;
+  if (massChanged) {
     btVector3 inertia(0, 0, 0);
     body->getCollisionShape()->calculateLocalInertia(rb->mass, inertia);
     body->setMassProps(rb->mass, inertia);
     body->updateInertiaTensor();
   }
+  body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
+  body->setSleepingThresholds(rb->sleepLinearSpeed, rb->sleepAngularSpeed);
+  if (rb->useGravity)
+    body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+  else
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body->setGravity(rb->useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
 }
 
 bool PhysicsWorld::PlacedMoved(const Collider* c) const {
@@ -346,7 +366,7 @@ void PhysicsWorld::SyncTransforms() {
   layersChanged_ = false;
   for (Collider* c : colliders_) {
     Rigidbody* rb = c->attachedRigidbody();
-    bool wantsBody = rb && !dynamic_cast<MeshCollider*>(c);
+    bool wantsBody = rb && !c->meshShape_;
     bool hasBody = btRigidBody::upcast(c->object_.get()) != nullptr;
     bool kinematicChanged = hasBody && rb && rb->isKinematic != c->object_->isKinematicObject();
     // Most colliders stand still: their world values, which cost a walk up the parents with
@@ -363,6 +383,7 @@ void PhysicsWorld::SyncTransforms() {
       c->builtLayer_ = c->gameObject()->layer;
       c->builtExclude_ = c->excludeLayers;
       world_->refreshBroadphaseProxy(c->object_.get());
+      world_->updateSingleAabb(c->object_.get());  // the new proxy has bare bounds (see Build)
     }
     if (mayHaveMoved) {
       if (PlacedMoved(c)) Place(c);
@@ -385,6 +406,10 @@ void PhysicsWorld::WriteBackBodies() {
   for (Collider* c : colliders_) {
     btCollisionObject* o = c->object_.get();
     if (!btRigidBody::upcast(o) || o->isStaticOrKinematicObject()) continue;
+    // A sleeping body has not moved since the step it fell asleep in, which was written back.
+    const bool awake = o->isActive();
+    if (!awake && !c->awakeAtWriteBack_) continue;
+    c->awakeAtWriteBack_ = awake;
     const btTransform& w = o->getWorldTransform();
     c->placedPosition_ = FromBt(w.getOrigin());
     c->placedRotation_ = FromBt(w.getRotation());
@@ -399,7 +424,7 @@ void PhysicsWorld::WriteBackBodies() {
 // [SECTION] Contacts
 
 void PhysicsWorld::DispatchContacts() {
-  std::map<PairKey, Contact> now;
+  std::vector<std::pair<PairKey, Contact>> now;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -414,13 +439,30 @@ void PhysicsWorld::DispatchContacts() {
       std::swap(contact.a, contact.b);
       contact.normalOnB = contact.normalOnB * -1.0f;
     }
-    now[{contact.a->serial(), contact.b->serial()}] = contact;
+    now.emplace_back(PairKey{contact.a->serial(), contact.b->serial()}, contact);
   }
+  // One entry a pair, the last manifold's where a pair has several.
+  std::stable_sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  size_t kept = 0;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (i + 1 < now.size() && now[i + 1].first == now[i].first) continue;
+    if (kept != i) now[kept] = std::move(now[i]);
+    ++kept;
+  }
+  now.resize(kept);
+  // Both lists are sorted: one walk finds the pairs that began and those that ended.
   std::vector<Contact> entered, exited;
-  for (const auto& [key, contact] : now)
-    if (!touching_.count(key)) entered.push_back(contact);
-  for (const auto& [key, contact] : touching_)
-    if (!now.count(key)) exited.push_back(contact);
+  size_t i = 0, j = 0;
+  while (i < now.size() || j < touching_.size()) {
+    if (j == touching_.size() || (i < now.size() && now[i].first < touching_[j].first)) {
+      entered.push_back(now[i++].second);
+    } else if (i == now.size() || touching_[j].first < now[i].first) {
+      exited.push_back(touching_[j++].second);
+    } else {
+      ++i;
+      ++j;
+    }
+  }
   touching_ = std::move(now);
   for (const Contact& c : entered) Deliver(c, true);
   for (const Contact& c : exited) Deliver(c, false);

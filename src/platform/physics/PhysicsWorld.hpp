@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -112,7 +111,8 @@ class PhysicsWorld final : public WorldModule {
   std::array<uint32_t, 32> collides_;  // bit b of row a: layers a and b touch
   bool layersChanged_ = false;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
-  std::map<PairKey, Contact> touching_;  // by the colliders' serials: a fixed delivery order
+  // Sorted by the colliders' serials, one entry a pair: a fixed delivery order.
+  std::vector<std::pair<PairKey, Contact>> touching_;
 };
 
 }  // namespace gv

@@ -20,6 +20,10 @@ class Rigidbody : public Behaviour {
   float angularDrag = 0.05f;  // per second, for spin
   bool useGravity = true;
   bool isKinematic = false;
+  // A body slower than both for two seconds sleeps, with the bodies it is joined to or rests on,
+  // until something pushes it or touches it. Sleeping bodies cost the simulation nothing.
+  float sleepLinearSpeed = 0.8f;   // metres per second
+  float sleepAngularSpeed = 1.0f;  // radians per second
 
   Vector3 velocity() const;  // metres per second
   void SetVelocity(const Vector3& v);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
@@ -32,6 +34,51 @@ TEST(Transform, ChildrenFollowTheirParentAndKeepTheirPlaceWhenReparented) {
 
   child->transform()->SetParent(parent->transform(), false);
   ExpectNear(child->transform()->localPosition(), {12, 5, 0}, "local values kept when asked");
+}
+
+// World values are kept between reads: after any change up the chain, a read gives what the
+// local values of the whole chain make, here composed by hand.
+TEST(Transform, WorldValuesFollowEveryChangeUpTheChain) {
+  TestWorld tw;
+  Transform* top = GameObject::Create("top")->transform();
+  Transform* other = GameObject::Create("other")->transform();
+  Transform* mid = GameObject::Create("mid", top)->transform();
+  Transform* leaf = GameObject::Create("leaf", mid)->transform();
+  other->SetPosition({-3, 1, 2});
+  leaf->SetLocalPosition({0, 0, 1});
+  auto local = [](const Transform* t) { return Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()); };
+  auto check = [&](const char* what) {
+    Matrix4x4 world = local(leaf);
+    Quaternion turn = leaf->localRotation();
+    for (const Transform* t = leaf->parent(); t; t = t->parent()) {
+      world = local(t) * world;
+      turn = t->localRotation() * turn;
+    }
+    ExpectNear(leaf->position(), world.MultiplyPoint3x4(Vector3::zero), what);
+    ExpectNear(leaf->forward(), turn * Vector3::forward, what);
+    ExpectNear(leaf->InverseTransformPoint({1, 2, 3}), world.inverse().MultiplyPoint3x4({1, 2, 3}), what);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"the top moves", [&] { top->SetPosition({5, 0, 0}); }},
+      {"the top turns", [&] { top->SetEulerAngles({0, 90, 0}); }},
+      {"the middle grows", [&] { mid->SetLocalScale({2, 2, 2}); }},
+      {"the middle is placed in the world", [&] { mid->SetPosition({1, 1, 1}); }},
+      {"the leaf turns", [&] { leaf->SetLocalEulerAngles({30, 0, 0}); }},
+      {"the middle moves to another parent", [&] { mid->SetParent(other, false); }},
+      {"the new parent turns", [&] { other->SetEulerAngles({0, 0, 45}); }},
+      {"the old parent moves, which carries nothing now", [&] { top->Translate({0, 9, 0}); }},
+      {"the middle leaves its parent", [&] { mid->SetParent(nullptr); }},
+  };
+  check("at the start");
+  for (const Change& c : changes) {
+    c.apply();
+    check(c.what);
+    check(c.what);  // a second read, from what was kept
+  }
 }
 
 TEST(Transform, FindByPathAndNoCycles) {

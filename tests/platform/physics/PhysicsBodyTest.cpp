@@ -1,3 +1,4 @@
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,6 +111,74 @@ TEST_F(PhysicsBodies, OffCentrePushSpinsAndDragSlows) {
   EXPECT_NEAR(free->velocity().z, 4.0f, 1e-3f);
   EXPECT_LT(dragged->velocity().z, 2.0f);
   EXPECT_GT(dragged->velocity().z, 0.3f);  // kept 1 / (1 + 2 * 0.02) a step: about 0.56
+}
+
+// A body that has come to rest sleeps: Bullet stops testing it against the ground and the world
+// stops writing it back, yet it stays exactly where it lay, and a push wakes it again.
+TEST_F(PhysicsBodies, ARestingBodySleepsInPlaceAndAPushWakesIt) {
+  Rigidbody* rb = AddBody("Crate", {0, 1, 0}, true);
+  rb->gameObject()->AddComponent<ContactLog>()->log = &log;
+  tw.StepSeconds(5.0);
+  ASSERT_FALSE(rb->GetComponent<Collider>()->bulletObject()->isActive());
+  const Vector3 rest = rb->transform()->position();
+  EXPECT_NEAR(rest.y, 0.5f, 0.05f);
+  tw.StepSeconds(1.0);
+  EXPECT_EQ(rb->transform()->position(), rest);
+  EXPECT_EQ(log, (std::vector<std::string>{"Crate:CollisionEnter:Ground"}));  // asleep, still touching
+  rb->AddForce({0, 0, 20}, ForceMode::Impulse);
+  tw.StepSeconds(0.5);
+  EXPECT_GT(rb->transform()->position().z, rest.z + 0.5f);
+}
+
+// A body turning slower than its sleep speed comes to rest and sleeps; a faster one keeps turning.
+TEST_F(PhysicsBodies, ABodySleepsBelowItsSleepSpeeds) {
+  struct Case {
+    const char* what;
+    float spin;           // radians per second, about y
+    float angularSpeed;   // the body's sleep speed for spin
+    bool sleeps;
+  };
+  const Case cases[] = {
+      {"slower than the default", 0.5f, 1.0f, true},
+      {"faster than the default", 1.5f, 1.0f, false},
+      {"below a raised sleep speed", 1.5f, 2.5f, true},
+  };
+  float x = 0;
+  std::vector<Rigidbody*> bodies;
+  for (const Case& c : cases) {
+    Rigidbody* rb = AddBody(c.what, {x += 5, 5, 0});
+    rb->angularDrag = 0;
+    rb->sleepAngularSpeed = c.angularSpeed;
+    rb->SetAngularVelocity({0, c.spin, 0});
+    bodies.push_back(rb);
+  }
+  tw.StepSeconds(3.0);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(!bodies[i]->GetComponent<Collider>()->bulletObject()->isActive(), cases[i].sleeps);
+    EXPECT_EQ(bodies[i]->angularVelocity().y == 0.0f, cases[i].sleeps);
+  }
+}
+
+// The body's settings are handed to Bullet on a change only: each change made mid-flight counts.
+TEST_F(PhysicsBodies, ChangedBodySettingsTakeEffectMidFlight) {
+  Rigidbody* rb = AddBody("Thrown", {0, 50, 0});
+  rb->SetVelocity({0, 0, 4});
+  tw.StepSeconds(0.5);
+  EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-4f);
+  rb->useGravity = true;
+  tw.StepSeconds(0.5);
+  EXPECT_NEAR(rb->velocity().y, -9.81f * 0.5f, 0.1f);
+  rb->useGravity = false;
+  rb->drag = 2;
+  const float fallSpeed = rb->velocity().y;
+  tw.StepSeconds(1.0);
+  EXPECT_LT(rb->velocity().z, 2.0f);          // slowed by the drag
+  EXPECT_GT(rb->velocity().y, fallSpeed / 2);  // no more gravity, and drag on the fall too
+  rb->drag = 0;
+  const float kept = rb->velocity().z;
+  tw.StepSeconds(0.5);
+  EXPECT_NEAR(rb->velocity().z, kept, 1e-3f);
 }
 
 TEST_F(PhysicsBodies, TriggerReportsEnterAndExit) {
