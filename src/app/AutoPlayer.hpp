@@ -14,7 +14,9 @@ namespace gv {
 // onto the enemy marker nearest to it, a little under the marker where the body is, and holding
 // it fires. It lifts the finger to duck into cover when its health runs low, changes slot when
 // the gun in the hands is empty and the other has rounds, fires the launcher by releasing it
-// on target, and presses Continue after a victory, Revive or Restart after a defeat.
+// on target, and presses Continue after a victory, Revive or Restart after a defeat. At a final
+// cut scene it presses the action (never the refusal), then the reward's claim, and at global
+// level 6 the weapon pop-up's claim and equip, which ends its run as Continue does.
 //
 // Each frame it reads the screen (PlayerView) and takes the first decision that applies; each
 // decision is one small named step. Its choices draw on its own random source, seeded from the
@@ -35,6 +37,7 @@ class AutoPlayer : public Behaviour {
  private:
   // [SECTION] Decisions, in the order they are tried
   bool PressResultButtons();
+  bool PressCutSceneButtons();
   bool WaitForTheAimButton();
   bool TakeCoverWhenHurt();
   bool SwitchSlotWhenEmpty();

@@ -11,6 +11,7 @@ const char* const PlayerView::kNames[kNameCount] = {
     "AimAndFireBtn", "ContinueButton", "ReviveButton", "FailRestartButton", "UIWeapon1", "UIWeapon2",
     "UIWeaponHighlighter1", "UIWeaponHighlighter2", "Crosshair", "HitEffect", "EnemyIndicators",
     "HealthPercentageText", "RifleAmmoText", "ShotgunAmmoText", "RPGAmmoText", "ReloadImageObject", "ReloadingText",
+    "LastCutsceneButton", "OpenChestBoxButton", "claimButton", "ClaimAndEquipBtnOnWeaponReward",
 };
 
 namespace {
@@ -100,6 +101,10 @@ void PlayerView::Refresh() {
   failRestartButton = Pressable(kFailRestart);
   slotButton[0] = Pressable(kSlot1);
   slotButton[1] = Pressable(kSlot2);
+  lastCutsceneButton = Pressable(kLastCutsceneButton);
+  openChestBoxButton = Pressable(kOpenChestBox);
+  claimButton = Pressable(kClaim);
+  claimAndEquipButton = Pressable(kClaimAndEquip);
   selectedSlot = Shown(kHighlighter1) ? 0 : Shown(kHighlighter2) ? 1 : -1;
   crosshair.reset();
   if (GameObject* c = Shown(kCrosshair))

@@ -26,6 +26,9 @@ class PlayerView {
   // A button that is shown and can be pressed.
   std::optional<Rect> aimButton, continueButton, reviveButton, failRestartButton;
   std::optional<Rect> slotButton[2];
+  // The final cut scene's action (after the ending line, or the chest's own button) and the
+  // briefcase screen's claim, and the weapon pop-up's claim and equip at global level 6.
+  std::optional<Rect> lastCutsceneButton, openChestBoxButton, claimButton, claimAndEquipButton;
   std::optional<Vector2> crosshair;  // its centre, while shown
   std::vector<Marker> markers;
   int health = -1;                   // the health number, -1 while not shown
@@ -42,7 +45,8 @@ class PlayerView {
  private:
   enum Name {
     kAimButton, kContinue, kRevive, kFailRestart, kSlot1, kSlot2, kHighlighter1, kHighlighter2,
-    kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText, kNameCount
+    kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText,
+    kLastCutsceneButton, kOpenChestBox, kClaim, kClaimAndEquip, kNameCount
   };
   static const char* const kNames[kNameCount];
 

@@ -14,6 +14,7 @@
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/EnvironmentNavigation.hpp"
+#include "level/FinalCutSceneBuilder.hpp"
 #include "level/FloatingText.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/KillBadgeManager.hpp"
@@ -163,7 +164,6 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->airstrikeManager = Named("AirstrikeManager")->AddComponent<AirstrikeManager>();
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
   h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();
-  if (GameObject* box = ui.Get("LootBox")) h->lootBoxOpen = box->AddComponent<LootBoxOpen>();
   h->AimRefForEnemies = EnemyAimReference(*soldier.actions, GameContent::player().body.chestHeight);
   h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
   h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
@@ -171,8 +171,6 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->brainCamera = soldier.brainCamera;
   CinematicCamerasBuilder::Build(GameContent::player().cinematicCameras, *h,
                                  soldier.brainCamera->GetComponent<CameraBrain>(), ui.Component<Canvas>("HUDCanvas"));
-  h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
-  h->UICameraForLootBox = Named("UICameraForLootBox", false);
   h->CharacterMesh = {soldier.body};
   h->VoiceOvers = Named("VoiceOvers", false);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
@@ -291,6 +289,14 @@ void BindButtons(GameplayHandler* h, const ObjectIndex& ui) {
   }
 }
 
+void BuildFinalCutScenes(GameplayHandler* h, const ObjectIndex& ui) {
+  const WeaponCatalogue& weapons = GameContent::player().weapons;
+  FinalCutSceneBuilder::Build(*h, ui, GameContent::layouts().controller,
+                              {&GameContent::finalCutScenes(), &GameContent::levelRewards(), weapons.rifles.size(),
+                               weapons.shotguns.size()},
+                              h->characterActions ? h->characterActions->transform() : nullptr);
+}
+
 }  // namespace
 
 void LevelScenes::BuildEnvironment(size_t band) {
@@ -303,8 +309,10 @@ void LevelScenes::BuildEnvironment(size_t band) {
   }
   GameObject* levelsRoot = GameObject::Create("Levels");
   auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();
-  for (size_t i = 0; i < content.levels.size(); ++i)
+  for (size_t i = 0; i < content.levels.size(); ++i) {
     loader->Levels.push_back(BuildLevelObject(content.levels[i], Cat("Level ", i), levelsRoot->transform()));
+    FinalCutSceneBuilder::AddStopTimeline(*loader->Levels.back(), GameContent::finalCutScenes());
+  }
 }
 
 void LevelScenes::BuildController() {
@@ -325,6 +333,7 @@ void LevelScenes::BuildController() {
   WireWorld(h, ui);
   WireEnemies(h, ui);
   RewardScenes::Build(*h, ui);
+  BuildFinalCutScenes(h, ui);
   BindButtons(h, ui);
   controller->SetActive(true);
 }

@@ -52,6 +52,17 @@ void CheckStopOpponents(const LevelDef& level, size_t i, ContentContext& context
       context.Report(PointerToKey(at, "currentcover"),
                      "hasLastCutscene on a stop that is not the last: the cut scene ends the level there");
     }
+    if (i == 0) {
+      context.Report(PointerToKey(at, "currentcover"),
+                     "a level cannot start at its final cut-scene stop: it needs a fight before it");
+    }
+    // The one dialogue box of a level types its opening line when it has one: an ending that
+    // waits for its ending line would wait for good.
+    const int kind = static_cast<int>(c.lastCutSceneType);
+    if (level.hasStartingCutscene && kind >= 2 && kind <= 7) {
+      context.Report(PointerToKey(at, "lastCutSceneType"),
+                     "a level with an opening cut scene cannot end in a cut scene that types an ending line");
+    }
     return;
   }
   const bool authored = level.isTutorialLevel || c.hasAIVehicle;
