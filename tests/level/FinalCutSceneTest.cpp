@@ -91,6 +91,29 @@ TEST_F(FinalCutScene, EachKindShowsItsPanelsAndButtonAndOpensTheRewardScreenAfte
   }
 }
 
+// The staged sequence: its camera moves toward the tower and the blasts go off on time.
+TEST_F(FinalCutScene, TheTowersSequenceMovesItsCameraAndBlowsTheTowerOnItsTimes) {
+  BuildAt(LastCutSceneType::TowerBlast);
+  ASSERT_TRUE(s.StepUntilShown("LastCutsceneButton"));
+  auto blasts = [] {
+    int shown = 0;
+    for (GameObject* o : World::current().objects())
+      if (o->name == "Explosion" && o->activeInHierarchy()) ++shown;
+    return shown;
+  };
+  const int before = blasts();
+  s.press("LastCutsceneButton");
+  Transform* timeline = s.scene.stop(1)->CutSceneTimeline->transform();
+  Transform* camera = timeline->Find("StageCamera");
+  ASSERT_NE(camera, nullptr);
+  const Vector3 start = camera->position();
+  s.scene.tw.StepSeconds(3.9);
+  EXPECT_EQ(blasts(), before);
+  EXPECT_GT(Vector3::Distance(camera->position(), start), 1.0f);
+  s.scene.tw.StepSeconds(0.2);
+  EXPECT_EQ(blasts(), before + 1);
+}
+
 TEST_F(FinalCutScene, AKindOutsideTheTableShowsNoPanelAndGivesNoReward) {
   BuildAt(static_cast<LastCutSceneType>(9));
   s.scene.tw.StepSeconds(6);
@@ -200,6 +223,30 @@ TEST_F(FinalCutScene, TheLevelCompleteEventsReportThePlayTimeUpToTheRewardScreen
   EXPECT_FLOAT_EQ(s.gh().totalPlaytime, played);
   const auto records = s.scene.ServiceCalls("AnalyticsManager.AdjustProgressionEvent");
   EXPECT_EQ(records.size(), 2u);  // the level start and one level end
+}
+
+TEST_F(FinalCutScene, TheTutorialsVictoryOpensTheBriefcaseScreenWhoseClaimStartsTheFirstLevel) {
+  DataSaver::currentLevel = 0;
+  DataSaver::GlobalLevels = 0;
+  s.rewards.levelRewards = {Entry(0, {Cash(500)})};
+  LevelDef tutorial = Level({Stop(1, 0)});
+  tutorial.isTutorialLevel = true;
+  s.Build(tutorial);
+  s.scene.tw.StepSeconds(1.5);  // the silent warm-up of the box shows no items
+  EXPECT_TRUE(s.rewardsOf().activeSlots.empty());
+  EXPECT_FALSE(s.shown("BriefcaseRewardsPanel"));
+  s.gh().Victory();
+  ASSERT_TRUE(s.StepUntilShown("BriefcaseRewardsPanel", 3));
+  EXPECT_EQ(s.gh().PreviousLvlLastCutSceneText->text, "Level 0");
+  EXPECT_EQ(s.gh().CurrentLvlLastCutSceneText->text, "Level 1");
+  ASSERT_TRUE(s.StepUntilShown("claimButton", 5));
+  EXPECT_TRUE(s.shown("ClaimBtnPointer"));
+  EXPECT_TRUE(s.gh().lootBoxOpen->canPlaySoundsNow);  // from the reward moment on
+  s.press("claimButton");
+  EXPECT_EQ(DataSaver::Cash, 600);
+  EXPECT_TRUE(s.gh().nextRequested());
+  EXPECT_EQ(DataSaver::currentLevel, 1);
+  EXPECT_EQ(s.scene.ServiceCalls("AdsManager.ShowInterstitial").size(), 1u);
 }
 
 // [SECTION] The weapon pop-up
