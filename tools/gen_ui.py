@@ -229,11 +229,11 @@ def open_last_cutscene_panel():
                active=False),
     ], active=False)
 
-def reward_item(name, colour):
-    """A reward slot's view: its icon and, under it, the amount or the item's name."""
+def reward_item(name, colour, amount=True):
+    """A reward slot's view: its icon and, under it, the amount (a weapon's slot shows none)."""
     return image(name, 0, 0, 180, 180, color=colour, raycastTarget=False, children=[
-        image("RewardIcon", 30, 50, 120, 120, raycastTarget=False),
-        text("RewardAmount", 0, 0, 180, 50, "0", fontSize=32),
+        image("RewardIcon", 30, 50, 120, 120, raycastTarget=False, color=[1, 0.82, 0.35, 1]),
+        text("RewardAmount", 0, 0, 180, 50, "0", fontSize=32, active=amount),
     ])
 
 def briefcase_rewards_panel():
@@ -244,8 +244,9 @@ def briefcase_rewards_panel():
     left = (1920 - (REWARD_SLOTS * 180 + (REWARD_SLOTS - 1) * (gap - 180))) // 2
     slots = [node("RewardSlot%d" % (i + 1), "panel", i * gap, 0, 180, 180) for i in range(REWARD_SLOTS)]
     return full("BriefcaseRewardsPanel", [
-        text("CurrentLvlLastCutSceneText", 560, 960, 800, 80, ""),
-        text("PreviousLvlLastCutSceneText", 560, 880, 800, 80, ""),
+        text("PreviousLvlLastCutSceneText", 160, 960, 600, 80, ""),
+        text("LevelArrowText", 760, 960, 400, 80, "completed, next:"),
+        text("CurrentLvlLastCutSceneText", 1160, 960, 600, 80, ""),
         image("LootBox", 810, 620, 300, 220, color=[0.55, 0.38, 0.18, 1], raycastTarget=False, active=False,
               children=[image("LootBoxLid", 0, 170, 300, 50, color=[0.7, 0.5, 0.25, 1], raycastTarget=False)]),
         node("LootBoxPosition", "panel", 910, 680, 100, 100),
@@ -254,7 +255,7 @@ def briefcase_rewards_panel():
         image("ClaimBtnPointer", 1180, 130, 100, 100, color=[1, 1, 1, 0.9], raycastTarget=False, active=False),
         node("RewardSlotTemplates", "panel", 0, 0, 10, 10, [
             reward_item("RewardItemTemplate", [0.18, 0.2, 0.25, 0.95]),
-            reward_item("WeaponRewardItemTemplate", [0.35, 0.28, 0.1, 0.95]),
+            reward_item("WeaponRewardItemTemplate", [0.35, 0.28, 0.1, 0.95], amount=False),
         ], active=False),
     ], active=False)
 
