@@ -539,6 +539,7 @@ def build_level(index, checkpoint_no, attempt):
 
     if not tutorial:
         clear_enemy_markers(b, cover_points)
+        add_final_cutscene_stop(b, index, plans[-1], cover_points, checkpoint_no + stops)
     check_level(b)
     level = {
         "version": CONTENT_VERSION,
@@ -553,7 +554,7 @@ def build_level(index, checkpoint_no, attempt):
         "coverWalls": b.cover_walls,
         "crates": b.crates,
     }
-    return level, checkpoint_no + stops
+    return level, checkpoint_no + len(cover_points)
 
 
 # The levels whose opening cut scene tells a story line (content/story/dialogue.json has their lines).
@@ -699,13 +700,97 @@ def make_airstrike():
     }
 
 
+# --------------------------------------------------------------------------------------------
+# Final cut scenes and the loot box's rewards.
+
+# Level index -> the kind of final cut scene the level ends in. The levels that type an ending
+# line end in the kinds 2 to 7; a chest opening ends a few others.
+FINAL_CUTSCENES = {
+    3: "OpenChestBox", 6: "TowerBlast", 10: "TakePapers", 13: "BuildingBlast", 17: "OpenChestBox",
+    20: "FreePresident", 25: "FreeHostages", 30: "DestroyTrainCargo", 34: "OpenChestBox",
+}
+# Global level numbers whose final action asks for a rewarded ad first (never a chest level: its
+# refusal button is reached only through an ending line).
+LEVELS_TO_SHOW_VIDEO_REWARD_ON_CUTSCENE = [13, 25, 30]
+# Level index -> the weapon its loot box gives: (weaponType, WeaponIndex, name). At global
+# level 6 the rifle leads to the menu's arsenal lesson.
+CUTSCENE_WEAPONS = {
+    3: ("Shotgun", 1, "Thunder Pump"), 6: ("Rifle", 1, "Ranger M4"), 10: ("Rifle", 2, "Vector"),
+    13: ("Shotgun", 2, "Twin Barrel"), 17: ("Rifle", 3, "Falcon AR"), 20: ("Shotgun", 3, "Riot Guard"),
+    25: ("Rifle", 5, "Warden AK"), 30: ("Shotgun", 4, "Bulldog"), 34: ("Rifle", 7, "Nightfall"),
+}
+FINAL_STOP_SIDES = (4.0, 5.5, 3.0, 7.0)  # metres beside the last fighting stop, tried in turn
+FINAL_STOP_BACKS = (-2.0, -4.0, 0.0)     # metres along its facing (negative: back from the enemies)
+
+
+def add_final_cutscene_stop(b, index, last_plan, cover_points, checkpoint_no):
+    """The level's final cut-scene stop, beside the last fighting stop and away from its enemies:
+    the soldier leaves round the open end of his wall and walks a few metres to it. Places are
+    tried in a fixed order until the walk keeps clear of every box."""
+    kind = FINAL_CUTSCENES.get(index)
+    if kind is None:
+        return
+    stop, yaw, _, _, lean = last_plan
+    out = add(stop, right_of(yaw), lean * 1.5)
+    others = [r for r in b.solid if all(r is not x for x in b.barriers)]
+    for side in FINAL_STOP_SIDES:
+        for back in FINAL_STOP_BACKS:
+            final = add(add(stop, right_of(yaw), lean * side), forward(yaw), back)
+            if not b.in_corridor(final, 1.0):
+                continue
+            if any(segment_clearance(a, c, others) < ROUTE_CLEARANCE for a, c in ((stop, out), (out, final))):
+                continue
+            b.waypoint(out)
+            b.waypoint(final, stop=True)
+            cover_points.append({
+                "currentCoverNo": checkpoint_no,
+                "position": vec(final[0], 0, final[1]),
+                "rotation": vec(0, yaw, 0, 1),
+                "ShouldRotate": True,
+                "YAngle": num(yaw, 1),
+                "currentcover": "hasLastCutscene",
+                "lastCutSceneType": kind,
+            })
+            return
+    raise LayoutError()
+
+
+def reward_item(kind, icon, amount=None, **weapon):
+    item = {"type": kind, "icon": icon}
+    if amount is not None:
+        item["amount"] = amount
+    item.update(weapon)
+    return item
+
+
+def make_level_rewards():
+    """The loot box's items of every level index, in display order: cash growing with the level,
+    grenades, a medkit every fourth level, and on the cut-scene levels gold and a weapon."""
+    entries = [{"level": 0, "rewards": [reward_item("Cash", "RewardIconCash", 500),
+                                        reward_item("Grenade", "RewardIconGrenade", 2)]}]
+    for level in range(1, LEVEL_COUNT):
+        items = [reward_item("Cash", "RewardIconCash", 150 + 25 * level),
+                 reward_item("Grenade", "RewardIconGrenade", 2 if level % 3 == 0 else 1)]
+        if level % 4 == 0:
+            items.append(reward_item("Medkit", "RewardIconMedkit", 1))
+        if level in FINAL_CUTSCENES:
+            items.append(reward_item("Gold", "RewardIconGold", 5 + level // 5))
+        if level in CUTSCENE_WEAPONS:
+            weapon_type, weapon_index, name = CUTSCENE_WEAPONS[level]
+            item = {"name": name, "type": "Weapon", "icon": "%sIcon%d" % (weapon_type, weapon_index),
+                    "weaponType": weapon_type, "WeaponIndex": weapon_index}
+            items.append(item)
+        entries.append({"level": level, "rewards": items})
+    return {"version": CONTENT_VERSION, "levelRewards": entries}
+
+
 def make_gameplay():
     return {
         "version": CONTENT_VERSION,
         "SceneNames": SCENE_NAMES,
         "MenuSceneName": MENU_SCENE_NAME,
         "levelsToReturnToMenu": LEVELS_TO_RETURN_TO_MENU,
-        "levelsToShowVideoRewardOnCutscene": [],
+        "levelsToShowVideoRewardOnCutscene": LEVELS_TO_SHOW_VIDEO_REWARD_ON_CUTSCENE,
         # The last level of each mission band plays its final kill in the action camera.
         "levelsToShowActionCamera": [6, 10, 13, 20, 25, 30, 35],
         "DummyTarget": dummy_target_template(),
@@ -736,6 +821,7 @@ def generate():
     for index in range(LEVEL_COUNT):
         level, checkpoint_no = make_level(index, checkpoint_no)
         files["levels/level_%02d.json" % index] = level
+    files["rewards/level_rewards.json"] = make_level_rewards()
     return {path: dump(value) + "\n" for path, value in files.items()}
 
 

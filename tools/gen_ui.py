@@ -230,31 +230,83 @@ def gameplay_hud():
     # The final cut scenes of kinds 2 to 7 show the ending panel in the cut-scene layout (main HUD
     # off, this canvas on, the reward canvas off), so it lives on this canvas.
     starting = full("StartingCutsceneCanvas", [
-        full("StartingCutScenePanel", [text("CutSceneButtonText", 760, 60, 400, 100, "Skip"),
+        full("StartingCutScenePanel", [text("StartingCutSceneText", 760, 60, 400, 100, "Skip"),
                                        dialogue_box("Opening")], active=False),
-        full("EndingCutScenePanel", [text("EndingCutSceneButtonText", 760, 60, 400, 100, ""),
-                                     dialogue_box("Ending")], active=False),
-        dialogue_looks(),
-    ], canvasGroup=True, alpha=0)
-    ending = full("LastCutsceneRewardPanelCutsceneCanvas", [
-        node("OpenLastCutscenePanel", "panel", 560, 100, 800, 300, [
-            text("OpenLastCutsceneText", 0, 200, 800, 100, ""),
-            image("OpenLastCutsceneBtnImage", 200, 0, 400, 120, raycastTarget=False),
-            button("LastCutsceneButton", 200, 0, 400, 120),
-            button("LastCutsceneButtonMissOut", 620, 0, 180, 80),
-        ], active=False),
-        full("BriefcaseRewardsPanel", [
-            text("CurrentLvlLastCutSceneText", 560, 800, 800, 80, ""),
-            text("PreviousLvlLastCutSceneText", 560, 720, 800, 80, ""),
-            node("LootBox", "panel", 760, 340, 400, 300),
-            node("WeaponRewardPopUpFromCrate", "panel", 560, 200, 800, 500, [
-                button("ClaimAndEquipBtnOnWeaponReward", 200, 20, 400, 120),
-            ], active=False),
-        ], active=False),
-    ], canvasGroup=True, alpha=0)
+    ] + final_cutscene_buttons() + [dialogue_looks()], canvasGroup=True, alpha=0)
+    ending = full("LastCutsceneRewardPanelCutsceneCanvas", [briefcase_rewards_panel()], canvasGroup=True, alpha=0)
     loading = loading_panel("LoadingScreen")
     return {"version": 1, "root": {"name": "GameplayCanvas", "kind": "canvas", "children": [
-        main, pause, result, starting, ending, loading]}}
+        main, pause, result, starting, ending, open_last_cutscene_panel(), weapon_reward_pop_up(), loading]}}
+
+# [SECTION] Final cut scene and briefcase reward screen
+
+REWARD_SLOTS = 6
+
+def final_cutscene_buttons():
+    """The ending panel (the ending line's dialogue box goes in it) and, beside it, the action
+    button with its ad look and the refusal, shown when the line has been typed."""
+    return [
+        full("EndingCutScenePanel", [dialogue_box("Ending")], active=False),
+        button("LastCutsceneButton", 760, 80, 400, 120, [
+            image("OpenLastCutsceneBtnImage", 0, 0, 400, 120, sprite="LastCutsceneButtonPlain", raycastTarget=False,
+                  color=[0.85, 0.3, 0.15, 1]),
+            text("EndingCutSceneButtonText", 0, 0, 400, 120, ""),
+        ], active=False),
+        button("LastCutsceneButtonMissOut", 1240, 100, 260, 80, [
+            text("LastCutsceneButtonMissOutText", 0, 0, 260, 80, "No thanks")], active=False),
+    ]
+
+def open_last_cutscene_panel():
+    """The action panel of the chest and of the papers and building endings; the chest's own
+    button opens it."""
+    return node("OpenLastCutscenePanel", "panel", 560, 60, 800, 300, [
+        text("OpenLastCutsceneText", 50, 180, 700, 100, "Mission target reached"),
+        button("OpenChestBoxButton", 200, 20, 400, 120, [text("CutSceneButtonText", 0, 0, 400, 120, "Open")],
+               active=False),
+    ], active=False)
+
+def reward_item(name, colour, amount=True):
+    """A reward slot's view: its icon and, under it, the amount (a weapon's slot shows none)."""
+    return image(name, 0, 0, 180, 180, color=colour, raycastTarget=False, children=[
+        image("RewardIcon", 30, 50, 120, 120, raycastTarget=False, color=[1, 0.82, 0.35, 1]),
+        text("RewardAmount", 0, 0, 180, 50, "0", fontSize=32, active=amount),
+    ])
+
+def briefcase_rewards_panel():
+    """The briefcase reward screen: the won level and the next, the loot box, the row of slots the
+    items fly to from the box, the claim button with the tutorial's pointer, and the slot views
+    the game copies (hidden)."""
+    gap = 200
+    left = (1920 - (REWARD_SLOTS * 180 + (REWARD_SLOTS - 1) * (gap - 180))) // 2
+    slots = [node("RewardSlot%d" % (i + 1), "panel", i * gap, 0, 180, 180) for i in range(REWARD_SLOTS)]
+    return full("BriefcaseRewardsPanel", [
+        text("PreviousLvlLastCutSceneText", 160, 960, 600, 80, ""),
+        text("LevelArrowText", 760, 960, 400, 80, "completed, next:"),
+        text("CurrentLvlLastCutSceneText", 1160, 960, 600, 80, ""),
+        image("LootBox", 810, 620, 300, 220, color=[0.55, 0.38, 0.18, 1], raycastTarget=False, active=False,
+              children=[image("LootBoxLid", 0, 170, 300, 50, color=[0.7, 0.5, 0.25, 1], raycastTarget=False)]),
+        node("LootBoxPosition", "panel", 910, 680, 100, 100),
+        node("RewardSlots", "panel", left, 360, REWARD_SLOTS * gap, 180, slots),
+        button("claimButton", 760, 120, 400, 120, [text("claimButtonText", 0, 0, 400, 120, "Claim")], active=False),
+        image("ClaimBtnPointer", 1180, 130, 100, 100, color=[1, 1, 1, 0.9], raycastTarget=False, active=False),
+        node("RewardSlotTemplates", "panel", 0, 0, 10, 10, [
+            reward_item("RewardItemTemplate", [0.18, 0.2, 0.25, 0.95]),
+            reward_item("WeaponRewardItemTemplate", [0.35, 0.28, 0.1, 0.95], amount=False),
+        ], active=False),
+    ], active=False)
+
+def weapon_reward_pop_up():
+    """The weapon won from the box; it claims itself, except at global level 6, where its claim and
+    equip button leads to the menu's arsenal."""
+    return node("WeaponRewardPopUpFromCrate", "image", 560, 200, 800, 600, [
+        text("WeaponRewardTitle", 0, 500, 800, 80, "New weapon!"),
+        node("WeaponRewardItem", "panel", 310, 260, 180, 180, [
+            image("WeaponRewardIcon", 30, 50, 120, 120, raycastTarget=False),
+            text("WeaponRewardName", -110, -60, 400, 50, "", fontSize=32),
+        ]),
+        button("ClaimAndEquipBtnOnWeaponReward", 200, 20, 400, 100, [
+            text("ClaimAndEquipText", 0, 0, 400, 100, "Claim and equip")], active=False),
+    ], active=False, color=[0.08, 0.09, 0.11, 0.95])
 
 def portrait(prefix, who, parts):
     """A speaker's bust in the dialogue box's frame: a backdrop, the shoulders, the head and what

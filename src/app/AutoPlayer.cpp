@@ -51,7 +51,7 @@ void AutoPlayer::Update() {
     finished_ = true;
     return;
   }
-  if (AcceptThePrivacyNotice() || PressResultButtons()) {
+  if (AcceptThePrivacyNotice() || PressResultButtons() || PressCutSceneButtons()) {
     nothingToDoSince_ = -1;
     return;
   }
@@ -110,6 +110,23 @@ bool AutoPlayer::ThrowInTheGrenadeLesson() {
   Press(*view_.grenadeButton);
   Pause(kGrenadeThrowTime);
   return true;
+}
+
+bool AutoPlayer::PressCutSceneButtons() {
+  for (const std::optional<Rect>* button : {&view_.lastCutsceneButton, &view_.openChestBoxButton, &view_.claimButton}) {
+    if (!*button) continue;
+    Lift();
+    Press(**button);
+    Pause(1);  // an ad may come first; a button still shown after it is pressed again
+    return true;
+  }
+  if (view_.claimAndEquipButton) {
+    Lift();
+    Press(*view_.claimAndEquipButton);
+    continuePressed_ = true;  // the menu opens: the level is over
+    return true;
+  }
+  return false;
 }
 
 bool AutoPlayer::WaitForTheAimButton() {

@@ -21,6 +21,8 @@ namespace gv {
 // At start-up it accepts the privacy notice. On the training range, whose targets have no
 // markers, it holds the aim without moving so that the aim assist brings the crosshair onto them,
 // and it throws a grenade whenever the grenade lesson's panel shows.
+// At a final cut scene it presses the action (never the refusal), then the reward's claim, and at
+// global level 6 the weapon pop-up's claim and equip, which ends its run as Continue does.
 //
 // Each frame it reads the screen (PlayerView) and takes the first decision that applies; each
 // decision is one small named step. Its choices draw on its own random source, seeded from the
@@ -43,6 +45,7 @@ class AutoPlayer : public Behaviour {
   bool PressResultButtons();
   bool AcceptThePrivacyNotice();
   bool ThrowInTheGrenadeLesson();
+  bool PressCutSceneButtons();
   bool WaitForTheAimButton();
   bool TakeCoverWhenHurt();
   bool SwitchSlotWhenEmpty();

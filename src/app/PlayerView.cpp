@@ -16,6 +16,7 @@ const char* const PlayerView::kNames[kNameCount] = {
     "HealthKitButton", "MedkitCountText", "AirstrikeBtn", "AirstrikeCountText", "AirStrikeLockIcon",
     "AirstrikeReloading", "AirstrikeTutorialPanel",
     "AcceptButton", "GrenadeTutorialPanel", "LevelNoFrame",
+    "LastCutsceneButton", "OpenChestBoxButton", "claimButton", "ClaimAndEquipBtnOnWeaponReward",
 };
 
 namespace {
@@ -114,6 +115,10 @@ void PlayerView::Refresh() {
   failRestartButton = Pressable(kFailRestart);
   slotButton[0] = Pressable(kSlot1);
   slotButton[1] = Pressable(kSlot2);
+  lastCutsceneButton = Pressable(kLastCutsceneButton);
+  openChestBoxButton = Pressable(kOpenChestBox);
+  claimButton = Pressable(kClaim);
+  claimAndEquipButton = Pressable(kClaimAndEquip);
   selectedSlot = Shown(kHighlighter1) ? 0 : Shown(kHighlighter2) ? 1 : -1;
   crosshair.reset();
   if (GameObject* c = Shown(kCrosshair))

@@ -27,6 +27,9 @@ class PlayerView {
   std::optional<Rect> aimButton, continueButton, reviveButton, failRestartButton;
   std::optional<Rect> slotButton[2];
   std::optional<Rect> grenadeButton;
+  // The final cut scene's action (after the ending line, or the chest's own button) and the
+  // briefcase screen's claim, and the weapon pop-up's claim and equip at global level 6.
+  std::optional<Rect> lastCutsceneButton, openChestBoxButton, claimButton, claimAndEquipButton;
   std::optional<Vector2> crosshair;  // its centre, while shown
   std::vector<Marker> markers;
   int health = -1;                   // the health number, -1 while not shown
@@ -56,7 +59,8 @@ class PlayerView {
     kCrosshair, kHitEffect, kMarkers, kHealth, kRifleAmmo, kShotgunAmmo, kLauncherAmmo, kReloadRing, kReloadText,
     kGrenadeButton, kGrenadeCount, kGrenadeAdIcon,
     kMedkitButton, kMedkitCount, kAirstrikeButton, kAirstrikeCount, kAirstrikeLock, kAirstrikeRing, kAirstrikeLesson,
-    kAccept, kGrenadeLesson, kLevelNumber, kNameCount
+    kAccept, kGrenadeLesson, kLevelNumber, 
+    kLastCutsceneButton, kOpenChestBox, kClaim, kClaimAndEquip, kNameCount
   };
   static const char* const kNames[kNameCount];
 

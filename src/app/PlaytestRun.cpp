@@ -74,10 +74,13 @@ bool PlaytestRow::Read(const std::string& line) {
     if (event == "arrive" && firstArrival_ < 0) firstArrival_ = t;
     if (event == "leave") lastCleared_ = t;
   } else if (kind == "level") {
-    if (event == "victory") {
+    // At global level 6 a cut-scene level may leave for the menu from its weapon pop-up: won.
+    if (event == "victory" || event == "menuAfterClaim") {
       won = true;
-      lastCleared_ = t;
+      // After a final cut scene the fight ended when the soldier left the last fighting stop.
+      if (!finalCutScene_) lastCleared_ = t;
     }
+    if (event == "finalStop") finalCutScene_ = true;
     if (event == "defeat") ++defeats;
   } else if (kind == "shot") {
     ++shots;

@@ -40,6 +40,7 @@ struct PlaytestRow {
  private:
   double firstArrival_ = -1;
   double lastCleared_ = -1;
+  bool finalCutScene_ = false;  // the soldier reached a final cut-scene stop
 };
 
 // The bot playing one level on one seed in a child process of this binary, headless, in a data

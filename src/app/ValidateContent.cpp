@@ -29,7 +29,8 @@ void CheckAnimators(const std::filesystem::path& contentDir, std::vector<std::st
 
 int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
   // The levels, environments, gameplay lists, UI layouts and the soldier's controller, gear and
-  // camera rig, the enemy template and the reward bars, exactly as the game loads them.
+  // camera rig, the enemy template, the reward bars, the level rewards and the final cut scenes,
+  // exactly as the game loads them.
   std::vector<std::string> errors;
   const bool gameContent = GameContent::Load(contentDir, errors);
   size_t animators = 0;
@@ -40,7 +41,7 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()
         << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
         << " animation controllers, the soldier's gear, " << weapons.rifles.size() << " rifles, "
-        << weapons.shotguns.size() << " shotguns, the launcher, the enemy template, the reward bars\n";
+        << weapons.shotguns.size() << " shotguns, the launcher, the enemy template, the reward bars, the level rewards, the final cut scenes\n";
     return 0;
   }
   std::set<std::string> files;  // each error opens with its file's name

@@ -16,6 +16,8 @@
 #include "player/content/SoldierBodyLoader.hpp"
 #include "player/content/GrenadeLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
+#include "level/content/FinalCutScenesLoader.hpp"
+#include "rewards/content/LevelRewardsLoader.hpp"
 #include "rewards/content/RewardBarsLoader.hpp"
 
 namespace gv {
@@ -28,6 +30,8 @@ struct Loaded {
   EnemyContent enemy;
   RewardBarsDef rewards;
   DialogueDef story;
+  LevelRewardsDef levelRewards;
+  FinalCutScenesDef finalCutScenes;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -99,7 +103,36 @@ void LoadRewards(const std::filesystem::path& contentDir, const UiNode* controll
     errors.push_back(e.ToString());
 }
 
+const UiNode* FindNamed(const UiNode& node, const std::string& name) {
+  if (node.name == name) return &node;
+  for (const UiNode& child : node.children)
+    if (const UiNode* found = FindNamed(child, name)) return found;
+  return nullptr;
+}
+
+// The loot-box items, checked against the reward screen's slots and the weapon catalogues.
+void LoadLevelRewards(const std::filesystem::path& contentDir, const UiNode* controllerLayout,
+                      const PlayerContent& player, LevelRewardsDef& out, std::vector<std::string>& errors) {
+  const auto file = contentDir / LevelRewardsLoader::kRelativePath;
+  if (!Take(LevelRewardsLoader::Load(file), out, errors) || !controllerLayout) return;
+  const size_t slots = GameContent::RewardSlotNames(*controllerLayout).size();
+  for (const auto& e : LevelRewardsLoader::CheckAgainst(out, slots, player.weapons.rifles.size(),
+                                                        player.weapons.shotguns.size(), file.string()))
+    errors.push_back(e.ToString());
+}
+
 }  // namespace
+
+std::vector<std::string> GameContent::RewardSlotNames(const UiNode& controllerLayout) {
+  std::vector<std::string> names;
+  const UiNode* slots = FindNamed(controllerLayout, "RewardSlots");
+  if (!slots) return names;
+  for (size_t i = 1;; ++i) {
+    const std::string name = "RewardSlot" + std::to_string(i);
+    if (!FindNamed(*slots, name)) return names;
+    names.push_back(name);
+  }
+}
 
 bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
   auto loaded = std::make_unique<Loaded>();
@@ -126,6 +159,9 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   }
   LoadRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->rewards, errors);
   Take(DialogueLoader::Load(contentDir / DialogueLoader::kRelativePath, StoryClips::Names()), loaded->story, errors);
+  LoadLevelRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->player,
+                   loaded->levelRewards, errors);
+  Take(FinalCutScenesLoader::Load(contentDir / FinalCutScenesLoader::kRelativePath), loaded->finalCutScenes, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);
   return true;
@@ -169,9 +205,22 @@ const RewardBarsDef& GameContent::rewards() {
   return loaded() ? State()->rewards : empty;
 }
 
+const LevelRewardsDef& GameContent::levelRewards() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const LevelRewardsDef empty;
+  return loaded() ? State()->levelRewards : empty;
+}
+
+const FinalCutScenesDef& GameContent::finalCutScenes() {
+  GV_ASSERT(loaded(), "scene built before the game content was loaded");
+  static const FinalCutScenesDef empty;
+  return loaded() ? State()->finalCutScenes : empty;
+}
+
 void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
   State() = std::make_unique<Loaded>(
-      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{}, DialogueDef{}});
+      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{},
+             DialogueDef{}, LevelRewardsDef{}, FinalCutScenesDef{}});
 }
 
 }  // namespace gv

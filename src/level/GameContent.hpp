@@ -5,8 +5,10 @@
 #include "enemies/content/EnemyContent.hpp"
 #include "level/content/ContentCatalogue.hpp"
 #include "level/content/DialogueDef.hpp"
+#include "level/content/FinalCutScenesDef.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "player/content/PlayerContent.hpp"
+#include "rewards/content/LevelRewardsLoader.hpp"
 #include "rewards/content/RewardBarsDef.hpp"
 
 namespace gv {
@@ -33,6 +35,12 @@ class GameContent {
   static const EnemyContent& enemy();
   static const RewardBarsDef& rewards();
   static const DialogueDef& story();  // the story dialogue of the cut-scene panels
+  // The loot-box items of each level index, and the final cut scenes' cameras and sequences.
+  static const LevelRewardsDef& levelRewards();
+  static const FinalCutScenesDef& finalCutScenes();
+  // The reward slots of the briefcase screen: RewardSlot1, RewardSlot2 ... under RewardSlots in
+  // the controller's layout, in order.
+  static std::vector<std::string> RewardSlotNames(const UiNode& controllerLayout);
   // For tests that build scenes from content they made themselves.
   static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
                   EnemyContent enemy = {});

@@ -218,12 +218,7 @@ void GameplayHandler::Victory() {
     missionCompleteWeaponName = characterActions->currentWeapon->gameObject()->name;
   calculateTotalWinReward();
   StopLevelTimer();
-  if (!AlreadySentEvents) {
-    AlreadySentEvents = true;
-    AnalyticsManager::CustomScreenEvent("Screen_Victory");
-    AnalyticsManager::ProgressionEvent(2, DataSaver::GlobalLevels);
-    SendLevelEndRecord(ProgressionType::LevelComplete);
-  }
+  SendLevelCompleteEvents();
   isInAimState = false;
   SetActive(VoiceOvers, false);
   SetActive(AirstrikeBtn, false);
@@ -231,6 +226,14 @@ void GameplayHandler::Victory() {
   const CoverPoint* stop = currentLevelObject ? currentLevelObject->currentCoverPoint.get() : nullptr;
   const bool cutSceneStop = stop && stop->currentcover == Cover::hasLastCutscene;
   StartCoroutine(DelayForVictory(cutSceneStop ? 0 : 1));
+}
+
+void GameplayHandler::SendLevelCompleteEvents() {
+  if (AlreadySentEvents) return;
+  AlreadySentEvents = true;
+  AnalyticsManager::CustomScreenEvent("Screen_Victory");
+  AnalyticsManager::ProgressionEvent(2, DataSaver::GlobalLevels);
+  SendLevelEndRecord(ProgressionType::LevelComplete);
 }
 
 Routine GameplayHandler::DelayForVictory(float FirstDelay) {
@@ -875,20 +878,6 @@ void GameplayHandler::UnlockSecondWeaponSlot() {
 void GameplayHandler::SecondWeaponSlotReward() {
   DataSaver::SecondWeaponSlot = 1;
   SetActive(RewardedAdButton, false);
-}
-
-void GameplayHandler::UpdateLastCutsceneCameraUpdate(int) {
-  Log::Once("GameplayHandler.UpdateLastCutsceneCameraUpdate",
-            "GameplayHandler.UpdateLastCutsceneCameraUpdate: the final cut-scene camera is not built yet");
-}
-
-void GameplayHandler::ShowLastCutScenePanel() {
-  Log::Once("GameplayHandler.ShowLastCutScenePanel",
-            "GameplayHandler.ShowLastCutScenePanel: the final cut-scene panel is not built yet");
-}
-
-void GameplayHandler::CutsceneRewardUI() {
-  Log::Once("GameplayHandler.CutsceneRewardUI", "GameplayHandler.CutsceneRewardUI: the briefcase reward is not built yet");
 }
 
 }  // namespace gv

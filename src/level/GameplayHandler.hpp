@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/TestingPurpose.hpp"
+#include "level/content/FinalCutScenesDef.hpp"
 #include "level/WeaponIconSettings.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Behaviour.hpp"
@@ -22,6 +23,7 @@ class Image;
 class LevelsHandler;
 class LevelsOnBar;
 class LoadingScreen;
+class LevelRewardManager;
 class LootBoxOpen;
 class MovableCrosshair;
 class EffectPool;
@@ -56,6 +58,7 @@ enum class ProgressionType;
 //   [SECTION] HUD services
 //   [SECTION] Counters
 //   [SECTION] Consumables: the grenade button; the airstrike inert until it exists
+//   [SECTION] Final cut scene, briefcase and loot box (GameplayHandlerFinalCutScene.cpp)
 class GameplayHandler : public Behaviour {
  public:
   static inline Handle<GameplayHandler> instance;
@@ -297,10 +300,38 @@ class GameplayHandler : public Behaviour {
   void UnlockSecondWeaponSlot();
   void SecondWeaponSlotReward();
 
-  // [SECTION] Final cut scene (inert until the cut scenes exist)
+  // [SECTION] Final cut scene, briefcase and loot box
+  // The level's ending at a hasLastCutscene stop: the kind's camera and action panel, the
+  // optional rewarded ad, the timed cut scene, the briefcase reward screen with its loot box, the
+  // weapon pop-up and the hand-over to the victory, or at global level 6 straight to the menu.
+  // The action acts once, whatever is pressed again (a double tap, the refusal after the action,
+  // two granted ads); the ad's look, request and refusal all go by the stored global level.
+  std::vector<LastCutSceneCameraDetails> lastCutSceneCameraDetails;  // entry k - 1 for kind k
+  Handle<LevelRewardManager> levelRewardManager;
+  Handle<GameObject> OpenChestBoxButton;  // the chest's action button on OpenLastCutscenePanel
   void UpdateLastCutsceneCameraUpdate(int _lastCutSceneType);
   void ShowLastCutScenePanel();
+  void OpenBriefCaseOrCancel(bool Open);
+  void GiveCutSceneReward();
   void CutsceneRewardUI();
+  Routine waitininter();
+  void OpenLootBoxObject();
+  void ClaimBriefCaseRewards();
+  void NoThanksOnBriefCaseRewards();
+  void WeaponRewardPopUpActivate();
+  Routine waitForAutoRedirect();
+  void ClaimWeaponFromWeaponRewardPopUp();
+  // Global level 6: pays the level's cash, stores the next level and the arsenal lesson's flags,
+  // and loads the menu directly; traced as {"kind":"level","event":"menuAfterClaim"}.
+  void ClaimAndEquipWeaponFromMenu();
+  // Whether the stored global level's final cut scene asks for a rewarded ad first.
+  bool IsCutSceneAdLevel() const;
+
+  static constexpr float kLootBoxDelaySeconds = 0.2f;      // after the interstitial request
+  static constexpr float kClaimAndEquipSeconds = 2;        // global level 6: the button appears
+  static constexpr float kAutoRedirectSeconds = 3.5f;      // other levels: the pop-up claims itself
+  static constexpr float kRefusalButtonSeconds = 3;        // the refusal follows the action button
+  static constexpr int kClaimAndEquipLevel = 6;            // global level
 
   // The level index whose level object is shown: the test override or the stored index, checked.
   int shownLevelIndex() const { return shownLevelIndex_; }
@@ -339,6 +370,18 @@ class GameplayHandler : public Behaviour {
   void FadeIn();
 
   bool victoryStarted_ = false;
+  // [SECTION] Final cut scene state
+  bool EndingPanelHasDialogue() const;
+  void ShowActionButtonWithoutDialogue();
+  void ShowRefusalButton();
+  void LeaveRewardScreen();
+  // The level-complete events, sent once by the victory or by the briefcase reward screen.
+  void SendLevelCompleteEvents();
+  Tween refusalTween_;
+  bool cutSceneActionTaken_ = false;  // the action (or the refusal) was taken: it acts once
+  bool rewardScreenShown_ = false;
+  bool weaponPopUpClaimed_ = false;
+  bool leftForMenu_ = false;
   int paidDefeatKills_ = 0;      // defeats of the level already paid by a defeat screen
   int paidDefeatHeadshots_ = 0;  // head-shot kills of the level already paid by a defeat screen
   Tween countUpTween_;

@@ -17,6 +17,7 @@
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/EnvironmentNavigation.hpp"
+#include "level/FinalCutSceneBuilder.hpp"
 #include "level/FloatingText.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/KillBadgeManager.hpp"
@@ -168,7 +169,6 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->airstrikeManager = AirstrikeBuilder::Build(GameContent::catalogue().airstrike, h, soldier.actions->transform());
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
   h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();
-  if (GameObject* box = ui.Get("LootBox")) h->lootBoxOpen = box->AddComponent<LootBoxOpen>();
   h->AimRefForEnemies = EnemyAimReference(*soldier.actions, GameContent::player().body.chestHeight);
   h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
   h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
@@ -176,8 +176,6 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->brainCamera = soldier.brainCamera;
   CinematicCamerasBuilder::Build(GameContent::player().cinematicCameras, *h,
                                  soldier.brainCamera->GetComponent<CameraBrain>(), ui.Component<Canvas>("HUDCanvas"));
-  h->LastCutsceneVirtualCamera = Named("LastCutsceneVirtualCamera", false);
-  h->UICameraForLootBox = Named("UICameraForLootBox", false);
   h->CharacterMesh = {soldier.body};
   h->VoiceOvers = EnemyVoiceBuilder::BuildVoiceOvers(GameContent::enemy().voices);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
@@ -313,6 +311,14 @@ void BindButtons(GameplayHandler* h, const ObjectIndex& ui) {
   }
 }
 
+void BuildFinalCutScenes(GameplayHandler* h, const ObjectIndex& ui) {
+  const WeaponCatalogue& weapons = GameContent::player().weapons;
+  FinalCutSceneBuilder::Build(*h, ui, GameContent::layouts().controller,
+                              {&GameContent::finalCutScenes(), &GameContent::levelRewards(), weapons.rifles.size(),
+                               weapons.shotguns.size()},
+                              h->characterActions ? h->characterActions->transform() : nullptr);
+}
+
 }  // namespace
 
 void LevelScenes::BuildEnvironment(size_t band) {
@@ -326,9 +332,11 @@ void LevelScenes::BuildEnvironment(size_t band) {
   }
   GameObject* levelsRoot = GameObject::Create("Levels");
   auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();
-  for (size_t i = 0; i < content.levels.size(); ++i)
+  for (size_t i = 0; i < content.levels.size(); ++i) {
     loader->Levels.push_back(BuildLevelObject(content.levels[i], Cat("Level ", i), levelsRoot->transform(),
                                               content.gameplay.DummyTarget));
+    FinalCutSceneBuilder::AddStopTimeline(*loader->Levels.back(), GameContent::finalCutScenes());
+  }
 }
 
 void LevelScenes::BuildController() {
@@ -350,6 +358,7 @@ void LevelScenes::BuildController() {
   WireEnemies(h, ui);
   RewardScenes::Build(*h, ui);
   StoryDialogueBuilder::Build(*h, ui, GameContent::story());
+  BuildFinalCutScenes(h, ui);
   BindButtons(h, ui);
   WireGuidance(h, ui);
   controller->SetActive(true);

@@ -147,6 +147,9 @@ void LevelsHandler::IncreaseDefeatedEnemies() {
 void LevelsHandler::CheckEnemiesDefeatedToChangeCover() {
   CoverPoint* stop = currentCoverPoint;
   if (!stop || currentDefeatedEnemies < stop->MaxEnemiesToDefeat) return;
+  // A final cut-scene stop ends the level through its cut scene: a straggler of the stop before
+  // that falls here must not skip it into the victory.
+  if (stop->currentcover == Cover::hasLastCutscene) return;
   // A stop is won once. An enemy still active when it was won may fall during the move delay;
   // its defeat is counted, but a second move would skip the next stop and, at the last stop,
   // declare victory twice.

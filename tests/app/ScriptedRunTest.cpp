@@ -169,15 +169,21 @@ TEST(ScriptedRun, AnAimHeldThroughLevelTwoFightsEveryStopToTheVictory) {
 }
 
 // Level 6, the last of its mission, played by a held aim: its final kill flies in the action
-// camera, the level is won, and the game is back at normal time with the gameplay camera.
-TEST(ScriptedRun, TheLastKillOfAMissionsLastLevelPlaysTheActionCameraToTheVictory) {
+// camera, and the game is back at normal time when the soldier reaches the final cut-scene stop,
+// with its camera. The tower is blown, the briefcase's items claimed, and at global level 6 the
+// rifle's claim and equip leads to the menu.
+TEST(ScriptedRun, TheLastKillOfAMissionsLastLevelPlaysTheActionCameraToItsFinalCutScene) {
   TempDir dir;
   std::string script = R"({"prefs": {"GlobalLevelString": 6}, "steps": [
     {"waitFor": "PauseButton", "timeout": 10}, {"down": "AimAndFireBtn"}, {"wait": 100},
-    {"dump": "@DIR@/end.json"}]})";
+    {"dump": "@DIR@/end.json"}, {"up": "AimAndFireBtn"},
+    {"waitFor": "LastCutsceneButton", "timeout": 10}, {"press": "LastCutsceneButton"},
+    {"waitFor": "claimButton", "timeout": 20}, {"press": "claimButton"},
+    {"waitFor": "ClaimAndEquipBtnOnWeaponReward", "timeout": 5}, {"press": "ClaimAndEquipBtnOnWeaponReward"},
+    {"wait": 1}]})";
   script.replace(script.find("@DIR@"), 5, dir.path().string());
   WriteText(dir.path() / "script.json", script);
-  const ProcessResult r = RunGunvale("--headless --level 6 --seconds 120 --data-dir " + dir.path().string() +
+  const ProcessResult r = RunGunvale("--headless --level 6 --seconds 150 --data-dir " + dir.path().string() +
                                      " --script " + (dir.path() / "script.json").string() + " --trace " +
                                      (dir.path() / "trace.jsonl").string());
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -186,11 +192,11 @@ TEST(ScriptedRun, TheLastKillOfAMissionsLastLevelPlaysTheActionCameraToTheVictor
     if (rec["kind"] == "cam") sequence.push_back(rec["name"].get<std::string>() + ":" + rec["event"].get<std::string>());
     if (rec["kind"] == "level") sequence.push_back(rec["event"]);
   }
-  EXPECT_EQ(sequence, (std::vector<std::string>{"action:start", "victory", "action:end"}));
+  EXPECT_EQ(sequence, (std::vector<std::string>{"action:start", "action:end", "finalStop", "cutScene", "menuAfterClaim"}));
   const auto end = nlohmann::json::parse(ReadFile(dir.path() / "end.json"));
   EXPECT_EQ(end["timeScale"], 1.0);
-  EXPECT_EQ(end["camera"]["name"], "GameplayVirtualCamera");
-  EXPECT_FALSE(end["player"]["isFiring"]) << "the aim came back and the soldier went into cover";
+  EXPECT_EQ(end["camera"]["name"], "LastCutsceneVirtualCamera");
+  EXPECT_FALSE(end["player"]["isFiring"]) << "the aim came back and the soldier went on";
 }
 
 }  // namespace

@@ -52,7 +52,11 @@ void CheckStopOpponents(const LevelDef& level, size_t i, ContentContext& context
       context.Report(PointerToKey(at, "currentcover"),
                      "hasLastCutscene on a stop that is not the last: the cut scene ends the level there");
     }
-    return;
+    if (i == 0) {
+      context.Report(PointerToKey(at, "currentcover"),
+                     "a level cannot start at its final cut-scene stop: it needs a fight before it");
+    }
+    return;  // an ending line on a level that opens with one: CheckCutScenesApart
   }
   const bool authored = level.isTutorialLevel || c.hasAIVehicle;
   const size_t opponents = authored ? c.Enemies.size() : c.enemyDetailsToBeAdded.size();

@@ -6,6 +6,7 @@
 #include "platform/anim/AnimatorControllerDef.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/anim/AnimatorSystem.hpp"
+#include "platform/anim/CutSceneTimeline.hpp"
 #include "platform/anim/ParticleEmission.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/anim/MultiAimConstraint.hpp"

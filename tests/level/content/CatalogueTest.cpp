@@ -61,12 +61,16 @@ TEST(ShippedContent, LevelsKeepTheirLayoutAndGrowHarder) {
     SCOPED_TRACE(testing::Message() << "level " << index);
     EXPECT_FALSE(level.isTutorialLevel);
     EXPECT_GT(level.LevelReward, levels[index - 1].LevelReward);
-    EXPECT_GE(level.coverPoints.size(), lastStops);
-    EXPECT_GE(level.coverPoints.size(), 2u);
-    EXPECT_LE(level.coverPoints.size(), 6u);
-    lastStops = level.coverPoints.size();
+    // A final cut-scene stop ends some levels after their fights; it has no wall of its own.
+    const bool finalCutScene = level.coverPoints.back().currentcover == Cover::hasLastCutscene;
+    const size_t fighting = level.coverPoints.size() - (finalCutScene ? 1 : 0);
+    EXPECT_GE(fighting, lastStops);
+    EXPECT_GE(fighting, 2u);
+    EXPECT_LE(fighting, 6u);
+    EXPECT_EQ(level.coverWalls.size(), fighting);
+    lastStops = fighting;
     int defeats = 0;
-    for (size_t i = 0; i < level.coverPoints.size(); ++i) {
+    for (size_t i = 0; i < fighting; ++i) {
       const CoverPointDef& stop = level.coverPoints[i];
       defeats += stop.MaxEnemiesToDefeat;
       EXPECT_EQ(stop.maxActiveEnemies, 2);
@@ -149,7 +153,8 @@ TEST(ValidateContentCommand, PassesTheShippedContent) {
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(out.str(), "content OK: " + ContentCatalogue::DefaultDirectory().string() +
                            ": gameplay.json, 4 environments, 36 levels, the UI layouts, 2 animation controllers, the soldier's gear, "
-                           "9 rifles, 6 shotguns, the launcher, the enemy template, the reward bars\n");
+                           "9 rifles, 6 shotguns, the launcher, the enemy template, the reward bars, the level rewards, "
+                           "the final cut scenes\n");
 }
 
 }  // namespace

@@ -138,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"cut scene before the end",
                     [](json& l) { Stop(l, 0)["currentcover"] = "hasLastCutscene"; },
                     "/coverPoints/0/currentcover", "not the last"},
+        BrokenLevel{"an ending line after an opening one",
+                    [](json& l) {
+                      l["hasStartingCutscene"] = true;
+                      Stop(l, 1)["currentcover"] = "hasLastCutscene";
+                      Stop(l, 1)["lastCutSceneType"] = "TowerBlast";
+                    },
+                    "/coverPoints/1/lastCutSceneType", "with an ending line on a level with an opening cut scene"},
+        BrokenLevel{"a level that opens at its final stop",
+                    [](json& l) {
+                      l["coverPoints"].erase(1);
+                      l["waypoints"][2].erase("isStopPoint");
+                      Stop(l, 0)["currentcover"] = "hasLastCutscene";
+                    },
+                    "/coverPoints/0/currentcover", "needs a fight before it"},
         BrokenLevel{"airstrike past the last stop",
                     [](json& l) {
                       l["AirstrikePoints"] = json::array();
