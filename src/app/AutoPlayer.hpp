@@ -14,7 +14,8 @@ namespace gv {
 // onto the enemy marker nearest to it, a little under the marker where the body is, and holding
 // it fires. It lifts the finger to duck into cover when its health runs low, changes slot when
 // the gun in the hands is empty and the other has rounds, fires the launcher by releasing it
-// on target, throws a grenade when the enemy it is shooting has another close by, and presses Continue after a victory, Revive or Restart after a defeat.
+// on target (at a vehicle it holds the aim still and lets the aim assist find the vehicle),
+// throws a grenade when the enemy it is shooting has another close by, and presses Continue after a victory, Revive or Restart after a defeat.
 //
 // Each frame it reads the screen (PlayerView) and takes the first decision that applies; each
 // decision is one small named step. Its choices draw on its own random source, seeded from the
@@ -39,6 +40,7 @@ class AutoPlayer : public Behaviour {
   bool TakeCoverWhenHurt();
   bool SwitchSlotWhenEmpty();
   bool ThrowGrenadeAtAGroup();
+  bool FireAtAVehicle();
   void AimAndFire();
 
   // [SECTION] Aiming
@@ -96,6 +98,10 @@ class AutoPlayer : public Behaviour {
   int grenadesBefore_ = 0;
   float lastGrenadeAt_ = -100;
   bool shotAwaitingHit_ = false;
+  // Aiming the launcher at a vehicle: where the crosshair stood last frame, and since when it
+  // has stood still there.
+  Vector2 vehicleAimLast_;
+  float vehicleAimStillSince_ = -1;  // unscaled seconds
   // Health seen: what was lost, and the number at which it last took cover.
   int lastHealth_ = -1;
   int healthLost_ = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "enemies/content/EnemyContentLoader.hpp"
+#include "level/content/VehicleLoader.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
@@ -25,6 +26,7 @@ struct Loaded {
   PlayerContent player;
   EnemyContent enemy;
   RewardBarsDef rewards;
+  VehicleDef vehicle;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -122,6 +124,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
       errors.push_back(e.ToString());
   }
   LoadRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->rewards, errors);
+  Take(VehicleLoader::Load(contentDir), loaded->vehicle, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);
   return true;
@@ -153,6 +156,11 @@ const EnemyContent& GameContent::enemy() {
   return loaded() ? State()->enemy : empty;
 }
 
+const VehicleDef& GameContent::vehicle() {
+  static const VehicleDef defaults;
+  return loaded() ? State()->vehicle : defaults;
+}
+
 const RewardBarsDef& GameContent::rewards() {
   GV_ASSERT(loaded(), "scene built before the game content was loaded");
   static const RewardBarsDef empty;
@@ -161,7 +169,7 @@ const RewardBarsDef& GameContent::rewards() {
 
 void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
   State() = std::make_unique<Loaded>(
-      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{}});
+      Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{}, VehicleDef{}});
 }
 
 }  // namespace gv

@@ -4,6 +4,7 @@
 
 #include "enemies/content/EnemyContent.hpp"
 #include "level/content/ContentCatalogue.hpp"
+#include "level/content/VehicleDef.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "player/content/PlayerContent.hpp"
 #include "rewards/content/RewardBarsDef.hpp"
@@ -31,6 +32,8 @@ class GameContent {
   static const PlayerContent& player();
   static const EnemyContent& enemy();
   static const RewardBarsDef& rewards();
+  // The enemy vehicle and its gun; its defaults while nothing is loaded (level objects built by tests).
+  static const VehicleDef& vehicle();
   // For tests that build scenes from content they made themselves.
   static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
                   EnemyContent enemy = {});

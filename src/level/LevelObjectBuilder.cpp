@@ -1,6 +1,9 @@
 #include "level/LevelObjectBuilder.hpp"
 
 #include "level/CoverPoint.hpp"
+#include "level/GameContent.hpp"
+#include "level/MountedMachineGun.hpp"
+#include "level/VehicleBuilder.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/LevelsHandler.hpp"
 #include "player/PathCreator.hpp"
@@ -43,6 +46,12 @@ void CopyAuthoredValues(const CoverPointDef& def, CoverPoint& stop) {
   stop.maxActiveEnemies = def.maxActiveEnemies;
 }
 
+// A vehicle stop's opponents are the vehicles with their guns.
+void AddVehicles(const CoverPointDef& def, CoverPoint& stop, Transform* root) {
+  for (const AuthoredOpponentDef& opponent : def.Enemies)
+    stop.Enemies.push_back(VehicleBuilder::Build(opponent, GameContent::vehicle(), root)->transform());
+}
+
 CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* root) {
   GameObject* object =
       Place(GameObject::Create("CoverPoint " + std::to_string(number), root), def.position, def.rotation);
@@ -52,6 +61,10 @@ CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* roo
   if (def.hasRPG)
     stop->PlacedRPGReference = Place(GameObject::Create("PlacedRPG", root), def.PlacedRPGPosition, def.rotation);
   // Authored opponents wait, inactive, until the stop lets them in.
+  if (def.hasAIVehicle) {
+    AddVehicles(def, *stop, root);
+    return stop;
+  }
   for (const AuthoredOpponentDef& opponent : def.Enemies) {
     GameObject* target =
         Place(GameObject::Create(opponent.name, root, false), opponent.position, opponent.rotation);

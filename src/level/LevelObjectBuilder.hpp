@@ -12,8 +12,9 @@ class Transform;
 // Builds the level object of one level slot from its content, inactive, under `parent`:
 //   <name>                LevelsHandler
 //     Route               PathCreator, with "Waypoint 1" .. children
-//     CoverPoint 1 ..     CoverPoint each; its authored opponents (tutorial targets) are inactive
-//                         children of the level object, listed in the stop's Enemies
+//     CoverPoint 1 ..     CoverPoint each; its authored opponents (tutorial targets, and at a
+//                         vehicle stop the vehicles, VehicleBuilder) are inactive children of
+//                         the level object, listed in the stop's Enemies
 //     AirstrikePoint 1 .. the planes' source per stop
 //     Geometry            the cover walls and crates, a GeometryBox each, tagged by surface
 // The level's enemy template stays the stand-in enemy until the scene assigns another. Activating

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/EnemyHitDetection.hpp"
+#include "level/MountedMachineGun.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
@@ -116,12 +117,14 @@ void EffectPool::GetRPGBulletHitEffect(const Vector3& position) {
 void EffectPool::DamageHitZones(const Vector3& position) {
   Physics::SyncTransforms();
   // Every zone collider in range takes its own hit: an enemy with head and body in range is hurt twice.
+  // A mounted gun in range is destroyed, whatever part of its vehicle the blast reaches.
   for (Collider* collider : Physics::OverlapSphere(position, blastRadius)) {
     if (auto* zone = collider->GetComponent<EnemyHitDetection>())
       zone->onGrenadeHitDamage(collider->ClosestPoint(position));
+    else
+      MountedMachineGun::DestroyIfGun(collider);
   }
-  Log::Once("EffectPool.BlastTargets",
-            "EffectPool: the rocket blast does not reach tutorial targets or mounted guns yet (not built)");
+  Log::Once("EffectPool.BlastTargets", "EffectPool: the rocket blast does not reach tutorial targets yet (not built)");
 }
 
 }  // namespace gv

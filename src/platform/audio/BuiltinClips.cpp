@@ -171,6 +171,9 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Jingle(kDefeat, {64, 60, 57, 52}, 0.25, 0.8, Wave::Triangle),
       Tick(kCountTick, 1800, 0.05),
       Tick(kCoin, 2600, 0.15),
+      Shot(kMountedGunShot1, 0.28, 0.02, 900, 0.07, 95, 0.05, 111),
+      Shot(kMountedGunShot2, 0.3, 0.025, 800, 0.08, 85, 0.06, 121),
+      Shot(kMountedGunShot3, 0.26, 0.018, 1000, 0.065, 105, 0.045, 131),
   };
 }
 

@@ -30,6 +30,10 @@ struct BuiltinClips {
   static constexpr const char* kDefeat = "defeat";
   static constexpr const char* kCountTick = "count_tick";
   static constexpr const char* kCoin = "coin";
+  // A heavy mounted gun's rounds, three in turn so a long burst does not drone.
+  static constexpr const char* kMountedGunShot1 = "mounted_gun_shot1";
+  static constexpr const char* kMountedGunShot2 = "mounted_gun_shot2";
+  static constexpr const char* kMountedGunShot3 = "mounted_gun_shot3";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();
