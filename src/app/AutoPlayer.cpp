@@ -35,12 +35,11 @@ constexpr float kGrenadeOutOfAim = 0.5f;    // unscaled seconds from lifting the
 constexpr float kGrenadePressFor = 2.0f;    // unscaled seconds of pressing before it gives the throw up
 constexpr float kGrenadeThrowTime = 2.5f;   // unscaled seconds the throw keeps the hands busy
 
-// At a vehicle: the crosshair counts as settled once it moves less than this in a frame, close
-// enough to the vehicle's marker (which floats above the hull the aim assist aims at).
+// At a vehicle: the crosshair counts as settled once it moves less than this in a frame, on the
+// vehicle's marker (which sits on the hull).
 constexpr float kStillPixels = 1.5f;
-constexpr float kNearVehicleShare = 0.25f;  // of the screen's height
-constexpr float kAssistPatience = 4.0f;     // unscaled seconds held before it drags the aim itself
-constexpr float kUnderVehicleMarker = 0.1f;  // of the screen's height: where it drags to
+constexpr float kNearVehicleShare = 0.05f;  // of the screen's height
+constexpr float kAssistPatience = 1.5f;     // unscaled seconds held before it drags the aim itself
 
 float Sign(float v) { return v > 0 ? 1.f : v < 0 ? -1.f : 0.f; }
 
@@ -163,7 +162,7 @@ bool AutoPlayer::ThrowGrenadeAtAGroup() {
 
 // With the launcher at a vehicle's marker: hold the aim without dragging and let the aim assist
 // bring the crosshair onto the vehicle; once it has settled there, let go to fire. Should the
-// assist not bring it there (switched off), drag under the marker after a while.
+// assist not bring it onto the marker in a moment (switched off, or its point off screen), drag it there.
 bool AutoPlayer::FireAtAVehicle() {
   const PlayerView::Marker* vehicle = nullptr;
   for (const auto& m : view_.markers)
@@ -185,8 +184,7 @@ bool AutoPlayer::FireAtAVehicle() {
   const bool near = (at - vehicle->centre).magnitude() < kNearVehicleShare * h;
   if (!still || !near) vehicleAimStillSince_ = now;
   vehicleAimLast_ = at;
-  if (now - fingerDownAt_ > kAssistPatience && !near)
-    Drag(vehicle->centre - Vector2{0, kUnderVehicleMarker * h} - at);
+  if (now - fingerDownAt_ > kAssistPatience && !near) Drag(vehicle->centre - at);
   if (near && now - fingerDownAt_ >= kLauncherAimTime && now - vehicleAimStillSince_ >= kLauncherSteadyTime) {
     Lift();  // the launcher fires when the aim is let go
     Pause(1.5f);

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/graphics/MeshShape.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "player/PathCreator.hpp"
 #include "player/PathFollower.hpp"
 
@@ -70,6 +71,7 @@ void BuildGun(MountedMachineGun& gun, const VehicleDef& def, Transform* intact) 
 ObjectTemplate Tracer(const VehicleDef& def) {
   return [size = def.tracerSize, colour = def.tracerColour](Transform* parent) {
     GameObject* tracer = GameObject::Create("Tracer", parent, false);
+    tracer->tag = "Tracer";
     auto* shape = tracer->AddComponent<MeshShape>();
     shape->size = size;
     shape->color = colour;
@@ -104,6 +106,9 @@ MountedMachineGun* VehicleBuilder::Build(const AuthoredOpponentDef& opponent, co
   auto* collider = root->AddComponent<BoxCollider>();
   collider->size = def.bodySize;
   collider->center = {0, def.bodySize.y * 0.5f, 0};
+  // Kinematic: it moves by its transform, and a rocket must meet it where it is now, not where
+  // it was built.
+  root->AddComponent<Rigidbody>()->isKinematic = true;
 
   auto* gun = root->AddComponent<MountedMachineGun>();
   CopyTuning(*gun, def);

@@ -10,7 +10,7 @@ class Transform;
 
 // Builds the enemy vehicle of a vehicle stop under `levelRoot`, inactive until the stop lets it in:
 //   <name>              MountedMachineGun, PathFollower (vehicle mode), BoxCollider tagged "Metal"
-//                       (small arms only spark on it), ShotSound
+//                       (small arms only spark on it) on a kinematic Rigidbody, ShotSound
 //     Intact            the hull, and the turning gun:
 //       GunPivot        housing and barrel; FirePoint at the muzzle, with its MuzzleFlash
 //     Wreck             the burnt-out hull, hidden until destroyed

@@ -15,7 +15,7 @@ struct AuthoredOpponentDef {
   Vector3 rotation;  // Euler degrees
   // A vehicle's drive in, metres: it starts at the first point and stops, to fire, at `position`.
   // Empty: it stands at `position` from the start.
-  std::vector<Vector3> route;
+  std::vector<Vector3> route = {};
 };
 
 }  // namespace gv

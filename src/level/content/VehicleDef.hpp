@@ -26,11 +26,11 @@ struct VehicleDef {
   float moveSpeed = 6;  // metres per second along its route
 
   // [SECTION] Shapes
-  Vector3 bodySize{2.4f, 1.6f, 4.2f};  // the hull, standing on the ground
+  Vector3 bodySize{2.5f, 2.2f, 4.6f};  // the hull, standing on the ground
   Color bodyColour{0.32f, 0.36f, 0.24f, 1};
   Color wreckColour{0.12f, 0.11f, 0.1f, 1};
-  float wreckHeight = 0.7f;           // the burnt-out hull sits lower
-  float gunHeight = 2.05f;            // the turning gun's pivot above the ground
+  float wreckHeight = 0.9f;           // the burnt-out hull sits lower
+  float gunHeight = 2.6f;             // the turning gun's pivot above the ground
   Vector3 gunSize{0.5f, 0.4f, 0.7f};  // the gun's housing
   float barrelLength = 1.4f;
   float barrelWidth = 0.12f;
@@ -40,7 +40,7 @@ struct VehicleDef {
   float muzzleFlashSize = 0.35f;
   Color muzzleFlashColour{1, 0.7f, 0.2f, 1};
   float muzzleFlashSeconds = 0.05f;
-  float markerHeight = 2.8f;  // the HUD marker's point above the ground
+  float markerHeight = 1.3f;  // the HUD marker's point above the ground: on the hull, where a rocket must go
 };
 
 }  // namespace gv
