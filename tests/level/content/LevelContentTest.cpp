@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s["Enemies"] = {{{"position", {-5, 0, 60}}}, {{"position", {5, 0, 60}}}};
                     },
                     "/coverPoints/1/MaxEnemiesToDefeat", "is 1 at a vehicle stop (hasAIVehicle) with 2 guns"},
-        BrokenLevel{"a route for a soldier's stop",
+        BrokenLevel{"a route for a stop of soldiers",
                     [](json& l) {
                       Stop(l, 1)["Enemies"] = {{{"position", {0, 0, 50}}, {"route", {{0, 0, 70}}}}};
                     },
