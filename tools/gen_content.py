@@ -539,6 +539,7 @@ def build_level(index, checkpoint_no, attempt):
 
     if not tutorial:
         clear_enemy_markers(b, cover_points)
+        add_vehicle_stop(b, index, plans, cover_points)
         add_final_cutscene_stop(b, index, plans[-1], cover_points, checkpoint_no + stops)
     check_level(b)
     level = {
@@ -652,6 +653,53 @@ def clear_enemy_markers(b, cover_points):
             e["EnemyPositionMain"]["position"] = moved(e["EnemyPositionMain"]["position"])
             e["coverPoints"] = [moved(v) for v in e["coverPoints"]]
             e["patrolPoints"] = [moved(v) for v in e["patrolPoints"]]
+
+
+# --------------------------------------------------------------------------------------------
+# Vehicle stops: in a few levels of the later bands one stop is held by an enemy vehicle with a
+# mounted gun instead of soldiers. The stop offers the launcher, the only weapon that destroys
+# the gun, and is cleared by destroying it.
+
+VEHICLE_LEVELS = (16, 22, 28, 33)
+VEHICLE_STOP = 1              # the second stop of the level
+VEHICLE_CLEARANCE = 3.0       # metres from the vehicle's centre to any box's footprint
+VEHICLE_DRIVE_IN = 18.0       # metres it drives toward the soldier before it stops
+
+
+def add_vehicle_stop(b, index, plans, cover_points):
+    if index not in VEHICLE_LEVELS:
+        return
+    i = VEHICLE_STOP
+    stop, yaw, kind, wall, lean = plans[i]
+    cp = cover_points[i]
+    # The soldiers and their crates go: a crate between the soldier and the vehicle would stop
+    # his rocket short of it.
+    crates = {"Crate %d-%d" % (i + 1, j + 1) for j in range(len(cp["enemyDetailsToBeAdded"]))}
+    b.crates[:] = [c for c in b.crates if c["name"] not in crates]
+    solid = [rect_of(c) for c in b.cover_walls + b.crates]
+    rng = random.Random(15485863 + index)
+    # Behind a tall wall only the lean side can be seen, and so shot at.
+    side = lean if "Standing" in kind else 0
+    for _ in range(200):
+        a = yaw + (side * rng.uniform(8, 25) if side else rng.uniform(-20, 20))
+        d = rng.uniform(18.0, 24.0)
+        pos = add(stop, forward(a), d)
+        start = add(pos, forward(a), VEHICLE_DRIVE_IN)
+        if (b.in_corridor(pos, 3.0) and b.in_corridor(start, 3.0)
+                and all(r.distance_to(pos) >= VEHICLE_CLEARANCE for r in solid)):
+            break
+    else:
+        raise LayoutError()
+    facing = yaw_towards(start, pos)
+    rpg = add(stop, right_of(yaw), -lean * 0.7)
+    del cp["enemyDetailsToBeAdded"]
+    del cp["maxActiveEnemies"]
+    cp["hasAIVehicle"] = True
+    cp["hasRPG"] = True
+    cp["PlacedRPGPosition"] = vec(rpg[0], 0.1, rpg[1])
+    cp["MaxEnemiesToDefeat"] = 1
+    cp["Enemies"] = [{"name": "Vehicle %d" % (i + 1), "position": vec(pos[0], 0, pos[1]),
+                      "rotation": vec(0, num(facing, 1), 0, 1), "route": [vec(start[0], 0, start[1])]}]
 
 
 def check_level(b):

@@ -35,6 +35,12 @@ constexpr float kGrenadeOutOfAim = 0.5f;    // unscaled seconds from lifting the
 constexpr float kGrenadePressFor = 2.0f;    // unscaled seconds of pressing before it gives the throw up
 constexpr float kGrenadeThrowTime = 2.5f;   // unscaled seconds the throw keeps the hands busy
 
+// At a vehicle: the crosshair counts as settled once it moves less than this in a frame, on the
+// vehicle's marker (which sits on the hull).
+constexpr float kStillPixels = 1.5f;
+constexpr float kNearVehicleShare = 0.05f;  // of the screen's height
+constexpr float kAssistPatience = 1.5f;     // unscaled seconds held before it drags the aim itself
+
 float Sign(float v) { return v > 0 ? 1.f : v < 0 ? -1.f : 0.f; }
 
 }  // namespace
@@ -62,6 +68,7 @@ void AutoPlayer::Update() {
   if (TakeCoverWhenHurt()) return;
   if (SwitchSlotWhenEmpty()) return;
   if (ThrowGrenadeAtAGroup()) return;
+  if (FireAtAVehicle()) return;
   AimAndFire();
 }
 
@@ -194,6 +201,38 @@ bool AutoPlayer::ThrowGrenadeAtAGroup() {
   grenadesBefore_ = view_.grenades;
   Lift();
   Pause(kGrenadeOutOfAim);
+  return true;
+}
+
+// With the launcher at a vehicle's marker: hold the aim without dragging and let the aim assist
+// bring the crosshair onto the vehicle; once it has settled there, let go to fire. Should the
+// assist not bring it onto the marker in a moment (switched off, or its point off screen), drag it there.
+bool AutoPlayer::FireAtAVehicle() {
+  const PlayerView::Marker* vehicle = nullptr;
+  for (const auto& m : view_.markers)
+    if (m.vehicle) vehicle = &m;
+  if (!view_.launcher || !vehicle) {
+    vehicleAimStillSince_ = -1;
+    return false;
+  }
+  const float now = Time::unscaledTime();
+  if (!fingerDown_) {
+    Grip({});
+    vehicleAimStillSince_ = -1;
+    return true;
+  }
+  if (!view_.crosshair) return true;
+  const Vector2 at = *view_.crosshair;
+  const float h = static_cast<float>(Screen::height());
+  const bool still = vehicleAimStillSince_ >= 0 && (at - vehicleAimLast_).magnitude() < kStillPixels;
+  const bool near = (at - vehicle->centre).magnitude() < kNearVehicleShare * h;
+  if (!still || !near) vehicleAimStillSince_ = now;
+  vehicleAimLast_ = at;
+  if (now - fingerDownAt_ > kAssistPatience && !near) Drag(vehicle->centre - at);
+  if (near && now - fingerDownAt_ >= kLauncherAimTime && now - vehicleAimStillSince_ >= kLauncherSteadyTime) {
+    Lift();  // the launcher fires when the aim is let go
+    Pause(1.5f);
+  }
   return true;
 }
 

@@ -14,7 +14,8 @@ namespace gv {
 // onto the enemy marker nearest to it, a little under the marker where the body is, and holding
 // it fires. It lifts the finger to duck into cover when its health runs low, changes slot when
 // the gun in the hands is empty and the other has rounds, fires the launcher by releasing it
-// on target, throws a grenade when the enemy it is shooting has another close by, and presses
+// on target (at a vehicle it holds the aim still and lets the aim assist find the vehicle),
+// throws a grenade when the enemy it is shooting has another close by, and presses
 // Continue after a victory, Revive or Restart after a defeat. It heals with
 // a stored medkit when its health runs low, calls a stored airstrike on a stop with several
 // enemies shown while it is hurt, and takes the airstrike lesson whenever its panel is up.
@@ -53,6 +54,7 @@ class AutoPlayer : public Behaviour {
   // [SECTION] Consumables (AutoPlayerConsumables.cpp)
   bool TakeTheAirstrikeLesson();
   bool UseConsumables();
+  bool FireAtAVehicle();
   void AimAndFire();
   void HoldTheAimOnTheRange();
 
@@ -113,6 +115,10 @@ class AutoPlayer : public Behaviour {
   // The grenade lesson's button was pressed with this count: the throw is counted when it drops.
   int lessonGrenadesBefore_ = -1;
   bool shotAwaitingHit_ = false;
+  // Aiming the launcher at a vehicle: where the crosshair stood last frame, and since when it
+  // has stood still there.
+  Vector2 vehicleAimLast_;
+  float vehicleAimStillSince_ = -1;  // unscaled seconds
   // Health seen: what was lost, and the number at which it last took cover.
   int lastHealth_ = -1;
   int healthLost_ = 0;

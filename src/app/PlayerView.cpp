@@ -85,6 +85,7 @@ void PlayerView::ReadMarkers() {
     auto* rect = o->GetComponent<RectTransform>();
     if (!Visible(o) || !rect) continue;
     Marker marker{Centre(rect->ScreenRect())};
+    marker.vehicle = o->name == "VehicleIndicator";
     for (Transform* part : child->children())
       if (part->gameObject()->activeInHierarchy() && part->gameObject()->name == "EnemyHealthFront") marker.hurt = true;
     markers.push_back(marker);

@@ -21,6 +21,7 @@ class PlayerView {
   struct Marker {
     Vector2 centre;
     bool hurt = false;  // its health bar is shown: the enemy has been hit
+    bool vehicle = false;  // the large square marker of an enemy vehicle
   };
 
   // A button that is shown and can be pressed.

@@ -5,6 +5,7 @@
 #include "enemies/content/EnemyContentLoader.hpp"
 #include "level/StoryClips.hpp"
 #include "level/content/DialogueLoader.hpp"
+#include "level/content/VehicleLoader.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
@@ -32,6 +33,7 @@ struct Loaded {
   DialogueDef story;
   LevelRewardsDef levelRewards;
   FinalCutScenesDef finalCutScenes;
+  VehicleDef vehicle;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -162,6 +164,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   LoadLevelRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->player,
                    loaded->levelRewards, errors);
   Take(FinalCutScenesLoader::Load(contentDir / FinalCutScenesLoader::kRelativePath), loaded->finalCutScenes, errors);
+  Take(VehicleLoader::Load(contentDir), loaded->vehicle, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);
   return true;
@@ -199,6 +202,11 @@ const DialogueDef& GameContent::story() {
   return loaded() ? State()->story : empty;
 }
 
+const VehicleDef& GameContent::vehicle() {
+  static const VehicleDef defaults;
+  return loaded() ? State()->vehicle : defaults;
+}
+
 const RewardBarsDef& GameContent::rewards() {
   GV_ASSERT(loaded(), "scene built before the game content was loaded");
   static const RewardBarsDef empty;
@@ -220,7 +228,7 @@ const FinalCutScenesDef& GameContent::finalCutScenes() {
 void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
   State() = std::make_unique<Loaded>(
       Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{},
-             DialogueDef{}, LevelRewardsDef{}, FinalCutScenesDef{}});
+             DialogueDef{}, LevelRewardsDef{}, FinalCutScenesDef{}, VehicleDef{}});
 }
 
 }  // namespace gv

@@ -6,6 +6,7 @@
 #include "level/content/ContentCatalogue.hpp"
 #include "level/content/DialogueDef.hpp"
 #include "level/content/FinalCutScenesDef.hpp"
+#include "level/content/VehicleDef.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "player/content/PlayerContent.hpp"
 #include "rewards/content/LevelRewardsLoader.hpp"
@@ -41,6 +42,8 @@ class GameContent {
   // The reward slots of the briefcase screen: RewardSlot1, RewardSlot2 ... under RewardSlots in
   // the controller's layout, in order.
   static std::vector<std::string> RewardSlotNames(const UiNode& controllerLayout);
+  // The enemy vehicle and its gun; its defaults while nothing is loaded (level objects built by tests).
+  static const VehicleDef& vehicle();
   // For tests that build scenes from content they made themselves.
   static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
                   EnemyContent enemy = {});

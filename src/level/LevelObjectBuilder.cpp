@@ -2,6 +2,9 @@
 
 #include "level/CoverPoint.hpp"
 #include "level/DummyTargetBuilder.hpp"
+#include "level/GameContent.hpp"
+#include "level/MountedMachineGun.hpp"
+#include "level/VehicleBuilder.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/LevelsHandler.hpp"
 #include "player/PathCreator.hpp"
@@ -44,6 +47,12 @@ void CopyAuthoredValues(const CoverPointDef& def, CoverPoint& stop) {
   stop.maxActiveEnemies = def.maxActiveEnemies;
 }
 
+// A vehicle stop's opponents are the vehicles with their guns.
+void AddVehicles(const CoverPointDef& def, CoverPoint& stop, Transform* root) {
+  for (const AuthoredOpponentDef& opponent : def.Enemies)
+    stop.Enemies.push_back(VehicleBuilder::Build(opponent, GameContent::vehicle(), root)->transform());
+}
+
 CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* root, const DummyTargetDef* targets) {
   GameObject* object =
       Place(GameObject::Create("CoverPoint " + std::to_string(number), root), def.position, def.rotation);
@@ -53,6 +62,10 @@ CoverPoint* BuildCoverPoint(const CoverPointDef& def, int number, Transform* roo
   if (def.hasRPG)
     stop->PlacedRPGReference = Place(GameObject::Create("PlacedRPG", root), def.PlacedRPGPosition, def.rotation);
   // Authored opponents wait, inactive, until the stop lets them in.
+  if (def.hasAIVehicle) {
+    AddVehicles(def, *stop, root);
+    return stop;
+  }
   for (const AuthoredOpponentDef& opponent : def.Enemies) {
     GameObject* target =
         Place(GameObject::Create(opponent.name, root, false), opponent.position, opponent.rotation);

@@ -14,8 +14,9 @@ class Transform;
 //   <name>                LevelsHandler
 //     Route               PathCreator, with "Waypoint 1" .. children
 //     CoverPoint 1 ..     CoverPoint each; its authored opponents are inactive children of the
-//                         level object, listed in the stop's Enemies; a tutorial level makes them
-//                         practice targets from `targets` (DummyTargetBuilder)
+//                         level object, listed in the stop's Enemies: a tutorial level makes them
+//                         practice targets from `targets` (DummyTargetBuilder), a vehicle stop
+//                         vehicles (VehicleBuilder)
 //     AirstrikePoint 1 .. the planes' source per stop
 //     Geometry            the cover walls and crates, a GeometryBox each, tagged by surface
 // The level's enemy template stays the stand-in enemy until the scene assigns another. Activating

@@ -14,6 +14,7 @@
 #include "level/AirstrikeManager.hpp"
 #include "level/AutoDeactivate.hpp"
 #include "level/ButtonIndicatorManager.hpp"
+#include "level/CoverPoint.hpp"
 #include "level/GameContent.hpp"
 #include "level/GameplayHandler.hpp"
 #include "level/EnvironmentNavigation.hpp"
@@ -24,6 +25,7 @@
 #include "level/LevelObjectBuilder.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
+#include "level/MountedMachineGun.hpp"
 #include "level/NavMeshVariant.hpp"
 #include "level/PropBuilder.hpp"
 #include "level/StoryDialogueBuilder.hpp"
@@ -235,6 +237,37 @@ void BindEnemyTemplate(GameplayHandler* h, const ObjectIndex& ui) {
   }
 }
 
+// [SECTION] The vehicles' markers
+
+// A vehicle's marker is the enemy marker drawn larger and square, without a health bar: a gun
+// that small arms cannot hurt has nothing to show there.
+void AddVehicleMarker(MountedMachineGun& gun, Transform* markers) {
+  Transform* anchor = gun.transform()->Find("IndicatorAnchor");
+  if (!anchor) return;
+  GameObject* image = UiLayout::Build(GameContent::layouts().enemyMarker, markers);
+  image->name = "VehicleIndicator";
+  image->transform()->SetLocalEulerAngles(Vector3::zero);
+  image->transform()->SetLocalScale(Vector3::one * 1.5f);
+  auto* marker = anchor->gameObject()->AddComponent<HUDNavigationElement>();
+  marker->target = anchor;
+  marker->indicator = image->GetComponent<Image>();
+  gun.marker = marker;
+}
+
+void AddVehicleMarkers(GameplayHandler* h, const ObjectIndex& ui) {
+  GameObject* markers = ui.Get("EnemyIndicators");
+  if (!markers) return;
+  for (const Handle<LevelsHandler>& level : h->levels) {
+    if (!level) continue;
+    for (const Handle<CoverPoint>& stop : level->coverPoints) {
+      if (!stop || !stop->hasAIVehicle) continue;
+      for (const Handle<Transform>& opponent : stop->Enemies)
+        if (auto* gun = opponent ? opponent->GetComponent<MountedMachineGun>() : nullptr)
+          AddVehicleMarker(*gun, markers->transform());
+    }
+  }
+}
+
 void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
   GameObject* hub = Named("AlertManager", false);
   auto* alerts = hub->AddComponent<AlertManager>();
@@ -258,6 +291,7 @@ void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
   badges->badgeSprites = {"KillBadgeHeadshot", "KillBadgeKill"};
   h->killBadgeManager = badges;
   BindEnemyTemplate(h, ui);
+  AddVehicleMarkers(h, ui);
 }
 
 // [SECTION] Guidance: the tutorial's voice lines and the pointers over the grenade and airstrike buttons

@@ -71,8 +71,8 @@ int Missile::DamageInRadius(const Vector3& centre) {
     } else if (auto* zone = collider->GetComponent<EnemyHitDetection>()) {
       zone->onGrenadeHitDamage(closestPoint);
       ++hits;
-    } else if (auto* gun = collider->GetComponent<MountedMachineGun>()) {
-      gun->DestroyPickp();
+    } else {
+      MountedMachineGun::DestroyIfGun(collider);
     }
   }
   return hits;

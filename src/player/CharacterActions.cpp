@@ -673,6 +673,7 @@ void CharacterActions::EquipRPGWeapon() {
 // nothing to drop, and the soldier keeps his gun.
 void CharacterActions::DropRPGWeapon() {
   if (currentWeaponType != WeaponType::RPG || !RPG || currentWeapon.get() != RPG.get()) return;
+  if (HoldsLauncherForVehicle()) return;
   if (RPG) {
     if (GameObject* dropped = RPG->DropLauncher()) {
       Handle<GameObject> gone(dropped);
@@ -688,6 +689,14 @@ void CharacterActions::DropRPGWeapon() {
     if (gh->RPGAmmoText) gh->RPGAmmoText->gameObject()->SetActive(false);
   }
   BeginSwap(OpeningIndex == 0 ? 1 : 0, false);
+}
+
+// At a vehicle stop only a rocket clears the stop: dropping the launcher after a rocket that
+// missed would leave the soldier there for good. He keeps it, and it reloads, while a gun of
+// the stop is still listed.
+bool CharacterActions::HoldsLauncherForVehicle() const {
+  const CoverPoint* stop = Coverpoint;
+  return stop && stop->hasAIVehicle && !stop->Enemies.empty();
 }
 
 // [SECTION] Grenade throw

@@ -157,6 +157,8 @@ class CharacterActions : public Behaviour {
   void ActivateWeapon(int Activate);
   void EquipRPGWeapon();
   void DropRPGWeapon();
+  // At a vehicle stop whose gun is still up the launcher stays in the hands.
+  bool HoldsLauncherForVehicle() const;
 
   // [SECTION] Grenade throw
   // The throw sequence on its own animation layer; its clip's events release the grenade. Refused

@@ -136,11 +136,13 @@ class ControllerScene {
   }
   CoverPoint* stop(int index) const { return level()->coverPoints[static_cast<size_t>(index)]; }
 
-  // The generated enemies of a stop that are in play, in the order they came in.
+  // The generated enemies of a stop that are in play, in the order they came in (a vehicle is
+  // none of them).
   static std::vector<EnemyAI*> ActiveEnemies(const CoverPoint* s) {
     std::vector<EnemyAI*> active;
     for (const Handle<Transform>& e : s->Enemies)
-      if (e && e->gameObject()->activeSelf()) active.push_back(e->GetComponent<EnemyRandomizer>()->enemyAI);
+      if (auto* enemy = e && e->gameObject()->activeSelf() ? e->GetComponent<EnemyRandomizer>() : nullptr)
+        active.push_back(enemy->enemyAI);
     return active;
   }
   // Defeats the first `count` active enemies of a stop, one after the other.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "level/ControllerScene.hpp"
+#include "level/MountedMachineGun.hpp"
 #include "level/FinalCutSceneScene.hpp"
 
 namespace gv::test {
@@ -53,8 +55,12 @@ size_t PlayToTheEnd(FinalCutSceneScene& s) {
     EXPECT_LT(Vector3::Distance(soldier->transform()->position(), stop->transform()->position()), 0.1f);
     while (!level->currentStopCleared() && !ControllerScene::ActiveEnemies(stop).empty())
       ControllerScene::Defeat(stop, 1);
+    // A vehicle stop's guns fall to the launcher's rockets; the slow motion of each stretches
+    // the move delay.
+    for (const Handle<Transform>& opponent : std::vector<Handle<Transform>>(stop->Enemies))
+      if (auto* gun = opponent ? opponent->GetComponent<MountedMachineGun>() : nullptr) gun->DestroyPickp();
     if (!level->currentStopCleared()) return 0;  // a stop that cannot be won
-    if (!StepUntil(scene, 3, [&] { return !soldier->isInCover || won(); })) return 0;
+    if (!StepUntil(scene, 6, [&] { return !soldier->isInCover || won(); })) return 0;
   }
   if (finalCutScene && !PlayFinalCutScene(s)) return 0;
   StepUntil(scene, 10, won);

@@ -14,6 +14,7 @@ constexpr CountRange kWaypoints{1, 512};
 constexpr CountRange kCoverPoints{1, 32};
 constexpr CountRange kAirstrikePoints{0, 32};  // may be empty: the airstrike source then stays as it was
 constexpr CountRange kEnemiesPerStop{0, 64};
+constexpr CountRange kVehicleRoute{0, 32};  // points a vehicle drives through before its stop
 constexpr CountRange kMarkersPerEnemy{0, 32};
 constexpr CountRange kBoxes{0, 1024};
 constexpr IntRange kReward{0, 1000000};  // cash
@@ -49,6 +50,7 @@ void ReadAuthoredOpponent(ObjectReader& r, AuthoredOpponentDef& o) {
   r.Text("name", o.name, S::kMaxNameBytes);
   r.Vector("position", o.position, S::kCoordinate, Need::Required);
   r.Vector("rotation", o.rotation, S::kAngle);
+  r.Vectors("route", o.route, kVehicleRoute, S::kCoordinate);
 }
 
 void ReadCoverPoint(ObjectReader& r, CoverPointDef& c) {

@@ -60,7 +60,8 @@ void CheckStopOpponents(const LevelDef& level, size_t i, ContentContext& context
   }
   const bool authored = level.isTutorialLevel || c.hasAIVehicle;
   const size_t opponents = authored ? c.Enemies.size() : c.enemyDetailsToBeAdded.size();
-  if (opponents < static_cast<size_t>(c.MaxEnemiesToDefeat)) {
+  // A vehicle stop's count must equal its guns exactly (CheckVehicleStop).
+  if (!c.hasAIVehicle && opponents < static_cast<size_t>(c.MaxEnemiesToDefeat)) {
     context.Report(PointerToKey(at, "MaxEnemiesToDefeat"),
                    Cat("needs ", c.MaxEnemiesToDefeat, " defeats, but the stop has only ", opponents,
                        opponents == 1 ? " opponent in " : " opponents in ",
@@ -77,6 +78,26 @@ void CheckStopOpponents(const LevelDef& level, size_t i, ContentContext& context
                    "authored opponents are used only on the tutorial level and at vehicle stops; "
                    "this stop generates its enemies from enemyDetailsToBeAdded");
   }
+}
+
+// A vehicle stop is held by its guns alone, and only the launcher destroys them: the soldier
+// must find the launcher there, and the stop is cleared when every gun is down.
+void CheckVehicleStop(const CoverPointDef& c, size_t i, ContentContext& context) {
+  const std::string at = PointerToIndex("/coverPoints", i);
+  if (!c.hasAIVehicle) {
+    for (size_t j = 0; j < c.Enemies.size(); ++j)
+      if (!c.Enemies[j].route.empty())
+        context.Report(PointerToKey(PointerToIndex(PointerToKey(at, "Enemies"), j), "route"),
+                       "only a vehicle drives a route: this stop has no hasAIVehicle");
+    return;
+  }
+  if (!c.hasRPG)
+    context.Report(PointerToKey(at, "hasRPG"),
+                   "a vehicle stop (hasAIVehicle) needs the launcher: only a rocket destroys its guns");
+  if (static_cast<size_t>(c.MaxEnemiesToDefeat) != c.Enemies.size())
+    context.Report(PointerToKey(at, "MaxEnemiesToDefeat"),
+                   Cat("is ", c.MaxEnemiesToDefeat, " at a vehicle stop (hasAIVehicle) with ", c.Enemies.size(),
+                       c.Enemies.size() == 1 ? " gun" : " guns", " in Enemies: it must equal the number of guns"));
 }
 
 void CheckEnemyMarkers(const CoverPointDef& c, size_t i, ContentContext& context) {
@@ -113,6 +134,7 @@ void LevelRules::Check(const LevelDef& level, ContentContext& context) {
   CheckCutScenesApart(level, context);
   for (size_t i = 0; i < level.coverPoints.size(); ++i) {
     CheckStopOpponents(level, i, context);
+    CheckVehicleStop(level.coverPoints[i], i, context);
     CheckEnemyMarkers(level.coverPoints[i], i, context);
   }
   // Entry i is the plane source for cover point i; an entry past the last stop is never used.

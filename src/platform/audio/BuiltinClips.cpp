@@ -220,6 +220,9 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Knock(kTargetHit2, 280, 142),
       Knock(kTargetHit3, 360, 143),
       Break(),
+      Shot(kMountedGunShot1, 0.28, 0.02, 900, 0.07, 95, 0.05, 151),
+      Shot(kMountedGunShot2, 0.3, 0.025, 800, 0.08, 85, 0.06, 161),
+      Shot(kMountedGunShot3, 0.26, 0.018, 1000, 0.065, 105, 0.045, 171),
   };
 }
 

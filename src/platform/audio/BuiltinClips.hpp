@@ -38,6 +38,10 @@ struct BuiltinClips {
   static constexpr const char* kTargetHit2 = "target_hit2";
   static constexpr const char* kTargetHit3 = "target_hit3";
   static constexpr const char* kBreak = "break";
+  // A heavy mounted gun's rounds, three in turn so a long burst does not drone.
+  static constexpr const char* kMountedGunShot1 = "mounted_gun_shot1";
+  static constexpr const char* kMountedGunShot2 = "mounted_gun_shot2";
+  static constexpr const char* kMountedGunShot3 = "mounted_gun_shot3";
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();

@@ -54,7 +54,9 @@ TEST(ShippedContent, LevelsKeepTheirLayoutAndGrowHarder) {
   }
   EXPECT_EQ(lessons, 1);
 
-  int lastDefeats = 0;
+  // Defeats grow from level to level among the levels of soldiers only, and among those with a
+  // vehicle stop (held by one gun in place of a stop of soldiers) on their own.
+  int lastDefeats[2] = {0, 0};
   size_t lastStops = 0;
   for (size_t index = 1; index < levels.size(); ++index) {
     const LevelDef& level = levels[index];
@@ -92,8 +94,10 @@ TEST(ShippedContent, LevelsKeepTheirLayoutAndGrowHarder) {
         }
       }
     }
-    EXPECT_GE(defeats, lastDefeats);
-    lastDefeats = defeats;
+    bool vehicles = false;
+    for (const CoverPointDef& stop : level.coverPoints) vehicles = vehicles || stop.hasAIVehicle;
+    EXPECT_GE(defeats, lastDefeats[vehicles]);
+    lastDefeats[vehicles] = defeats;
   }
 }
 

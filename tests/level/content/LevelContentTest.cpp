@@ -134,7 +134,31 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "/coverPoints/1/Enemies", "authored opponents are used only on the tutorial level"},
         BrokenLevel{"vehicle stop without its vehicle", [](json& l) { Stop(l, 1)["hasAIVehicle"] = true; },
-                    "/coverPoints/1/MaxEnemiesToDefeat", "only 0 opponents in Enemies"},
+                    "/coverPoints/1/MaxEnemiesToDefeat", "with 0 guns in Enemies: it must equal the number of guns"},
+        BrokenLevel{"vehicle stop without the launcher",
+                    [](json& l) {
+                      json& s = Stop(l, 1);
+                      s.erase("enemyDetailsToBeAdded");
+                      s["hasAIVehicle"] = true;
+                      s["MaxEnemiesToDefeat"] = 1;
+                      s["Enemies"] = {{{"name", "Vehicle"}, {"position", {0, 0, 60}}}};
+                    },
+                    "/coverPoints/1/hasRPG", "needs the launcher"},
+        BrokenLevel{"vehicle stop with a gun to spare",
+                    [](json& l) {
+                      json& s = Stop(l, 1);
+                      s.erase("enemyDetailsToBeAdded");
+                      s["hasAIVehicle"] = true;
+                      s["hasRPG"] = true;
+                      s["MaxEnemiesToDefeat"] = 1;
+                      s["Enemies"] = {{{"position", {-5, 0, 60}}}, {{"position", {5, 0, 60}}}};
+                    },
+                    "/coverPoints/1/MaxEnemiesToDefeat", "is 1 at a vehicle stop (hasAIVehicle) with 2 guns"},
+        BrokenLevel{"a route for a stop of soldiers",
+                    [](json& l) {
+                      Stop(l, 1)["Enemies"] = {{{"position", {0, 0, 50}}, {"route", {{0, 0, 70}}}}};
+                    },
+                    "/coverPoints/1/Enemies/0/route", "only a vehicle drives a route"},
         BrokenLevel{"cut scene before the end",
                     [](json& l) { Stop(l, 0)["currentcover"] = "hasLastCutscene"; },
                     "/coverPoints/0/currentcover", "not the last"},
@@ -216,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpponentCase{"tutorial ignores generated", true, false, Cover::RightSitting, 5, 1, 2, false},
         OpponentCase{"vehicle, enough", false, true, Cover::RightStanding, 0, 1, 1, true},
         OpponentCase{"vehicle, none", false, true, Cover::RightStanding, 3, 0, 1, false},
+        OpponentCase{"vehicle, a gun more than the count", false, true, Cover::RightStanding, 0, 2, 1, false},
         OpponentCase{"final cut scene needs none", false, false, Cover::hasLastCutscene, 0, 0, 2, true}));
 
 }  // namespace

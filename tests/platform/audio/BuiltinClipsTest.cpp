@@ -14,7 +14,7 @@ namespace {
 TEST(BuiltinClipsTest, TheGamesClipsAreMadeDeterministicallyAndRegisteredByName) {
   const auto clips = BuiltinClips::Make();
   const auto again = BuiltinClips::Make();
-  ASSERT_EQ(clips.size(), 27u);
+  ASSERT_EQ(clips.size(), 30u);
   for (size_t i = 0; i < clips.size(); ++i) {
     const AudioClip& clip = *clips[i];
     SCOPED_TRACE(clip.name);
@@ -31,6 +31,10 @@ TEST(BuiltinClipsTest, TheGamesClipsAreMadeDeterministicallyAndRegisteredByName)
     EXPECT_LT(std::abs(clip.samples.back()), 1e-3f);
     EXPECT_EQ(AudioClips::Get(clip.name)->samples, clip.samples);
   }
+  // No two clips sound the same: a clip added as a copy of another would be heard as one sound.
+  for (size_t i = 0; i < clips.size(); ++i)
+    for (size_t j = i + 1; j < clips.size(); ++j)
+      EXPECT_NE(clips[i]->samples, clips[j]->samples) << clips[i]->name << " and " << clips[j]->name;
   EXPECT_EQ(AudioClips::Get(BuiltinClips::kClick)->name, "click");
   EXPECT_EQ(AudioClips::Get("no such clip"), nullptr);
 }
