@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ObjectIndex.hpp"
+#include "platform/graphics/MeshShape.hpp"
 #include "platform/ui/UI.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "rewards/AchievementRewardItem.hpp"
@@ -147,6 +148,37 @@ constexpr Vector3 kTarget{0, 0, 16};
 constexpr Vector3 kCameraStart{2.5f, 3.5f, -6};
 constexpr Vector3 kCameraEnd{1.5f, 2.5f, 3};
 
+// What stands at the stage's target for each kind, drawn as one unit shape: its form, size
+// (metres) and colour. The captives stand beside it as figures of their own.
+struct StageProp {
+  MeshShape::Form form;
+  Vector3 size;
+  Color color;
+};
+
+StageProp PropOf(LastCutSceneType type) {
+  switch (type) {
+    case LastCutSceneType::OpenChestBox: return {MeshShape::Form::Cube, {0.6f, 0.45f, 0.2f}, {0.25f, 0.18f, 0.1f, 1}};
+    case LastCutSceneType::TowerBlast: return {MeshShape::Form::Cylinder, {2.2f, 14, 2.2f}, {0.55f, 0.55f, 0.5f, 1}};
+    case LastCutSceneType::TakePapers: return {MeshShape::Form::Cube, {1.4f, 0.9f, 0.8f}, {0.4f, 0.3f, 0.2f, 1}};
+    case LastCutSceneType::BuildingBlast: return {MeshShape::Form::Cube, {9, 7, 7}, {0.62f, 0.58f, 0.5f, 1}};
+    case LastCutSceneType::DestroyTrainCargo: return {MeshShape::Form::Cube, {3, 2.6f, 9}, {0.35f, 0.3f, 0.26f, 1}};
+    default: return {MeshShape::Form::Cube, {2, 1, 2}, {0.4f, 0.4f, 0.38f, 1}};  // the captives' hut
+  }
+}
+
+constexpr Color kCaptiveColour{0.85f, 0.8f, 0.7f, 1};
+
+void AddShape(Transform* at, const StageProp& prop) {
+  // Unit shapes stand on their centre: lift the shape by half its height.
+  GameObject* look = GameObject::Create("StageShape", at);
+  look->transform()->SetLocalPosition({0, prop.size.y / 2, 0});
+  auto* shape = look->AddComponent<MeshShape>();
+  shape->form = prop.form;
+  shape->size = prop.size;
+  shape->color = prop.color;
+}
+
 // The staged sequence: its camera, its target and, for the captives, where they stand.
 void AddStage(GameObject* object, LastCutSceneType type) {
   auto* stage = object->AddComponent<FinalCutSceneStage>();
@@ -161,6 +193,9 @@ void AddStage(GameObject* object, LastCutSceneType type) {
   for (int i = 0; i < captives; ++i)
     stage->figures.push_back(
         StagePoint("StageFigure", root, kTarget + Vector3(1.5f * static_cast<float>(i - captives / 2), 0, -1)));
+  AddShape(stage->target, PropOf(type));
+  for (const Handle<Transform>& figure : stage->figures)
+    AddShape(figure, {MeshShape::Form::Cylinder, {0.45f, 1.75f, 0.45f}, kCaptiveColour});
   auto* blast = object->AddComponent<AudioSource>();
   blast->playOnAwake = false;
   blast->clip = AudioClips::Get(BuiltinClips::kExplosion);

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/tween/TransformTweens.hpp"
 #include "platform/tween/Tweening.hpp"
 #include "player/EffectPool.hpp"
 #include "progress/DataSaver.hpp"
@@ -32,10 +33,17 @@ void FinalCutSceneStage::Explosion() {
 void FinalCutSceneStage::Collapse() {
   Effect("Concrete", target, 0);
   Effect("Explosion", target, 0);
+  // What stood there sinks into its own dust.
+  if (target) DOLocalMoveY(target.get(), target->localPosition().y - kCollapseDepth, kCollapseSeconds).SetTarget(this);
 }
 
 void FinalCutSceneStage::FreeFigures() {
-  for (const Handle<Transform>& figure : figures) Effect("SlideParticles", figure, 0);
+  // The captives walk a few steps toward the soldier.
+  for (const Handle<Transform>& figure : figures) {
+    Effect("SlideParticles", figure, 0);
+    if (figure)
+      DOLocalMove(figure.get(), figure->localPosition() + Vector3(0, 0, -kFreedWalk), kFreedWalkSeconds).SetTarget(this);
+  }
 }
 
 void FinalCutSceneStage::TakePapers() { Effect("SlideParticles", target, 0); }

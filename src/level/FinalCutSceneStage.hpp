@@ -24,6 +24,10 @@ class FinalCutSceneStage : public Behaviour {
 
   static constexpr float kCameraMoveSeconds = 2.5f;
   static constexpr float kBlastSpread = 3;  // metres around the target
+  static constexpr float kCollapseDepth = 20;     // metres the target sinks when it collapses
+  static constexpr float kCollapseSeconds = 3;
+  static constexpr float kFreedWalk = 4;          // metres the freed figures walk toward the soldier
+  static constexpr float kFreedWalkSeconds = 2.5f;
 
   void CameraMove();
   void Explosion();
