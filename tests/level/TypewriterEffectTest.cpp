@@ -25,9 +25,14 @@ DialogueDef ShippedDialogue() {
   return r.ok() ? *r.value : DialogueDef{};
 }
 
-std::string WithBreaks(std::string line) {
-  for (size_t at; (at = line.find("\\n")) != std::string::npos;) line.replace(at, 2, "\n");
-  return line;
+std::string WithBreaks(const std::string& line) {
+  std::string out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const bool escape = line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n';
+    out += escape ? '\n' : line[i];
+    if (escape) ++i;
+  }
+  return out;
 }
 
 // The two dialogue boxes as the controller scene has them, on the shipped controller layout and
