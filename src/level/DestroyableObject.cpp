@@ -1,7 +1,6 @@
 #include "level/DestroyableObject.hpp"
 
-#include "enemies/EnemyHitDetection.hpp"
-#include "level/DummyTarget.hpp"
+#include "level/BlastDamage.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
@@ -58,18 +57,7 @@ void DestroyableObject::Explode() {
 
 // Only hit zones and tutorial targets answer; the soldier, mounted guns and props are left alone.
 int DestroyableObject::DamageInRadius(const Vector3& centre) {
-  Physics::SyncTransforms();
-  int hits = 0;
-  for (Collider* collider : Physics::OverlapSphere(centre, explosionRadius)) {
-    closestPoint = collider->ClosestPoint(centre);
-    if (auto* dummy = collider->GetComponent<DummyTarget>()) {
-      dummy->DealDamage(dummy->DamageToGetFromGrenade);
-    } else if (auto* zone = collider->GetComponent<EnemyHitDetection>()) {
-      zone->onGrenadeHitDamage(closestPoint);
-      ++hits;
-    }
-  }
-  return hits;
+  return BlastDamage::Apply(centre, explosionRadius, BlastDamage::Guns::Spared, Physics::kAllLayers, &closestPoint);
 }
 
 // The restore is a real-time call of the world, not of the barrel, so nothing that happens to the

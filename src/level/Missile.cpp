@@ -1,9 +1,7 @@
 #include "level/Missile.hpp"
 
-#include "enemies/EnemyHitDetection.hpp"
-#include "level/DummyTarget.hpp"
+#include "level/BlastDamage.hpp"
 #include "level/GameplayHandler.hpp"
-#include "level/MountedMachineGun.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/physics/PhysicsAll.hpp"
@@ -62,20 +60,7 @@ void Missile::Explode() {
 // Every collider in range counts on its own, in the order the query gives them: an enemy with
 // head and body in range is hit twice.
 int Missile::DamageInRadius(const Vector3& centre) {
-  Physics::SyncTransforms();
-  int hits = 0;
-  for (Collider* collider : Physics::OverlapSphere(centre, explosionRadius, damageLayers)) {
-    closestPoint = collider->ClosestPoint(centre);
-    if (auto* dummy = collider->GetComponent<DummyTarget>()) {
-      dummy->DealDamage(dummy->DamageToGetFromGrenade);
-    } else if (auto* zone = collider->GetComponent<EnemyHitDetection>()) {
-      zone->onGrenadeHitDamage(closestPoint);
-      ++hits;
-    } else {
-      MountedMachineGun::DestroyIfGun(collider);
-    }
-  }
-  return hits;
+  return BlastDamage::Apply(centre, explosionRadius, BlastDamage::Guns::Destroyed, damageLayers, &closestPoint);
 }
 
 }  // namespace gv

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "enemies/EnemyHitDetection.hpp"
-#include "level/DummyTarget.hpp"
-#include "level/MountedMachineGun.hpp"
+#include "level/BlastDamage.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
@@ -116,17 +114,8 @@ void EffectPool::GetRPGBulletHitEffect(const Vector3& position) {
 }
 
 void EffectPool::DamageHitZones(const Vector3& position) {
-  Physics::SyncTransforms();
-  // Every zone collider in range takes its own hit: an enemy with head and body in range is hurt twice.
   // A mounted gun in range is destroyed, whatever part of its vehicle the blast reaches.
-  for (Collider* collider : Physics::OverlapSphere(position, blastRadius)) {
-    if (auto* dummy = collider->GetComponent<DummyTarget>())
-      dummy->DealDamage(dummy->DamageToGetFromGrenade);
-    else if (auto* zone = collider->GetComponent<EnemyHitDetection>())
-      zone->onGrenadeHitDamage(collider->ClosestPoint(position));
-    else
-      MountedMachineGun::DestroyIfGun(collider);
-  }
+  BlastDamage::Apply(position, blastRadius, BlastDamage::Guns::Destroyed);
 }
 
 }  // namespace gv

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "enemies/EnemyHitDetection.hpp"
-#include "level/DummyTarget.hpp"
+#include "level/BlastDamage.hpp"
 #include "level/GameplayHandler.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
@@ -59,18 +58,7 @@ void GrenadeCollisionHandler::Explode() {
 // Every collider in range counts on its own: an enemy with head and body in range is hit twice.
 // The soldier, props and mounted guns are not hurt by the player's grenade.
 int GrenadeCollisionHandler::DamageInRadius(const Vector3& centre) {
-  Physics::SyncTransforms();
-  int hits = 0;
-  for (Collider* collider : Physics::OverlapSphere(centre, explosionRadius)) {
-    closestPoint = collider->ClosestPoint(centre);
-    if (auto* dummy = collider->GetComponent<DummyTarget>()) {
-      dummy->DealDamage(dummy->DamageToGetFromGrenade);
-    } else if (auto* zone = collider->GetComponent<EnemyHitDetection>()) {
-      zone->onGrenadeHitDamage(closestPoint);
-      ++hits;
-    }
-  }
-  return hits;
+  return BlastDamage::Apply(centre, explosionRadius, BlastDamage::Guns::Spared, Physics::kAllLayers, &closestPoint);
 }
 
 // A real-time delayed call owned by the thrower, not a routine of the grenade: the grenade may be
