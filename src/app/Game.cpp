@@ -20,6 +20,7 @@
 #include "app/Version.hpp"
 #include "level/EnvironmentNavigation.hpp"
 #include "level/GameContent.hpp"
+#include "platform/audio/AudioSynth.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"
 #include "platform/core/DataDirectory.hpp"
@@ -108,7 +109,12 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
+  const bool audible = desktop != nullptr;
+#else
+  const bool audible = false;
 #endif
+  // Only the window plays sound: without it the clips keep their lengths and skip their synthesis.
+  AudioSynth::SetRendering(audible);
   const auto dataDir = cl.dataDir.empty() ? DataDirectory::Default() : cl.dataDir;
   std::string error;
   if (!DataDirectory::Prepare(dataDir, error)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/core/Core.hpp"
 #include "platform/ui/UI.hpp"
@@ -36,14 +38,20 @@ bool Visible(const GameObject* o) { return o && o->activeInHierarchy() && Canvas
 }  // namespace
 
 void PlayerView::FindObjects() {
+  // Each watched name's place in kNames: an object's name is looked up once.
+  static const auto index = [] {
+    std::unordered_map<std::string_view, int> names;
+    for (int n = 0; n < kNameCount; ++n) names.emplace(kNames[n], n);
+    return names;
+  }();
   // The first active match wins over an inactive one, as a script's names do.
   GameObject* found[kNameCount] = {};
   for (GameObject* o : World::current().objects()) {
     if (o->destroyPending()) continue;
-    for (int n = 0; n < kNameCount; ++n) {
-      if (o->name != kNames[n]) continue;
-      if (!found[n] || (!found[n]->activeInHierarchy() && o->activeInHierarchy())) found[n] = o;
-    }
+    const auto at = index.find(o->name);
+    if (at == index.end()) continue;
+    GameObject*& n = found[at->second];
+    if (!n || (!n->activeInHierarchy() && o->activeInHierarchy())) n = o;
   }
   for (int n = 0; n < kNameCount; ++n) objects_[n] = found[n];
 }

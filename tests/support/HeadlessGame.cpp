@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/GameContent.hpp"
+#include "platform/audio/AudioSynth.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/sdk/AdFillMode.hpp"
 #include "services/Services.hpp"
@@ -13,6 +14,7 @@ namespace gv {
 
 HeadlessGame::HeadlessGame() {
   Log::SetSink([](Log::Level, std::string_view) {});
+  AudioSynth::SetRendering(false);  // nothing is heard headless
   std::filesystem::create_directories(dir);
   Prefs::Install(store.get());
   std::vector<std::string> errors;
@@ -20,6 +22,9 @@ HeadlessGame::HeadlessGame() {
   ConfigureServices(dir, AdFillMode::Fill);
 }
 
-HeadlessGame::~HeadlessGame() { Prefs::Install(nullptr); }
+HeadlessGame::~HeadlessGame() {
+  Prefs::Install(nullptr);
+  AudioSynth::SetRendering(true);
+}
 
 }  // namespace gv

@@ -7,6 +7,8 @@
 namespace gv {
 namespace {
 
+bool g_rendering = true;
+
 double WaveAt(AudioSynth::Wave wave, double phase) {
   const double p = phase - std::floor(phase);  // 0..1
   switch (wave) {
@@ -31,6 +33,9 @@ float NextNoise(uint32_t& state) {
 AudioSynth::AudioSynth(double seconds)
     : samples_(static_cast<size_t>(std::max(seconds, 0.0) * kFrequency + 0.5), 0.0f) {}
 
+void AudioSynth::SetRendering(bool on) { g_rendering = on; }
+bool AudioSynth::rendering() { return g_rendering; }
+
 double AudioSynth::NoteHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 double AudioSynth::Gain(const Envelope& e, double t, double seconds) {
@@ -48,6 +53,7 @@ void AudioSynth::Range(double at, double seconds, size_t& first, size_t& last) c
 
 void AudioSynth::Tone(double at, double seconds, double fromHz, double toHz, Wave wave, float amplitude,
                       const Envelope& envelope) {
+  if (!g_rendering) return;
   size_t first = 0, last = 0;
   Range(at, seconds, first, last);
   double phase = 0;  // in cycles
@@ -61,6 +67,7 @@ void AudioSynth::Tone(double at, double seconds, double fromHz, double toHz, Wav
 
 void AudioSynth::Noise(double at, double seconds, double cutoffHz, float amplitude, const Envelope& envelope,
                        uint32_t seed) {
+  if (!g_rendering) return;
   size_t first = 0, last = 0;
   Range(at, seconds, first, last);
   uint32_t state = seed ? seed : 0x9E3779B9u;

@@ -40,6 +40,12 @@ class AudioSynth {
   // The frequency of a MIDI note number (69 is A4, 440 Hz).
   static double NoteHz(int note);
 
+  // Whether recipes make sound. A run that plays nothing (headless) turns it off: buffers keep
+  // their lengths, so every clip's timing stays, and stay silent, which saves the arithmetic of
+  // every tone and noise at start-up. On by default.
+  static void SetRendering(bool on);
+  static bool rendering();
+
  private:
   static double Gain(const Envelope& envelope, double t, double seconds);
   // The sample range [first, last) of a sound from `at` lasting `seconds`, clipped to the buffer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -50,9 +51,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that leaves a per-frame callback as it is here has nothing to do in it: the first call
+  // says so, and the world stops calling it.
+  virtual void FixedUpdate() { emptyPhases_ |= kEmptyFixedUpdate; }
+  virtual void Update() { emptyPhases_ |= kEmptyUpdate; }
+  virtual void LateUpdate() { emptyPhases_ |= kEmptyLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -62,6 +65,9 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+  enum : uint8_t { kEmptyFixedUpdate = 1, kEmptyUpdate = 2, kEmptyLateUpdate = 4 };
+  uint8_t emptyPhases_ = 0;
+  uint32_t registeredAt_ = 0;  // its place in the world's update order
   std::unordered_map<std::string, std::function<void()>> methods_;
   std::unordered_map<std::string, std::function<void(int)>> intMethods_;
 };

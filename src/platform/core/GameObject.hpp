@@ -60,11 +60,11 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   ~GameObject() override;
 
-  // Changes whenever a component is added anywhere or an object or component is marked for
-  // destruction or removed: what a cached GetComponent answer was found under is still true while
-  // it stays the same.
-  static uint64_t ComponentEpoch() { return componentEpoch_; }
-  static void NoteComponentsChanged() { ++componentEpoch_; }
+  // Changes whenever a component is added to this object, or it or one of its components is
+  // marked for destruction or removed: a cached GetComponent answer found under one version is
+  // still true while the version stays. Versions are never reused, and never 0.
+  uint64_t componentsVersion() const { return componentsVersion_; }
+  void NoteComponentsChanged() { componentsVersion_ = ++componentEpoch_; }
 
  private:
   friend class World;
@@ -78,6 +78,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   static inline uint64_t componentEpoch_ = 1;
+  uint64_t componentsVersion_ = 1;
 };
 
 template <class T, class... Args>

@@ -65,9 +65,10 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 uint64_t Transform::worldChangeStamp() const {
-  uint64_t latest = changeStamp_;
-  for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changeStamp_);
-  return latest;
+  if (worldStampClock_ == changeClock_) return worldStamp_;
+  worldStamp_ = parent_ ? std::max(changeStamp_, parent_->worldChangeStamp()) : changeStamp_;
+  worldStampClock_ = changeClock_;
+  return worldStamp_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

@@ -96,6 +96,10 @@ class Transform final : public Component {
 
   void Touch() { changeStamp_ = ++changeClock_; }
   inline static uint64_t changeClock_ = 0;  // one clock for all transforms: a later change, a larger stamp
+  // worldChangeStamp() as last worked out, and the clock then: while no transform anywhere has
+  // changed it holds, so a pass over many objects walks each shared parent once.
+  mutable uint64_t worldStamp_ = 0;
+  mutable uint64_t worldStampClock_ = ~uint64_t{0};
 
   // World values as last computed, kept while the world change stamp is unchanged: the game and
   // the physics sync ask for them many times a frame, each a walk up the parents with matrices.

@@ -53,13 +53,16 @@ World* World::currentOrNull() { return g_current; }
 // [SECTION] The frame
 
 template <class Fn>
-void World::ForEachRunning(Fn fn) {
+void World::ForEachRunning(uint8_t phase, Fn fn) {
   // Behaviours added during the pass join the next one; destroyed ones stay in the list, and
-  // are skipped, until the end of the frame.
+  // are skipped, until the end of the frame. The callback may grow the list: index, not reference.
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->enableCalled_ && b->started_ && !b->destroyPending()) fn(b);
+    if ((behaviours_[i].flags & (phase | kDisabled | kStarted)) != kStarted) continue;
+    Behaviour* b = behaviours_[i].behaviour;
+    if (!b->enableCalled_ || !b->started_ || b->destroyPending()) continue;
+    fn(b);
+    if (b->emptyPhases_ & phase) behaviours_[i].flags |= phase;
   }
 }
 
@@ -68,15 +71,15 @@ void World::Step(double unscaledDelta) {
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameStart();
   RunStarts();
   while (clock_.NextFixedStep()) {
-    ForEachRunning([](Behaviour* b) { b->FixedUpdate(); });
+    ForEachRunning(Behaviour::kEmptyFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep();
   }
   clock_.EndFixedSteps();
-  ForEachRunning([](Behaviour* b) { b->Update(); });
+  ForEachRunning(Behaviour::kEmptyUpdate, [](Behaviour* b) { b->Update(); });
   routines_.Tick();
   delayedCalls_.Tick();
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnUpdate();
-  ForEachRunning([](Behaviour* b) { b->LateUpdate(); });
+  ForEachRunning(Behaviour::kEmptyLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnLateUpdate();
   EndOfFrame();
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
@@ -94,9 +97,11 @@ void World::StepSeconds(double seconds, double unscaledDelta) {
 void World::RunStarts() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    if (behaviours_[i].flags & (kStarted | kDisabled)) continue;
+    Behaviour* b = behaviours_[i].behaviour;
     if (b->enableCalled_ && !b->started_ && !b->destroyPending()) {
       b->started_ = true;
+      behaviours_[i].flags |= kStarted;  // before Start, which may grow the list
       b->Start();
     }
   }
@@ -127,7 +132,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool active
 }
 
 void World::OnComponentAdded(GameObject* owner, Behaviour* behaviour) {
-  behaviours_.push_back(behaviour);
+  behaviour->registeredAt_ = static_cast<uint32_t>(behaviours_.size());
+  behaviours_.push_back({behaviour});
   if (owner->activeInHierarchy()) Wake(behaviour);
 }
 
@@ -144,16 +150,23 @@ void World::Wake(Behaviour* b) {
   }
   // Awake may have deactivated the object or disabled the behaviour.
   if (b->enabled_ && !b->enableCalled_ && o->activeInHierarchy() && !b->destroyPending()) {
-    b->enableCalled_ = true;
+    NoteEnabled(b, true);
     b->OnEnable();
   }
 }
 
 void World::Sleep(Behaviour* b) {
   if (b->enableCalled_) {
-    b->enableCalled_ = false;
+    NoteEnabled(b, false);
     b->OnDisable();
   }
+}
+
+void World::NoteEnabled(Behaviour* b, bool enableCalled) {
+  b->enableCalled_ = enableCalled;
+  Registered& r = behaviours_[b->registeredAt_];
+  GV_ASSERT(r.behaviour == b, "a behaviour lost its place in the update order");
+  r.flags = enableCalled ? r.flags & ~kDisabled : r.flags | kDisabled;
 }
 
 void World::EndBatch() {
@@ -206,8 +219,9 @@ void World::Destroy(Object* object) {
     return;
   }
   object->destroyPending_ = true;
-  GameObject::NoteComponentsChanged();
+  if (auto* c = dynamic_cast<Component*>(object)) c->gameObject()->NoteComponentsChanged();
   if (auto* go = dynamic_cast<GameObject*>(object)) {
+    go->NoteComponentsChanged();
     for (Transform* child : go->transform()->children_) Destroy(child->gameObject());
     for (const auto& c : go->components_) c->destroyPending_ = true;
   }
@@ -232,10 +246,10 @@ void World::DestroyPending() {
           routines_.StopAll(b->id());
           delayedCalls_.CancelAll(b->id());
           if (b->awoken_) b->OnDestroy();
+          Forget(b);
         }
-        std::erase(behaviours_, c);
         std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
-        GameObject::NoteComponentsChanged();
+        owner->NoteComponentsChanged();
       }
     }
   }
@@ -258,18 +272,29 @@ void World::DestroyNow(GameObject* object) {
     }
   }
   object->transform()->Detach();
+  for (GameObject* o : subtree)
+    for (const auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) Forget(b);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* o = *it;
-    for (const auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) std::replace(behaviours_.begin(), behaviours_.end(), b,
-                                                                     static_cast<Behaviour*>(nullptr));
     auto owned = std::find_if(owned_.begin(), owned_.end(), [o](const auto& p) { return p.get() == o; });
     if (owned != owned_.end()) owned->reset();
   }
 }
 
+void World::Forget(Behaviour* b) {
+  Registered& r = behaviours_[b->registeredAt_];
+  GV_ASSERT(r.behaviour == b, "a behaviour lost its place in the update order");
+  r.behaviour = nullptr;  // ForgetDestroyed closes the gap
+  behaviourGaps_ = true;
+}
+
 void World::ForgetDestroyed() {
-  std::erase(behaviours_, nullptr);
+  if (behaviourGaps_) {
+    behaviourGaps_ = false;
+    std::erase_if(behaviours_, [](const Registered& r) { return r.behaviour == nullptr; });
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->registeredAt_ = static_cast<uint32_t>(i);
+  }
   std::erase_if(owned_, [](const auto& p) { return !p; });
   if (objectOrder_.size() != owned_.size()) {
     objectOrder_.clear();

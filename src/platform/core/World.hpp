@@ -106,7 +106,7 @@ class World {
   void Sleep(Behaviour* b);
   void RunStarts();
   template <class Fn>
-  void ForEachRunning(Fn fn);
+  void ForEachRunning(uint8_t phase, Fn fn);
   void EndOfFrame();
   void DestroyPending();
   void DestroyNow(GameObject* object);
@@ -122,7 +122,19 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
   std::vector<GameObject*> objectOrder_;            // the same, for iteration
-  std::vector<Behaviour*> behaviours_;              // registration order: the update order
+  // A behaviour in the update order, with what the frame's passes need to know without looking at
+  // it (most behaviours sit on inactive objects or leave the callbacks empty): the callbacks its
+  // class leaves empty, whether Start has run and whether it is disabled (no OnEnable in force).
+  struct Registered {
+    Behaviour* behaviour;  // null once destroyed, until ForgetDestroyed
+    uint8_t flags = kDisabled;  // Behaviour::kEmpty* bits, kStarted, kDisabled
+  };
+  static constexpr uint8_t kStarted = 8;
+  static constexpr uint8_t kDisabled = 16;
+  void NoteEnabled(Behaviour* b, bool enableCalled);
+  void Forget(Behaviour* b);  // leaves the update order (at the end of the frame's destruction)
+  std::vector<Registered> behaviours_;  // registration order: the update order
+  bool behaviourGaps_ = false;          // some entries are null
   std::vector<ObjectId> destroyQueue_;  // ids: a queued child may go with its parent first
   std::vector<Behaviour*> heldWakes_;
   int batchDepth_ = 0;

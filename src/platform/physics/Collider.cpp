@@ -22,9 +22,10 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (cachedRigidbodyEpoch_ != GameObject::ComponentEpoch()) {
+  const uint64_t version = gameObject()->componentsVersion();
+  if (cachedRigidbodyVersion_ != version) {
     cachedRigidbody_ = GetComponent<Rigidbody>();
-    cachedRigidbodyEpoch_ = GameObject::ComponentEpoch();
+    cachedRigidbodyVersion_ = version;
   }
   Rigidbody* rb = cachedRigidbody_;
   return rb && rb->attached() ? rb : nullptr;

@@ -66,13 +66,16 @@ class Collider : public Behaviour {
   Vector3 placedPosition_ = Vector3::zero;
   Quaternion placedRotation_ = Quaternion::identity;
   uint64_t placedStamp_ = 0;  // the Transform's world change stamp when placed or last compared
-  // The object's Rigidbody as last looked up, valid while the component epoch is unchanged: the
-  // physics step asks for it several times a frame for every collider.
+  // The object's Rigidbody as last looked up, valid while the object's components version stays:
+  // the physics step asks for it several times a frame for every collider.
   mutable Rigidbody* cachedRigidbody_ = nullptr;
-  mutable uint64_t cachedRigidbodyEpoch_ = 0;
+  mutable uint64_t cachedRigidbodyVersion_ = 0;
   int builtLayer_ = 0;
   uint32_t builtExclude_ = 0;
   bool builtTrigger_ = false;
+  // What kind of Bullet object was built, kept here so the frame's checks need not visit it.
+  bool builtBody_ = false;
+  bool builtKinematic_ = false;
   bool meshShape_ = false;  // a MeshCollider: never a body, whatever the object holds
   // The Rigidbody fields the body was last given, so that unchanged ones are not set again.
   struct BodySettings {

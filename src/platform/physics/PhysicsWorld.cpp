@@ -254,6 +254,8 @@ void PhysicsWorld::Build(Collider* c) {
     shape = c->wrapper_.get();
   }
   Rigidbody* rb = c->meshShape_ ? nullptr : c->attachedRigidbody();
+  c->builtBody_ = rb != nullptr;
+  c->builtKinematic_ = rb && rb->isKinematic;
   c->appliedSettings_.reset();
   c->awakeAtWriteBack_ = true;
   if (rb) {
@@ -312,13 +314,14 @@ void PhysicsWorld::Unbuild(Collider* c) {
   c->object_.reset();
   c->wrapper_.reset();
   c->shape_.reset();
+  c->builtBody_ = c->builtKinematic_ = false;
 }
 
 // [SECTION] The step
 
 void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
+  if (!c->builtBody_ || !rb || rb->isKinematic) return;
   auto* body = btRigidBody::upcast(c->object_.get());
-  if (!body || !rb || rb->isKinematic) return;
   // Runs for every body several times a frame; the fields rarely change, so it acts on a change.
   const Collider::BodySettings wanted{rb->drag, rb->angularDrag, rb->mass, rb->sleepLinearSpeed,
                                       rb->sleepAngularSpeed, rb->useGravity, gravity_};
@@ -366,9 +369,9 @@ void PhysicsWorld::SyncTransforms() {
   layersChanged_ = false;
   for (Collider* c : colliders_) {
     Rigidbody* rb = c->attachedRigidbody();
-    bool wantsBody = rb && !c->meshShape_;
-    bool hasBody = btRigidBody::upcast(c->object_.get()) != nullptr;
-    bool kinematicChanged = hasBody && rb && rb->isKinematic != c->object_->isKinematicObject();
+    const bool wantsBody = rb && !c->meshShape_;
+    const bool hasBody = c->builtBody_;
+    const bool kinematicChanged = hasBody && rb && rb->isKinematic != c->builtKinematic_;
     // Most colliders stand still: their world values, which cost a walk up the parents with
     // matrices, are compared only when their Transform or an ancestor has changed since.
     const uint64_t stamp = c->transform()->worldChangeStamp();
