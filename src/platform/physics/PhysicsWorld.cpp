@@ -364,7 +364,8 @@ void PhysicsWorld::Place(Collider* c) {
   world_->updateSingleAabb(o);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::Sync(bool beforeStep) {
+  syncPending_ = false;
   bool refilter = layersChanged_;
   layersChanged_ = false;
   for (Collider* c : colliders_) {
@@ -392,12 +393,12 @@ void PhysicsWorld::SyncTransforms() {
       if (PlacedMoved(c)) Place(c);
       c->placedStamp_ = stamp;
     }
-    ApplyBodySettings(c, rb);
+    if (beforeStep) ApplyBodySettings(c, rb);
   }
 }
 
 void PhysicsWorld::OnFixedStep() {
-  SyncTransforms();
+  Sync(true);
   for (CharacterJoint* joint : joints_) joint->EnsureBuilt(*this);
   world_->stepSimulation(static_cast<btScalar>(Clock::kFixedStep), 0);
   for (CharacterJoint* joint : joints_) joint->NoteBreaks();
@@ -526,6 +527,7 @@ void PhysicsWorld::Deliver(const Contact& contact, bool enter) {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, const QueryFilter& filter) {
+  SyncIfPending();
   float length = std::min(maxDistance, kMaxRayDistance);
   if (direction.sqrMagnitude() == 0 || !(length >= 0)) return false;
   btVector3 from = ToBt(origin), to = ToBt(origin + direction.normalized() * length);
@@ -538,6 +540,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, const QueryFilter& filter) {
+  SyncIfPending();
   std::vector<RaycastHit> hits;
   float length = std::min(maxDistance, kMaxRayDistance);
   if (direction.sqrMagnitude() == 0 || !(length >= 0)) return hits;
@@ -555,6 +558,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius,
                                                    const QueryFilter& filter) {
+  SyncIfPending();
   if (!(radius >= 0)) return {};
   btSphereShape sphere(radius);
   btCollisionObject probe;

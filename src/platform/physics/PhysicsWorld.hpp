@@ -46,9 +46,11 @@ class PhysicsWorld final : public WorldModule {
   ~PhysicsWorld() override;
 
   // The game moves objects in Update and the frame's start: queries of the next phase see it.
+  // After Update the hand-over waits for the first query (most frames have none before the next
+  // frame's start, which hands over anyway): a pass over every collider saved.
   void OnFrameStart() override { SyncTransforms(); }
   void OnFixedStep() override;
-  void OnUpdate() override { SyncTransforms(); }
+  void OnUpdate() override { syncPending_ = true; }
 
   // [SECTION] Settings
   Vector3 gravity() const { return gravity_; }
@@ -59,9 +61,9 @@ class PhysicsWorld final : public WorldModule {
 
   // [SECTION] Queries
   // Hands the game's moves of Transforms and changes of collider fields to Bullet. The module does
-  // this at the frame's start, before each step and after Update; a query made right after moving
-  // an object in the same phase sees the move only after this call.
-  void SyncTransforms();
+  // this at the frame's start, before each step and after Update (at the first query after it); a
+  // query made right after moving an object in the same phase sees the move only after this call.
+  void SyncTransforms() { Sync(false); }
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                const QueryFilter& filter);
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -88,6 +90,12 @@ class PhysicsWorld final : public WorldModule {
   };
   using PairKey = std::pair<uint64_t, uint64_t>;
 
+  // The hand-over; before a step it also gives bodies their Rigidbody's settings, which only the
+  // step reads.
+  void Sync(bool beforeStep);
+  void SyncIfPending() {
+    if (syncPending_) Sync(false);
+  }
   void Build(Collider* c);
   void Unbuild(Collider* c);
   void Place(Collider* c);
@@ -110,6 +118,7 @@ class PhysicsWorld final : public WorldModule {
   std::vector<CharacterJoint*> joints_;
   std::array<uint32_t, 32> collides_;  // bit b of row a: layers a and b touch
   bool layersChanged_ = false;
+  bool syncPending_ = false;  // Update has run since the last hand-over
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   // Sorted by the colliders' serials, one entry a pair: a fixed delivery order.
   std::vector<std::pair<PairKey, Contact>> touching_;
