@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Object.hpp"
@@ -24,12 +25,17 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
+  // TypeSlot::Of<T>() of the class it was created as (AddComponent<T>): its exact class, compared
+  // without RTTI.
+  size_t exactType() const { return exactType_; }
+
  protected:
   Component() = default;
 
  private:
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
+  size_t exactType_ = ~size_t{0};
 };
 
 }  // namespace gv

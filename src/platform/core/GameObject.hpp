@@ -9,6 +9,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/core/TypeSlot.hpp"
 
 namespace gv {
 
@@ -86,6 +87,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
+  component->exactType_ = TypeSlot::Of<T>();
   Attach(std::move(component));
   return raw;
 }

@@ -38,7 +38,7 @@ World::World() {
 World::~World() {
   DestroyEverything();
   modules_.clear();
-  moduleByType_.clear();
+  moduleBySlot_.clear();
   Trace::SetClock(nullptr);
   if (g_current == this) g_current = nullptr;
 }

@@ -2,14 +2,13 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/DelayedCalls.hpp"
 #include "platform/core/RoutineScheduler.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/core/TypeSlot.hpp"
 
 namespace gv {
 
@@ -151,17 +150,18 @@ class World {
   std::vector<SceneManager::Listener> sceneListeners_;
 
   std::vector<std::unique_ptr<WorldModule>> modules_;
-  std::unordered_map<std::type_index, WorldModule*> moduleByType_;
+  std::vector<WorldModule*> moduleBySlot_;  // by TypeSlot: asked for many times a frame
 };
 
 template <class T>
 T& World::module() {
-  auto it = moduleByType_.find(typeid(T));
-  if (it != moduleByType_.end()) return *static_cast<T*>(it->second);
+  const size_t slot = TypeSlot::Of<T>();
+  if (slot < moduleBySlot_.size() && moduleBySlot_[slot]) return *static_cast<T*>(moduleBySlot_[slot]);
   auto created = std::make_unique<T>();
   T* raw = created.get();
   modules_.push_back(std::move(created));
-  moduleByType_[typeid(T)] = raw;
+  if (moduleBySlot_.size() <= slot) moduleBySlot_.resize(slot + 1, nullptr);
+  moduleBySlot_[slot] = raw;
   return *raw;
 }
 

@@ -12,10 +12,10 @@ void Apply(GroupState& state, const CanvasGroup& g) {
   state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts;
 }
 
-// The active group behind a component, or null. A type comparison: this runs for every object of
-// every canvas walk.
+// The active group behind a component, or null. A type slot comparison: this runs for every
+// object of every canvas walk.
 const CanvasGroup* ActiveGroup(const Component* c) {
-  if (typeid(*c) != typeid(CanvasGroup)) return nullptr;
+  if (c->exactType() != TypeSlot::Of<CanvasGroup>()) return nullptr;
   auto* g = static_cast<const CanvasGroup*>(c);
   return g->isActiveAndEnabled() && !g->destroyPending() ? g : nullptr;
 }

@@ -49,11 +49,11 @@ class CanvasWalker {
   // The object's rect transform and canvas in one pass over its components: the walk asks this of
   // every object, so a second pass for the rare nested canvas would cost every object.
   static void FindRectAndCanvas(const GameObject* o, RectTransform*& rect, const Canvas*& canvas) {
+    const size_t rectType = TypeSlot::Of<RectTransform>(), canvasType = TypeSlot::Of<Canvas>();
     for (const auto& c : o->components()) {
-      const Component& component = *c;
       if (c->destroyPending()) continue;
-      if (!rect && typeid(component) == typeid(RectTransform)) rect = static_cast<RectTransform*>(c.get());
-      else if (!canvas && typeid(component) == typeid(Canvas)) canvas = static_cast<const Canvas*>(c.get());
+      if (!rect && c->exactType() == rectType) rect = static_cast<RectTransform*>(c.get());
+      else if (!canvas && c->exactType() == canvasType) canvas = static_cast<const Canvas*>(c.get());
     }
   }
 

@@ -134,6 +134,41 @@ TEST(Lifecycle, ChangesDuringAnUpdatePassAreSafe) {
                        "newborn:LateUpdate"}));
 }
 
+// Only LateUpdate: the frame stops calling its empty Update and FixedUpdate, never its LateUpdate.
+class LateOnly : public Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  void LateUpdate() override { log->push_back(name() + ":LateUpdate"); }
+};
+
+// The frame's passes keep what they know of each behaviour (empty callbacks, Start done, disabled)
+// in its place in the update order; destruction closes gaps in that order, so every place moves.
+TEST(Lifecycle, EveryBehaviourKeepsItsCallbacksWhileOthersComeAndGo) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  Recorder* first = MakeRecorder("first", log);
+  GameObject* lateObject = GameObject::Create("late");
+  lateObject->AddComponent<LateOnly>()->log = &log;
+  Recorder* second = MakeRecorder("second", log);
+  Recorder* third = MakeRecorder("third", log);
+  for (auto* r : {first, second, third}) r->recordFrames = false;
+  tw.Step();
+  GameObject::Destroy(first->gameObject());  // every later place moves up by one
+  GameObject::Destroy(second);               // a component alone
+  tw.Step();
+  log.clear();
+  third->SetEnabled(false);
+  third->SetEnabled(true);
+  third->recordFrames = true;
+  tw.Step();
+  tw.Step();
+  EXPECT_EQ(log, (List{"third:OnDisable", "third:OnEnable",                                   //
+                       "third:FixedUpdate", "third:Update", "late:LateUpdate", "third:LateUpdate",  //
+                       "third:FixedUpdate", "third:Update", "late:LateUpdate", "third:LateUpdate"}));
+}
+
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   TestWorld tw;
   GameObject* parent = GameObject::Create("parent");
