@@ -279,6 +279,7 @@ void World::DestroyNow(GameObject* object) {
     GameObject* o = *it;
     auto owned = std::find_if(owned_.begin(), owned_.end(), [o](const auto& p) { return p.get() == o; });
     if (owned != owned_.end()) owned->reset();
+    objectsFreed_ = true;
   }
 }
 
@@ -295,11 +296,11 @@ void World::ForgetDestroyed() {
     std::erase_if(behaviours_, [](const Registered& r) { return r.behaviour == nullptr; });
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->registeredAt_ = static_cast<uint32_t>(i);
   }
+  if (!objectsFreed_) return;  // most frames free nothing: no walk of every object
+  objectsFreed_ = false;
   std::erase_if(owned_, [](const auto& p) { return !p; });
-  if (objectOrder_.size() != owned_.size()) {
-    objectOrder_.clear();
-    for (const auto& o : owned_) objectOrder_.push_back(o.get());
-  }
+  objectOrder_.clear();
+  for (const auto& o : owned_) objectOrder_.push_back(o.get());
 }
 
 void World::DestroyEverything() {

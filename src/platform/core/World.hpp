@@ -121,6 +121,7 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
   std::vector<GameObject*> objectOrder_;            // the same, for iteration
+  bool objectsFreed_ = false;                       // owned_ has gaps that ForgetDestroyed closes
   // A behaviour in the update order, with what the frame's passes need to know without looking at
   // it (most behaviours sit on inactive objects or leave the callbacks empty): the callbacks its
   // class leaves empty, whether Start has run and whether it is disabled (no OnEnable in force).

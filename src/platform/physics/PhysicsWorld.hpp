@@ -46,9 +46,10 @@ class PhysicsWorld final : public WorldModule {
   ~PhysicsWorld() override;
 
   // The game moves objects in Update and the frame's start: queries of the next phase see it.
-  // After Update the hand-over waits for the first query (most frames have none before the next
-  // frame's start, which hands over anyway): a pass over every collider saved.
-  void OnFrameStart() override { SyncTransforms(); }
+  // The hand-over after Update and at the frame's start waits for the first query or the step,
+  // whichever comes first: most frames query nothing before their step, so a pass over every
+  // collider is saved.
+  void OnFrameStart() override { syncPending_ = true; }
   void OnFixedStep() override;
   void OnUpdate() override { syncPending_ = true; }
 
