@@ -5,16 +5,25 @@
 //   build/release/bench/PlaytestBench
 //   build/release/bench/PlaytestBench --benchmark_filter=Level   (without the whole playtest)
 //
-// Figures on the 15-core development machine, shared (load about 15), Release, seed 1:
+// Figures on the 15-core development machine, shared, Release, seed 1:
 //                            before           after corpses sleep (joints built, still colliders
 //                                             asleep, cached world matrices, fewer bounds refreshes)
-//   this bench, level 2      -                speed 184, 0.082 ms logic a frame
-//   this bench, level 34     -                speed 66, 0.25 ms logic a frame
+//   this bench, level 2      -                speed 110-136, 0.12 ms logic a frame (quiet machine)
+//   this bench, level 34     -                speed 43-48, 0.35 ms logic a frame (quiet machine)
 //   level 34, one game run   18.4 s CPU for 22800 frames (speed 21)   6.8 s (speed 56)
 //   `gunvale playtest --levels 34 --seeds 1`   speed 19-20           speed 48-52
 //   `gunvale playtest --levels 2 --seeds 1`    speed 30              speed 34: of its 1.2 s, the
 //                                             cold build of the environment's navigation mesh
 //                                             takes about 0.85 s (the runs of one playtest share it)
+// Then the frame's passes skip disabled behaviours and empty callbacks, headless runs skip clip
+// synthesis, the hand-over to Bullet waits for a query or the step, colliders keep what they
+// built, transforms work out their world change stamp once per change, modules and exact
+// components are found by type slot. Five runs on a quiet machine:
+//   this bench, level 2      speed 167-238 (median 232), 0.071-0.10 ms logic a frame
+//   this bench, level 34     speed 66-75 (median 74), 0.23-0.25 ms logic a frame
+//   `gunvale playtest --levels 2 --seeds 1`   speed 31: a fresh process and data directory, whose
+//                                             navigation mesh is built cold (1.2 s of its 1.4 s);
+//                                             with the mesh built, the same run takes 0.3 s
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
