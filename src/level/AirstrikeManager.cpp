@@ -20,10 +20,6 @@
 namespace gv {
 namespace {
 
-void SetActive(const Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 GameplayHandler* AirstrikeManager::handler() const {

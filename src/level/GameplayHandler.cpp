@@ -46,10 +46,6 @@ namespace {
 
 // [SECTION] Helpers
 
-void SetActive(const Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void SetText(const Handle<Text>& text, const std::string& value) {
   if (text) text->text = value;
 }

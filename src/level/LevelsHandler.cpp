@@ -23,10 +23,6 @@ constexpr double kMoveDelaySeconds = 1.5;   // game time from clearing a stop to
 constexpr float kLeaveStopSeconds = 0.25f;  // the soldier's own delay before he starts running
 constexpr float kDecreasedDamage = 0.5f;    // factor on both damage limits
 
-void SetActive(const Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void LevelsHandler::Awake() {

@@ -14,10 +14,6 @@
 namespace gv {
 namespace {
 
-void SetActive(const Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // Authored lines write a line break as the two characters backslash and n.
 std::string WithLineBreaks(const std::string& text) {
   std::string out;

@@ -63,10 +63,6 @@ bool IsCoverState(CharacterActions::CurrentState state) {
          state <= CharacterActions::CurrentState::StandingRightCover;
 }
 
-void SetActive(const Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 // [SECTION] Lifecycle

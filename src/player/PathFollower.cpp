@@ -38,10 +38,6 @@ constexpr float kSlideSoundVolume = 0.1f;        // stored Sounds volume from wh
 // The weapon's own default, used while the soldier holds no weapon (the slots are not built).
 constexpr float kDefaultAutoFireSeconds = 0.3f;
 
-void SetActive(const Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 // [SECTION] Lifecycle

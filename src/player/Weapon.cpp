@@ -40,10 +40,6 @@ constexpr float kReloadTailSeconds = 0.5f;     // no switch for this long after 
 constexpr float kRocketReloadSeconds = 1.3f;   // from the rocket to the launcher's reload
 constexpr float kLeftHandInSeconds = 0.15f;
 
-void SetActive(const Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void PlaceOn(Transform* moved, const Transform* onto) {
   if (!moved || !onto) return;
   moved->SetPosition(onto->position());

@@ -34,7 +34,6 @@ AudioSynth::AudioSynth(double seconds)
     : samples_(static_cast<size_t>(std::max(seconds, 0.0) * kFrequency + 0.5), 0.0f) {}
 
 void AudioSynth::SetRendering(bool on) { g_rendering = on; }
-bool AudioSynth::rendering() { return g_rendering; }
 
 double AudioSynth::NoteHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 

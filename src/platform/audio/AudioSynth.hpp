@@ -44,7 +44,6 @@ class AudioSynth {
   // their lengths, so every clip's timing stays, and stay silent, which saves the arithmetic of
   // every tone and noise at start-up. On by default.
   static void SetRendering(bool on);
-  static bool rendering();
 
  private:
   static double Gain(const Envelope& envelope, double t, double seconds);

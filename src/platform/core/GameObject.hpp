@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/TypeSlot.hpp"
 
@@ -81,6 +82,11 @@ class GameObject final : public Object {
   static inline uint64_t componentEpoch_ = 1;
   uint64_t componentsVersion_ = 1;
 };
+
+// Sets the active flag of an object held by handle; nothing when it was never set or is gone.
+inline void SetActive(const Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
