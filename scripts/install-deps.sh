@@ -5,6 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config git
+  # The content generators, checked against the committed content by the tests.
+  python3
   libsqlite3-dev
   libbullet-dev
   librecast-dev

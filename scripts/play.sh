@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DGUNVALE_TESTS=OFF -DGUNVALE_BENCH=OFF >/dev/null
-cmake --build build/release -j2 --target gunvale
+cmake --build build/release -j"${GUNVALE_JOBS:-$(nproc)}" --target gunvale
 exec build/release/gunvale "$@"

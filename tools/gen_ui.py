@@ -7,6 +7,7 @@ lower-left corner of each object from the lower-left corner of its parent.
 """
 import json
 import pathlib
+import sys
 
 def node(name, kind="panel", x=0, y=0, w=100, h=100, children=(), **extra):
     n = {"name": name, "kind": kind, "x": x, "y": y, "w": w, "h": h}
@@ -420,11 +421,23 @@ def enemy_marker():
     ])}
 
 def main():
+    # --check builds the layouts in memory and names every file that differs from what is on disk.
+    check = "--check" in sys.argv[1:]
     out = pathlib.Path("content/ui")
     out.mkdir(parents=True, exist_ok=True)
+    stale = []
     for name, layout in (("gunvale_controller.json", gameplay_hud()), ("splash.json", splash()), ("menu.json", menu()),
                          ("level_start.json", level_start()), ("enemy_marker.json", enemy_marker())):
-        (out / name).write_text(json.dumps(layout, indent=1) + "\n")
+        text = json.dumps(layout, indent=1) + "\n"
+        path = out / name
+        if check:
+            if not path.exists() or path.read_text() != text:
+                stale.append(str(path))
+        else:
+            path.write_text(text)
+    for path in stale:
+        print(f"{path}: differs from what tools/gen_ui.py generates", file=sys.stderr)
+    return 1 if stale else 0
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
