@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 JOBS=${GUNVALE_JOBS:-$(nproc)}
 # The committed content is exactly what the generators write.
-for generator in tools/gen_content.py tools/gen_ui.py tools/gen_weapons.py; do
+for generator in tools/gen_content.py tools/gen_ui.py tools/gen_weapons.py tools/gen_icon.py; do
   python3 "$generator" --check
 done
 rm -rf build/test

@@ -8,10 +8,7 @@
 #include "level/content/GameplayLoader.hpp"
 #include "level/content/LevelLoader.hpp"
 #include "level/content/PropsLoader.hpp"
-
-#ifndef GUNVALE_CONTENT_DIR
-#define GUNVALE_CONTENT_DIR "content"
-#endif
+#include "platform/core/ProgramLocation.hpp"
 
 namespace gv {
 namespace {
@@ -42,7 +39,16 @@ void CheckEnvironmentsFound(const std::filesystem::path& contentDir, ContentErro
 
 }  // namespace
 
-std::filesystem::path ContentCatalogue::DefaultDirectory() { return GUNVALE_CONTENT_DIR; }
+// A build tree links `content` beside each of its programs (the game, the tests, the benchmarks);
+// an installed game keeps it in ../share/gunvale/content. Without either, the installed place is
+// named, so the error says where the content was looked for.
+std::filesystem::path ContentCatalogue::DefaultDirectory() {
+  const auto programDir = ProgramLocation::Directory();
+  const auto besideProgram = programDir / "content";
+  std::error_code ec;
+  if (!programDir.empty() && std::filesystem::is_directory(besideProgram, ec)) return besideProgram;
+  return (programDir / ".." / "share" / "gunvale" / "content").lexically_normal();
+}
 
 std::filesystem::path ContentCatalogue::GameplayFile(const std::filesystem::path& contentDir) {
   return contentDir / "gameplay.json";

@@ -29,7 +29,7 @@ std::string All(const ContentErrors& errors) {
 }
 
 TEST(ShippedContent, LoadsWithNoError) {
-  EXPECT_EQ(ContentCatalogue::DefaultDirectory(), fs::path(GUNVALE_SOURCE_DIR) / "content");
+  EXPECT_TRUE(fs::equivalent(ContentCatalogue::DefaultDirectory(), fs::path(GUNVALE_SOURCE_DIR) / "content"));
   const auto catalogue = ContentCatalogue::Load(ContentCatalogue::DefaultDirectory());
   ASSERT_TRUE(catalogue.ok()) << All(catalogue.errors);
   EXPECT_EQ(catalogue.value->levels.size(), static_cast<size_t>(ContentCatalogue::kLevelCount));
