@@ -76,7 +76,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   CommandLine cl;
   size_t i = 0;
   auto value = [&](const std::string& flag) -> const std::string* {
-    if (i + 1 >= args.size()) {
+    // An empty value is no value: `--data-dir ""` would otherwise fall back to the default
+    // folder and its save, `--script ""` play nothing, without a word.
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
       error = flag + " needs a value";
       return nullptr;
     }
@@ -90,7 +92,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       // --data-dir may follow the prefs words: take it out, leave the rest to the command.
       for (size_t j = 0; j < cl.prefsArgs.size(); ++j) {
         if (cl.prefsArgs[j] != "--data-dir") continue;
-        if (j + 1 >= cl.prefsArgs.size()) {
+        if (j + 1 >= cl.prefsArgs.size() || cl.prefsArgs[j + 1].empty()) {
           error = "--data-dir needs a value";
           return std::nullopt;
         }

@@ -1,5 +1,7 @@
 #include "app/Dump.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -41,11 +43,16 @@ nlohmann::ordered_json Dump::Capture() {
   return d;
 }
 
-bool Dump::Write(const std::filesystem::path& file) {
+bool Dump::Write(const std::filesystem::path& file, std::string& error) {
+  const std::string text = Capture().dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  errno = 0;
   std::ofstream out(file);
-  out << Capture().dump(1) << "\n";
+  out << text;
+  // Closed here, not by the destructor: a full device shows only when the last bytes go out.
+  if (out.is_open()) out.close();
   if (!out) {
-    Log::Error(Cat("the dump file ", file, " cannot be written"));
+    const int cause = errno;
+    error = Cat("the dump file ", file, " cannot be written: ", cause != 0 ? std::strerror(cause) : "the write failed");
     return false;
   }
   return true;

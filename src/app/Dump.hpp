@@ -19,8 +19,8 @@ class Dump {
   static void AddSection(const std::string& name, Section section);
   static void ClearSections();
   static nlohmann::ordered_json Capture();
-  // False (logged) when the file cannot be written.
-  static bool Write(const std::filesystem::path& file);
+  // False when the file cannot be written, with `error` naming the file and the cause.
+  static bool Write(const std::filesystem::path& file, std::string& error);
 };
 
 }  // namespace gv

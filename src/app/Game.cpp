@@ -48,6 +48,8 @@ void CatchStopSignals() {
 
 bool RunEnded(const CommandLine& cl, World& world, const ScriptRunner* script, const AutoPlayer* bot) {
   if (g_stopRequested) return true;
+  // A tester's run is judged by its trace: one that has lost records is over.
+  if (!Trace::failure().empty()) return true;
   if (script && script->finished()) return true;
   if (bot && bot->finished()) return true;
   return cl.seconds && world.clock().unscaledTime() + 1e-9 >= *cl.seconds;
@@ -159,7 +161,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   PrefsStore& store = *opened.store;
   Prefs::Install(&store);
   if (!cl.traceFile.empty() && !Trace::Open(cl.traceFile)) {
-    err << "gunvale: the trace file " << cl.traceFile << " cannot be written\n";
+    err << "gunvale: " << Trace::failure() << "\n";
     Prefs::Install(nullptr);
     return 1;
   }
@@ -187,7 +189,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         GameObject::DontDestroyOnLoad(o);
         runner = o->AddComponent<ScriptRunner>();
         runner->script = std::move(*script);
-        runner->dump = [](const std::string& file) { Dump::Write(file); };
+        runner->dump = [](const std::string& file, std::string& why) { return Dump::Write(file, why); };
         o->SetActive(true);
       }
       AutoPlayer* bot = nullptr;
@@ -216,8 +218,8 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         err << "gunvale: " << runner->failure() << "\n";
         exitCode = 3;
       }
-      if (!cl.dumpFile.empty() && !Dump::Write(cl.dumpFile)) {
-        err << "gunvale: the dump file " << cl.dumpFile << " cannot be written\n";
+      if (!cl.dumpFile.empty() && !Dump::Write(cl.dumpFile, error)) {
+        err << "gunvale: " << error << "\n";
         if (exitCode == 0) exitCode = 1;
       }
     }
@@ -226,6 +228,10 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     Dump::ClearSections();
   }
   Trace::Close();
+  if (!Trace::failure().empty()) {
+    err << "gunvale: " << Trace::failure() << "\n";
+    if (exitCode == 0) exitCode = 1;
+  }
   store.Save();
   Prefs::Install(nullptr);
   Log::Close();

@@ -1,12 +1,46 @@
 #include "app/Script.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "platform/core/Log.hpp"
 
 namespace gv {
 namespace {
+
+// Only a regular file is read: a folder cannot be, and opening a named pipe would wait for a
+// writer that may never come. Reading goes into a text first, so a read error is one message.
+bool ReadScriptFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = Cat("the script ", file, " cannot be read: it does not exist");
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = Cat("the script ", file, " cannot be read: it is not a regular file");
+    return false;
+  }
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = Cat("the script ", file, " cannot be read: ", errno != 0 ? std::strerror(errno) : "it cannot be opened");
+    return false;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    error = Cat("the script ", file, " cannot be read: a read error");
+    return false;
+  }
+  text = std::move(bytes).str();
+  return true;
+}
 
 bool ReadPoint(const nlohmann::json& v, Vector2& out) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
@@ -20,10 +54,45 @@ bool ReadSeconds(const nlohmann::json& v, double& out) {
   return std::isfinite(out) && out >= 0;
 }
 
+constexpr std::array<const char*, 10> kActions{"wait", "press", "hold", "down", "up",
+                                               "move", "drag", "waitFor", "waitForGone", "dump"};
+
+// The keys a step of that action may have beside its action.
+std::vector<std::string> OptionsOf(const std::string& action) {
+  if (action == "hold") return {"seconds"};
+  if (action == "waitFor" || action == "waitForGone") return {"timeout"};
+  return {};
+}
+
+// The reason an object has a key outside `allowed`, or an empty text. A misspelt key would
+// otherwise be dropped without a word (a "timout" waiting the default 10 s).
+std::string UnknownKey(const nlohmann::json& object, const std::vector<std::string>& allowed, const std::string& of) {
+  for (const auto& [key, value] : object.items())
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+      return Cat(nlohmann::json(key).dump(), " is not a field of ", of);
+  return {};
+}
+
+// The step's one action. A step that names two ("wait" and "press") is refused rather than
+// played as whichever comes first.
+std::string ActionOf(const nlohmann::json& s, std::string& action) {
+  std::vector<std::string> found;
+  for (const char* a : kActions)
+    if (s.contains(a)) found.emplace_back(a);
+  if (found.empty()) return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump)";
+  if (found.size() > 1) return Cat("a step does one thing; this one has \"", found[0], "\" and \"", found[1], "\"");
+  action = found[0];
+  std::vector<std::string> allowed = OptionsOf(action);
+  allowed.push_back(action);
+  return UnknownKey(s, allowed, Cat("a \"", action, "\" step"));
+}
+
 // One step; returns the reason it is wrong, or an empty text.
 std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
   if (!s.is_object() || s.size() == 0) return "a step is an object such as {\"wait\":2}";
   step.text = s.dump();
+  std::string action;
+  if (std::string why = ActionOf(s, action); !why.empty()) return why;
   auto objectName = [&](const char* key) -> std::string {
     if (!s[key].is_string() || s[key].get<std::string>().empty()) return Cat("\"", key, "\" takes an object name");
     step.object = s[key].get<std::string>();
@@ -53,7 +122,9 @@ std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
   if (s.contains("move")) {
     step.kind = ScriptStep::Kind::Move;
     const auto& m = s["move"];
-    if (!m.is_object() || !m.contains("finger") || !m["finger"].is_string()) return "\"move\" needs \"finger\"";
+    if (!m.is_object() || !m.contains("finger") || !m["finger"].is_string() || m["finger"].get<std::string>().empty())
+      return "\"move\" needs \"finger\": the object a \"down\" step put it on";
+    if (auto e = UnknownKey(m, {"finger", "to", "seconds"}, "\"move\""); !e.empty()) return e;
     step.object = m["finger"].get<std::string>();
     if (!m.contains("to") || !ReadPoint(m["to"], step.to)) return "\"move\" needs \"to\": [x, y]";
     if (m.contains("seconds") && !ReadSeconds(m["seconds"], step.seconds)) return "\"seconds\" must be >= 0";
@@ -63,6 +134,7 @@ std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
     step.kind = ScriptStep::Kind::Drag;
     const auto& d = s["drag"];
     if (!d.is_object() || !d.contains("from") || !ReadPoint(d["from"], step.from)) return "\"drag\" needs \"from\": [x, y]";
+    if (auto e = UnknownKey(d, {"from", "to", "seconds"}, "\"drag\""); !e.empty()) return e;
     if (!d.contains("to") || !ReadPoint(d["to"], step.to)) return "\"drag\" needs \"to\": [x, y]";
     if (d.contains("seconds") && !ReadSeconds(d["seconds"], step.seconds)) return "\"seconds\" must be >= 0";
     return {};
@@ -121,12 +193,9 @@ std::optional<Script> Script::Parse(const nlohmann::json& document, const std::s
 }
 
 std::optional<Script> Script::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = Cat("the script ", file, " cannot be read");
-    return std::nullopt;
-  }
-  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  std::string text;
+  if (!ReadScriptFile(file, text, error)) return std::nullopt;
+  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
   if (document.is_discarded()) {
     error = Cat(file.string(), ": not valid JSON");
     return std::nullopt;

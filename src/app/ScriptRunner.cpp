@@ -159,9 +159,11 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
       }
       break;
     }
-    case ScriptStep::Kind::Dump:
-      if (dump) dump(step.file);
+    case ScriptStep::Kind::Dump: {
+      std::string error;
+      if (dump && !dump(step.file, error)) Fail(step, error);
       break;
+    }
   }
 }
 

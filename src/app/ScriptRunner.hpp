@@ -11,11 +11,13 @@ namespace gv {
 
 // Plays a script's steps in order through the touch input, exactly as fingers would, on the
 // unscaled clock (so a paused game still moves on). Kept across scene loads. A step that names a
-// missing, inactive or non-interactable object, or a waitFor past its timeout, fails the run.
+// missing, inactive or non-interactable object, a waitFor past its timeout or a dump that cannot
+// be written fails the run.
 class ScriptRunner : public Behaviour {
  public:
   Script script;
-  std::function<void(const std::string& file)> dump;  // writes the dump to a file
+  // Writes the dump to a file; false, with the reason in `error`, fails the step.
+  std::function<bool(const std::string& file, std::string& error)> dump;
   bool finished() const { return finished_; }
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }

@@ -1,5 +1,8 @@
 #include "level/FinalCutSceneStage.hpp"
 
+#include <array>
+#include <utility>
+
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/tween/TransformTweens.hpp"
@@ -9,13 +12,28 @@
 
 namespace gv {
 
+namespace {
+
+// The sequence's events by name: what the object answers, and what content may name.
+constexpr std::array<std::pair<const char*, void (FinalCutSceneStage::*)()>, 6> kEvents{{
+    {"CameraMove", &FinalCutSceneStage::CameraMove},
+    {"Explosion", &FinalCutSceneStage::Explosion},
+    {"Collapse", &FinalCutSceneStage::Collapse},
+    {"FreeFigures", &FinalCutSceneStage::FreeFigures},
+    {"TakePapers", &FinalCutSceneStage::TakePapers},
+    {"OpenCase", &FinalCutSceneStage::OpenCase},
+}};
+
+}  // namespace
+
+std::vector<std::string> FinalCutSceneStage::EventNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, method] : kEvents) names.emplace_back(name);
+  return names;
+}
+
 void FinalCutSceneStage::Awake() {
-  RegisterMethod("CameraMove", [this] { CameraMove(); });
-  RegisterMethod("Explosion", [this] { Explosion(); });
-  RegisterMethod("Collapse", [this] { Collapse(); });
-  RegisterMethod("FreeFigures", [this] { FreeFigures(); });
-  RegisterMethod("TakePapers", [this] { TakePapers(); });
-  RegisterMethod("OpenCase", [this] { OpenCase(); });
+  for (const auto& [name, method] : kEvents) RegisterMethod(name, [this, m = method] { (this->*m)(); });
 }
 
 void FinalCutSceneStage::CameraMove() {

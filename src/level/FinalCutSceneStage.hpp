@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.hpp"
@@ -28,6 +29,9 @@ class FinalCutSceneStage : public Behaviour {
   static constexpr float kCollapseSeconds = 3;
   static constexpr float kFreedWalk = 4;          // metres the freed figures walk toward the soldier
   static constexpr float kFreedWalkSeconds = 2.5f;
+
+  // The events a sequence may name, each calling the method of that name.
+  static std::vector<std::string> EventNames();
 
   void CameraMove();
   void Explosion();

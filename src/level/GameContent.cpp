@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "enemies/content/EnemyContentLoader.hpp"
+#include "level/FinalCutSceneStage.hpp"
+#include "level/LootBoxOpen.hpp"
 #include "level/StoryClips.hpp"
 #include "level/content/DialogueLoader.hpp"
+#include "level/content/LayoutRules.hpp"
 #include "level/content/VehicleLoader.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
@@ -41,11 +44,20 @@ std::unique_ptr<Loaded>& State() {
   return state;
 }
 
-bool LoadLayout(const std::filesystem::path& file, UiNode& out, std::vector<std::string>& errors) {
+using LayoutRule = ContentErrors (*)(const UiNode&, const std::string&);
+
+// A layout, and the rules it must keep for the game to be playable when it has some.
+bool LoadLayout(const std::filesystem::path& file, UiNode& out, std::vector<std::string>& errors,
+                LayoutRule rule = nullptr) {
   ContentResult<UiNode> r = UiLayout::Load(file);
   if (!r) {
     for (const auto& e : r.errors) errors.push_back(e.ToString());
     return false;
+  }
+  if (rule) {
+    const ContentErrors broken = rule(*r.value, file.string());
+    for (const auto& e : broken) errors.push_back(e.ToString());
+    if (!broken.empty()) return false;
   }
   out = std::move(*r.value);
   return true;
@@ -145,10 +157,11 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
     loaded->catalogue = std::move(*catalogue.value);
   }
   const auto ui = contentDir / "ui";
-  LoadLayout(ui / "splash.json", loaded->layouts.splash, errors);
+  LoadLayout(ui / "splash.json", loaded->layouts.splash, errors, LayoutRules::CheckSplash);
   LoadLayout(ui / "menu.json", loaded->layouts.menu, errors);
   LoadLayout(ui / "level_start.json", loaded->layouts.levelStart, errors);
-  const bool controllerLayout = LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors);
+  const bool controllerLayout =
+      LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors, LayoutRules::CheckController);
   LoadLayout(ui / "enemy_marker.json", loaded->layouts.enemyMarker, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
   LoadPlayer(contentDir, loaded->player, errors);
@@ -163,7 +176,9 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   Take(DialogueLoader::Load(contentDir / DialogueLoader::kRelativePath, StoryClips::Names()), loaded->story, errors);
   LoadLevelRewards(contentDir, controllerLayout ? &loaded->layouts.controller : nullptr, loaded->player,
                    loaded->levelRewards, errors);
-  Take(FinalCutScenesLoader::Load(contentDir / FinalCutScenesLoader::kRelativePath), loaded->finalCutScenes, errors);
+  Take(FinalCutScenesLoader::Load(contentDir / FinalCutScenesLoader::kRelativePath,
+                                  {FinalCutSceneStage::EventNames(), LootBoxOpen::EventNames()}),
+       loaded->finalCutScenes, errors);
   Take(VehicleLoader::Load(contentDir), loaded->vehicle, errors);
   if (!errors.empty()) return false;
   State() = std::move(loaded);

@@ -1,5 +1,8 @@
 #include "level/LootBoxOpen.hpp"
 
+#include <array>
+#include <utility>
+
 #include "level/GameplayHandler.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/tween/Tweening.hpp"
@@ -10,12 +13,27 @@
 
 namespace gv {
 
+namespace {
+
+// The opening's events by name: what the box answers, and what content may name.
+constexpr std::array<std::pair<const char*, void (LootBoxOpen::*)()>, 5> kEvents{{
+    {"PlayLootBoxRewards", &LootBoxOpen::PlayLootBoxRewards},
+    {"ChestBoxDrop", &LootBoxOpen::ChestBoxDrop},
+    {"ChestBoxShake", &LootBoxOpen::ChestBoxShake},
+    {"ChestBoxOpen", &LootBoxOpen::ChestBoxOpen},
+    {"PlayRewardGet", &LootBoxOpen::PlayRewardGet},
+}};
+
+}  // namespace
+
+std::vector<std::string> LootBoxOpen::EventNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, method] : kEvents) names.emplace_back(name);
+  return names;
+}
+
 void LootBoxOpen::Awake() {
-  RegisterMethod("PlayLootBoxRewards", [this] { PlayLootBoxRewards(); });
-  RegisterMethod("ChestBoxDrop", [this] { ChestBoxDrop(); });
-  RegisterMethod("ChestBoxShake", [this] { ChestBoxShake(); });
-  RegisterMethod("ChestBoxOpen", [this] { ChestBoxOpen(); });
-  RegisterMethod("PlayRewardGet", [this] { PlayRewardGet(); });
+  for (const auto& [name, method] : kEvents) RegisterMethod(name, [this, m = method] { (this->*m)(); });
   if (lid) lidClosed_ = lid->anchoredPosition();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
@@ -28,6 +31,9 @@ class LootBoxOpen : public Behaviour {
   static constexpr float kSoundVolume = 0.05f;  // stored Sounds at which the box's clips play
   static constexpr float kLidLift = 70;         // reference units
   static constexpr float kLidSeconds = 0.3f;
+
+  // The events an opening may name, each calling the method of that name.
+  static std::vector<std::string> EventNames();
 
   // The reward moment of the opening: sounds allowed from now on, then the items.
   void PlayLootBoxRewards();

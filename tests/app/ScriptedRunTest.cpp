@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +99,81 @@ TEST(ScriptedRun, ABrokenScriptIsRefusedBeforeTheStart) {
       RunGunvale("--headless --data-dir " + dir.path().string() + " --script " + (dir.path() / "script.json").string());
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("/steps/0"), std::string::npos) << r.err;
+}
+
+// Removes the first UI node named `name` under `node`; true when there was one.
+bool EraseNode(nlohmann::json& node, const std::string& name) {
+  if (!node.contains("children")) return false;
+  auto& children = node["children"];
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (children[i].value("name", "") == name) {
+      children.erase(i);
+      return true;
+    }
+    if (EraseNode(children[i], name)) return true;
+  }
+  return false;
+}
+
+// Each bad input ends the run with its own exit code and a line on stderr that names the file
+// and the cause: 2 for what the command line or the script got wrong, 1 for an output or content
+// the game cannot use, 3 for a step that failed while it ran.
+TEST(ScriptedRun, BadScriptsAndOutputsEndWithTheirExitCodeAndOneClearLine) {
+  TempDir files;
+  const auto& at = files.path();
+  std::filesystem::create_directory(at / "a-folder");
+  ASSERT_EQ(::mkfifo((at / "a-pipe").c_str(), 0600), 0);
+  auto script = [&](const std::string& name, const std::string& steps) {
+    WriteText(at / name, R"({"prefs":{"PPAcceptedString":1},"steps":)" + steps + "}");
+    return " --script " + (at / name).string();
+  };
+  const std::filesystem::path content = at / "content";
+  std::filesystem::copy(GUNVALE_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+  auto splash = nlohmann::json::parse(ReadFile(content / "ui/splash.json"));
+  ASSERT_TRUE(EraseNode(splash["root"], "AcceptButton"));
+  WriteText(content / "ui/splash.json", splash.dump(1));
+
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string message;
+    bool oneLine = true;  // a content refusal lists its errors before the line
+  };
+  const bool full = std::filesystem::exists("/dev/full");
+  std::vector<Case> cases = {
+      {" --script " + (at / "a-folder").string(), 2, "a-folder\" cannot be read: it is not a regular file"},
+      {" --script " + (at / "a-pipe").string(), 2, "a-pipe\" cannot be read: it is not a regular file"},
+      {script("two.json", R"([{"wait":1,"press":"PauseButton"}])"), 2,
+       R"(two.json: /steps/0: a step does one thing; this one has "wait" and "press")"},
+      {script("typo.json", R"([{"wait":0.1},{"waitFor":"PauseButton","timout":1}])"), 2,
+       R"(typo.json: /steps/1: "timout" is not a field of a "waitFor" step)"},
+      {script("drag.json", R"([{"drag":{"from":[1,1],"to":[2,2],"second":1}}])"), 2,
+       R"("second" is not a field of "drag")"},
+      {" --script ''", 2, "--script needs a value"},
+      {" --trace ''", 2, "--trace needs a value"},
+      {script("lost.json", R"([{"dump":")" + (at / "no-folder" / "d.json").string() + R"("}])"), 3,
+       "/d.json\" cannot be written: No such file or directory"},
+      {" --content " + content.string(), 1, "no AcceptButton in PPScreen", false},
+  };
+  if (full) {
+    cases.push_back({" --trace /dev/full", 1, R"(the trace file "/dev/full" cannot be written: No space left on device)"});
+    cases.push_back({" --dump /dev/full", 1, R"(the dump file "/dev/full" cannot be written: No space left on device)"});
+    cases.push_back({script("full.json", R"([{"wait":0.1},{"dump":"/dev/full"}])"), 3,
+                     R"(script step {"dump":"/dev/full"}: the dump file "/dev/full" cannot be written: No space left on device)"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    TempDir dir;
+    const ProcessResult r = RunGunvale("--headless --seconds 3 --data-dir " + dir.path().string() + c.arguments);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    const size_t last = r.err.rfind("gunvale: ");
+    EXPECT_TRUE(last != std::string::npos && r.err.find_first_not_of(" \n", last + 9) != std::string::npos)
+        << "no message: " << r.err;
+    if (c.oneLine) {
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+  }
 }
 
 // Level 2: once the soldier has reached his first stop (the crosshair shows), a finger holds the

@@ -6,6 +6,8 @@
 
 #include "level/ControllerScene.hpp"
 #include "level/FinalCutSceneBuilder.hpp"
+#include "level/FinalCutSceneStage.hpp"
+#include "level/LootBoxOpen.hpp"
 #include "level/content/FinalCutScenesLoader.hpp"
 #include "platform/core/ObjectIndex.hpp"
 #include "platform/ui/UiLayout.hpp"
@@ -35,7 +37,8 @@ struct FinalCutSceneScene {
   FinalCutSceneScene() {
     const auto dir = ContentCatalogue::DefaultDirectory();
     auto l = UiLayout::Load(dir / "ui" / "gunvale_controller.json");
-    auto c = FinalCutScenesLoader::Load(dir / FinalCutScenesLoader::kRelativePath);
+    auto c = FinalCutScenesLoader::Load(dir / FinalCutScenesLoader::kRelativePath,
+                                        {FinalCutSceneStage::EventNames(), LootBoxOpen::EventNames()});
     EXPECT_TRUE(l.ok() && c.ok());
     if (l) layout = *l.value;
     if (c) cutScenes = *c.value;

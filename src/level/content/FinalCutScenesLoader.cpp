@@ -1,5 +1,7 @@
 #include "level/content/FinalCutScenesLoader.hpp"
 
+#include <algorithm>
+
 #include "level/content/SharedReaders.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentFile.hpp"
@@ -56,15 +58,30 @@ void Read(ObjectReader& root, Raw& raw) {
   root.Object("lootBox", raw.lootBox, ReadTimeline, Need::Required);
 }
 
-void CheckEvents(const CutSceneTimelineDef& t, const std::string& at, ContentContext& context) {
-  for (size_t e = 0; e < t.events.size(); ++e)
-    if (t.events[e].time > t.length)
-      context.Report(PointerToKey(PointerToIndex(PointerToKey(at, "events"), e), "time"),
-                     Cat("the event \"", t.events[e].function, "\" at ", t.events[e].time,
-                         " s comes after the end of its sequence (", t.length, " s)"));
+std::string Join(const std::vector<std::string>& names) {
+  std::string all;
+  for (const std::string& name : names) all += (all.empty() ? "" : ", ") + name;
+  return all;
 }
 
-void Check(const Raw& raw, ContentContext& context) {
+// An event that names no method of its object would do nothing where the sequence means
+// something to happen, so the names are those the object answers.
+void CheckEvents(const CutSceneTimelineDef& t, const std::string& at, const std::vector<std::string>& receivers,
+                 const char* object, ContentContext& context) {
+  for (size_t e = 0; e < t.events.size(); ++e) {
+    const std::string event = PointerToIndex(PointerToKey(at, "events"), e);
+    if (std::find(receivers.begin(), receivers.end(), t.events[e].function) == receivers.end())
+      context.Report(PointerToKey(event, "function"),
+                     Cat(ObjectReader::Describe(nlohmann::json(t.events[e].function)), " has no receiver on ", object,
+                         " (", Join(receivers), ")"));
+    if (t.events[e].time > t.length)
+      context.Report(PointerToKey(event, "time"),
+                     Cat("the event \"", t.events[e].function, "\" at ", t.events[e].time,
+                         " s comes after the end of its sequence (", t.length, " s)"));
+  }
+}
+
+void Check(const Raw& raw, const FinalCutScenesLoader::Receivers& receivers, ContentContext& context) {
   if (raw.kinds.size() != kKindCount)
     context.Report("/kinds", Cat("expected the ", kKindCount, " kinds OpenChestBox to DestroyTrainCargo, got ",
                                  raw.kinds.size()));
@@ -74,9 +91,9 @@ void Check(const Raw& raw, ContentContext& context) {
       context.Report(PointerToKey(at, "type"),
                      Cat("entry ", i, " is for kind ", i + 1, " (the kinds come in their order), got kind ",
                          static_cast<int>(raw.kinds[i].type)));
-    CheckEvents(raw.kinds[i].timeline, PointerToKey(at, "timeline"), context);
+    CheckEvents(raw.kinds[i].timeline, PointerToKey(at, "timeline"), receivers.stage, "the cut scene's stage", context);
   }
-  CheckEvents(raw.lootBox, "/lootBox", context);
+  CheckEvents(raw.lootBox, "/lootBox", receivers.lootBox, "the loot box", context);
   size_t rewards = 0;
   for (size_t e = 0; e < raw.lootBox.events.size(); ++e) {
     const AnimationEventDef& event = raw.lootBox.events[e];
@@ -118,12 +135,16 @@ ContentResult<FinalCutScenesDef> Finish(Loaded raw) {
 
 }  // namespace
 
-ContentResult<FinalCutScenesDef> FinalCutScenesLoader::Load(const std::filesystem::path& file) {
-  return Finish(LoadContentFile<Raw>(file, kVersion, Read, Check));
+ContentResult<FinalCutScenesDef> FinalCutScenesLoader::Load(const std::filesystem::path& file,
+                                                            const Receivers& receivers) {
+  return Finish(LoadContentFile<Raw>(file, kVersion, Read,
+                                     [&](const Raw& raw, ContentContext& c) { Check(raw, receivers, c); }));
 }
 
-ContentResult<FinalCutScenesDef> FinalCutScenesLoader::Parse(std::string_view text, std::string file) {
-  return Finish(LoadContentText<Raw>(text, std::move(file), kVersion, Read, Check));
+ContentResult<FinalCutScenesDef> FinalCutScenesLoader::Parse(std::string_view text, std::string file,
+                                                             const Receivers& receivers) {
+  return Finish(LoadContentText<Raw>(text, std::move(file), kVersion, Read,
+                                     [&](const Raw& raw, ContentContext& c) { Check(raw, receivers, c); }));
 }
 
 }  // namespace gv

@@ -15,9 +15,14 @@ class Trace {
  public:
   using Fields = nlohmann::ordered_json;
 
+  // False when the file cannot be opened for writing; failure() then says why.
   static bool Open(const std::filesystem::path& file);
   static void Close();
   static bool enabled();
+  // Why the trace file could not be opened or written ("the trace file "t.jsonl" cannot be
+  // written: No space left on device"), or empty. A write that fails stops the writing: the
+  // records after it would leave a hole the reader cannot see. Kept after Close(); Open() clears it.
+  static const std::string& failure();
 
   // `fields` is an object such as {{"kind","pref"},{"key","CashString"},{"value",10}}.
   static void Record(const Fields& fields);

@@ -1,8 +1,10 @@
 #include "player/content/WeaponCatalogueLoader.hpp"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
+#include "platform/audio/AudioClips.hpp"
 #include "platform/content/ContentFile.hpp"
 #include "platform/core/Log.hpp"
 
@@ -34,6 +36,14 @@ void ReadRecoil(ObjectReader& r, RecoilSettings& recoil) {
   r.Float("recoilReturnSpeed", recoil.recoilReturnSpeed, kRecoilReturn);
 }
 
+// A sound the file names must be a clip of the library: an unknown name plays nothing, and the
+// gun would fire or reload in silence. `at` is the name's pointer.
+void CheckClip(ObjectReader& r, const std::string& at, const std::string& name) {
+  const std::vector<std::string> clips = AudioClips::Names();
+  if (std::find(clips.begin(), clips.end(), name) == clips.end())
+    r.context().Report(at, Cat("no clip named ", ObjectReader::Describe(nlohmann::json(name)), " in the clip library"));
+}
+
 // The weapon values; each absent key keeps what `weapon` held (its default or the base).
 void ReadWeapon(ObjectReader& r, WeaponDef& weapon, Need need) {
   r.Text("currentWeaponName", weapon.currentWeaponName, kMaxNameBytes);
@@ -47,8 +57,12 @@ void ReadWeapon(ObjectReader& r, WeaponDef& weapon, Need need) {
   r.Object("WeaponRecoil", weapon.WeaponRecoil, ReadRecoil);
   r.Object("AirStrikeRecoil", weapon.AirStrikeRecoil, ReadRecoil);
   r.Object("GrenadeShake", weapon.GrenadeShake, ReadRecoil);
-  r.Texts("FireSoundClip", weapon.FireSoundClip, kFireClips, kMaxNameBytes);
-  r.Text("ReloadSoundClip", weapon.ReloadSoundClip, kMaxNameBytes);
+  if (r.Texts("FireSoundClip", weapon.FireSoundClip, kFireClips, kMaxNameBytes))
+    for (size_t i = 0; i < weapon.FireSoundClip.size(); ++i)
+      CheckClip(r, PointerToIndex(r.PointerTo("FireSoundClip"), i), weapon.FireSoundClip[i]);
+  // An empty name is an authored silent reload.
+  if (r.Text("ReloadSoundClip", weapon.ReloadSoundClip, kMaxNameBytes) && !weapon.ReloadSoundClip.empty())
+    CheckClip(r, r.PointerTo("ReloadSoundClip"), weapon.ReloadSoundClip);
 }
 
 void ReadProperties(ObjectReader& r, WeaponProperties& bars) {
@@ -65,7 +79,8 @@ void ReadArsenal(ObjectReader& r, WeaponClass& arsenal) {
   r.Bool("unlockedbyGold", arsenal.unlockedbyGold);
   r.Bool("UnlockOnProgression", arsenal.UnlockOnProgression);
   r.Object("weaponProperties", arsenal.weaponProperties, ReadProperties, Need::Required);
-  r.Text("ShootSound", arsenal.ShootSound, kMaxNameBytes);
+  if (r.Text("ShootSound", arsenal.ShootSound, kMaxNameBytes) && !arsenal.ShootSound.empty())
+    CheckClip(r, r.PointerTo("ShootSound"), arsenal.ShootSound);
   r.Text("WeaponSprite", arsenal.WeaponSprite, kMaxNameBytes);
   r.Text("WeaponObject", arsenal.WeaponObject, kMaxNameBytes);
 }

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/FinalCutSceneStage.hpp"
+#include "level/LootBoxOpen.hpp"
 #include "level/content/ContentCatalogue.hpp"
 #include "level/content/FinalCutScenesLoader.hpp"
 
@@ -15,6 +17,8 @@ namespace gv::test {
 namespace {
 
 using json = nlohmann::json;
+
+const FinalCutScenesLoader::Receivers kReceivers{FinalCutSceneStage::EventNames(), LootBoxOpen::EventNames()};
 
 LastCutSceneType EndingOf(const LevelDef& level) {
   const CoverPointDef& last = level.coverPoints.back();
@@ -57,7 +61,7 @@ json ShippedCutScenes() {
 }
 
 TEST(ShippedFinalCutScenes, TheCutSceneFileLoadsAndBrokenOnesAreRefusedWithTheirPlace) {
-  const auto shipped = FinalCutScenesLoader::Parse(ShippedCutScenes().dump(), "final_cutscenes.json");
+  const auto shipped = FinalCutScenesLoader::Parse(ShippedCutScenes().dump(), "final_cutscenes.json", kReceivers);
   ASSERT_TRUE(shipped.ok()) << shipped.errors[0].ToString();
   EXPECT_EQ(shipped.value->cameras.size(), 7u);
   EXPECT_EQ(shipped.value->timelines[1]->name, "TowerBlast");
@@ -88,7 +92,7 @@ TEST(ShippedFinalCutScenes, TheCutSceneFileLoadsAndBrokenOnesAreRefusedWithTheir
     SCOPED_TRACE(r.what);
     json doc = ShippedCutScenes();
     r.change(doc);
-    const auto loaded = FinalCutScenesLoader::Parse(doc.dump(), "final_cutscenes.json");
+    const auto loaded = FinalCutScenesLoader::Parse(doc.dump(), "final_cutscenes.json", kReceivers);
     ASSERT_FALSE(loaded.ok());
     ASSERT_EQ(loaded.errors.size(), 1u) << loaded.errors[0].ToString();
     EXPECT_EQ(loaded.errors[0].pointer, r.pointer);

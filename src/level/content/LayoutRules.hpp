@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/content/ContentError.hpp"
+#include "platform/ui/UiLayout.hpp"
+
+namespace gv {
+
+// The rules the authored UI layouts must keep beyond the form of their nodes, each a fault that
+// would leave the player stuck: a privacy notice that cannot be accepted, a splash with no way
+// on, a sensitivity slider that can stop the crosshair. Each error names the node's JSON pointer.
+struct LayoutRules {
+  // content/ui/splash.json: the notice PPScreen with an active, interactable button
+  // AcceptButton in it, and the LoadingScreen that takes the game on to the menu.
+  static ContentErrors CheckSplash(const UiNode& splash, const std::string& file);
+  // content/ui/gunvale_controller.json: SensitivitySlider, where there is one, keeps the touch
+  // sensitivity above 0 over its whole range.
+  static ContentErrors CheckController(const UiNode& controller, const std::string& file);
+};
+
+}  // namespace gv
