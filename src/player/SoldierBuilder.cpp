@@ -12,6 +12,7 @@
 #include "player/MobileGrenadeThrower.hpp"
 #include "player/PathFollower.hpp"
 #include "player/PlayerAttachmentManager.hpp"
+#include "player/SoldierClips.hpp"
 #include "player/Weapon.hpp"
 #include "player/content/ApplyGameplayCamera.hpp"
 
@@ -156,6 +157,14 @@ MobileGrenadeThrower* AddGrenadeThrower(const GrenadeDef& def, CharacterActions*
   return thrower;
 }
 
+// His grunts when hit and his cry at death, on one source: a grunt never cuts the cry.
+void AddVoice(CharacterActions* actions, GameObject* player) {
+  SoldierClips::Register();
+  actions->deathAudioSource = Sound("DeathSound", player, nullptr);
+  for (const std::string& hit : SoldierClips::HitNames()) actions->hitSounds.push_back(AudioClips::Get(hit));
+  actions->deathClip = AudioClips::Get(SoldierClips::kDeath);
+}
+
 GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions, GameObject*& body) {
   GameObject* player = GameObject::Create("Player");
   player->tag = "Player";
@@ -180,6 +189,7 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
   AddGear(content.attachments, player, body);
   actions->mobileGrenadeThrower = AddGrenadeThrower(content.grenade, actions, player);
   actions->GrenadeThrowAudioSource = Sound("GrenadeThrowSound", player, BuiltinClips::kSlide);
+  AddVoice(actions, player);
   return player;
 }
 

@@ -28,7 +28,7 @@ struct Soldier {
 //     <gun name> ...  every rifle and shotgun of the catalogues and the launcher (Weapon), shown
 //                     when drawn; the holstered copies are children of Body, hung on Port1/Port2
 //     Knife           shown in final cut scenes
-//     Footsteps, JumpSound, SlideSound, SlideParticles
+//     Footsteps, JumpSound, SlideSound, SlideParticles, DeathSound (his grunts and death cry)
 //   CameraTarget      follows the soldier (ParentConstraint) and turns smoothly (CameraTargetSmoother)
 //     CameraRecoil    the guns' cameraTransform: their recoil kicks it
 //   GameplayVirtualCamera   over the shoulder of CameraRecoil (ThirdPersonFollow)
