@@ -366,6 +366,7 @@ void LevelScenes::BuildEnvironment(size_t band) {
   }
   GameObject* levelsRoot = GameObject::Create("Levels");
   auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();
+  loader->testingPurpose = *TestingPurpose::Shared();
   for (size_t i = 0; i < content.levels.size(); ++i) {
     loader->Levels.push_back(BuildLevelObject(content.levels[i], Cat("Level ", i), levelsRoot->transform(),
                                               content.gameplay.DummyTarget));
@@ -378,6 +379,7 @@ void LevelScenes::BuildController() {
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().controller));
   GameObject* controller = GameObject::Create("GameplayHandler", nullptr, false);
   auto* h = controller->AddComponent<GameplayHandler>();
+  h->testingPurpose = TestingPurpose::Shared();
   h->SceneNames = content.gameplay.SceneNames;
   h->MenuSceneName = content.gameplay.MenuSceneName;
   h->levelsToReturnToMenu = content.gameplay.levelsToReturnToMenu;

@@ -173,6 +173,7 @@ void AddRig(CharacterActions* actions, GameObject* player) {
 void AddGear(const AttachmentsDef& gear, GameObject* player, GameObject* body) {
   auto* manager = player->AddComponent<PlayerAttachmentManager>();
   manager->attachmentConfig = gear.table;
+  manager->testingPurpose = TestingPurpose::Shared();
   for (const AttachmentsDef::Piece& piece : gear.pieces)
     manager->attachmentMappings.push_back(
         {piece.attachmentName, piece.type, GameObject::Create(piece.attachmentName, body->transform(), false)});
