@@ -29,6 +29,7 @@
 #include "level/NavMeshVariant.hpp"
 #include "level/PropBuilder.hpp"
 #include "level/StoryDialogueBuilder.hpp"
+#include "level/BackgroundTrafficBuilder.hpp"
 #include "menus/AdditiveSceneLoader.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MenuScenes.hpp"
@@ -361,6 +362,7 @@ void LevelScenes::BuildEnvironment(size_t band) {
     const EnvironmentDef& env = content.environments[band];
     AddEnvironmentGeometry(env);
     PropBuilder::Build(content.props, env.breakables, GameObject::Create("Props")->transform());
+    BackgroundTrafficBuilder::Build(env.traffic, GameObject::Create("Traffic")->transform());
     EnvironmentNavigation::Install(EnvironmentNavigation::BoxesOf(env), EnvironmentNavigation::EnemySettings(),
                                    env.name.c_str());
   }

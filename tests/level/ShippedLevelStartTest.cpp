@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "level/AddDestructionForce.hpp"
 #include "level/GameplayHandler.hpp"
+#include "level/PathFollowerNPCs.hpp"
 #include "platform/camera/Cameras.hpp"
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
@@ -43,6 +47,32 @@ TEST(ShippedLevelStart, TheOpeningCutSceneCutsBetweenCameras) {
   ASSERT_NE(brain, nullptr);
   EXPECT_TRUE(gh->StartingCutScenePanel && gh->StartingCutScenePanel->activeSelf());
   EXPECT_EQ(brain->defaultBlendTime, 0);
+}
+
+// Every shipped environment has its world effects in place: background vehicles that drive their
+// routes beyond the corridor, and oil barrels whose pieces are pushed as they appear.
+TEST(ShippedLevelStart, EveryEnvironmentPlacesItsTrafficAndItsDebrisPushes) {
+  const std::vector<std::pair<int, const char*>> bands = {
+      {4, "DesertEnvironment"}, {15, "ValkyrieEnvironment"}, {25, "FreightEnvironment"}, {33, "FavelaEnvironment"}};
+  for (const auto& [level, scene] : bands) {
+    SCOPED_TRACE(scene);
+    GameWorld game;
+    DataSaver::currentLevel = level;
+    DataSaver::GlobalLevels = level;
+    SceneManager::LoadScene(scene);
+    ASSERT_TRUE(game.StepUntilScene("Gunvale Controller", 5));
+    const auto drivers = World::current().FindObjectsOfType<PathFollowerNPCs>();
+    ASSERT_FALSE(drivers.empty());
+    std::vector<Vector3> from;
+    for (const PathFollowerNPCs* d : drivers) {
+      EXPECT_GT(std::abs(d->transform()->position().x), 25) << d->name() << " drives beyond the yard walls";
+      from.push_back(d->transform()->position());
+    }
+    game.StepSeconds(2);
+    for (size_t i = 0; i < drivers.size(); ++i)
+      EXPECT_GT(Vector3::Distance(drivers[i]->transform()->position(), from[i]), 5) << drivers[i]->name();
+    EXPECT_FALSE(World::current().FindObjectsOfType<AddDestructionForce>(true).empty());
+  }
 }
 
 }  // namespace
