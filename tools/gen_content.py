@@ -276,7 +276,69 @@ def make_environment(name):
         "props": props,
         "lights": lights,
         "breakables": make_breakables(name),
+        "traffic": make_traffic(name, walls + crates + buildings + props),
     }
+
+
+# --------------------------------------------------------------------------------------------
+# Background traffic: vehicles that drive along the environment beyond the yard walls, well away
+# from the corridor, each along a straight lane that no box of the environment comes near. One
+# drives the whole length and leaves (it hides at its route's end); one drives in and parks at
+# its last waypoint (a stop point).
+
+TRAFFIC_KINDS = {
+    "DesertEnvironment": [("Pickup", (2.0, 1.8, 4.8), [0.72, 0.62, 0.45]), ("Supply truck", (2.5, 3.0, 7.5), [0.5, 0.45, 0.32])],
+    "ValkyrieEnvironment": [("Fuel truck", (2.5, 3.0, 8.0), [0.55, 0.58, 0.6]), ("Jeep", (1.9, 1.7, 4.2), [0.3, 0.36, 0.26])],
+    "FreightEnvironment": [("Forklift", (1.4, 2.2, 3.0), [0.85, 0.66, 0.12]), ("Container truck", (2.6, 3.4, 10.0), [0.6, 0.25, 0.18])],
+    "FavelaEnvironment": [("Scooter", (0.8, 1.3, 1.9), [0.7, 0.15, 0.12]), ("Van", (2.0, 2.3, 5.0), [0.85, 0.85, 0.8])],
+}
+TRAFFIC_LANE_CLEARANCE = 1.0  # metres between a vehicle and any box along its lane
+TRAFFIC_MIN_LANE = 60.0       # metres: a shorter clear stretch is not worth a vehicle
+
+
+def longest_clear_stretch(x, half_width, boxes):
+    """The longest (z_from, z_to) along the line x that keeps the clearance from every box."""
+    blocked = []
+    for b in boxes:
+        corners = rect_of(b).corners()
+        xs, zs = [c[0] for c in corners], [c[1] for c in corners]
+        margin = TRAFFIC_LANE_CLEARANCE + half_width
+        if min(xs) - margin < x < max(xs) + margin:
+            blocked.append((min(zs) - margin, max(zs) + margin))
+    blocked.sort()
+    best, z = (0.0, 0.0), GROUND_Z_MIN + 4.0
+    for lo, hi in blocked + [(GROUND_Z_MAX - 4.0, GROUND_Z_MAX)]:
+        if lo - z > best[1] - best[0]:
+            best = (z, lo)
+        z = max(z, hi)
+    return best
+
+
+def make_traffic(name, boxes):
+    routes = []
+    for k, (kind, size, colour) in enumerate(TRAFFIC_KINDS[name]):
+        side = 1 if k % 2 == 0 else -1
+        half = max(size[0], size[2]) / 2.0  # it turns into its lane: keep room for its length
+        best, lane = (0.0, 0.0), None
+        x = ENV_FREE_HALF_WIDTH + 1.5 + half
+        while x < GROUND_HALF_WIDTH - 1.0 - half:
+            stretch = longest_clear_stretch(side * x, half, boxes)
+            if stretch[1] - stretch[0] > best[1] - best[0]:
+                best, lane = stretch, side * x
+            x += 0.5
+        if lane is None or best[1] - best[0] < TRAFFIC_MIN_LANE:
+            continue
+        y = size[1] / 2.0  # the body's centre: its wheels on the ground
+        parks = k % 2 == 1
+        z_from, z_to = best
+        if parks:
+            points = [vec(lane, y, z_to), vec(lane, y, (z_from + z_to) / 2.0)]
+        else:
+            points = [vec(lane, y, z_from), vec(lane, y, (z_from + z_to) / 2.0), vec(lane, y, z_to)]
+        routes.append({"name": "%s %d" % (kind, k + 1), "size": vec(*size), "color": colour,
+                       "moveSpeed": 5.0 if parks else 7.0, "rotationSpeed": 5.0,
+                       "waypoints": points, "parksAtEnd": parks})
+    return routes
 
 
 # --------------------------------------------------------------------------------------------
@@ -295,6 +357,11 @@ BREAKABLE_NAMES = {"Barrel": "Barrel", "GasCan": "Gas can", "Generator": "Genera
                    "WoodenBox": "Wooden box", "OilBarrel": "Oil barrel"}
 
 
+# The push each hidden piece of an exploding barrel gets as it appears (impulses in newton
+# seconds on pieces of 0.4 kg: about 3 m/s outward and 4 m/s up), on top of the blast's own force.
+DEBRIS_FORCE = {"OilBarrel": {"forceDirection": "Random", "forceStrength": 1.2, "upwardModifier": 1.6}}
+
+
 def make_breakables(name):
     rng = random.Random(ENVIRONMENTS[name]["seed"] * 7 + 3)  # its own stream: the rest stays as it was
     kinds = BREAKABLE_KINDS[name]
@@ -306,8 +373,11 @@ def make_breakables(name):
             kind = kinds[(k + j) % len(kinds)]
             counts[kind] = counts.get(kind, 0) + 1
             x = side * rng.uniform(*BREAKABLE_STRIP)
-            out.append({"kind": kind, "name": "%s %d" % (BREAKABLE_NAMES[kind], counts[kind]),
-                        "position": vec(x, 0, z + j * 1.6), "yaw": num(rng.uniform(0, 90), 1)})
+            prop = {"kind": kind, "name": "%s %d" % (BREAKABLE_NAMES[kind], counts[kind]),
+                "position": vec(x, 0, z + j * 1.6), "yaw": num(rng.uniform(0, 90), 1)}
+        if kind in DEBRIS_FORCE:
+            prop["debrisForce"] = DEBRIS_FORCE[kind]
+        out.append(prop)
         k += 1
         z += rng.uniform(14, 24)
     return out

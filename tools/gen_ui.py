@@ -154,7 +154,9 @@ def gameplay_hud():
             ]),
             button("AirstrikeBtn", 1460, 420, 140, 140, [
                 node("AirStrikeCountObject", "image", 110, 110, 60, 60, [text("AirstrikeCountText", 0, 0, 60, 60, "0")]),
-                text("AirStrikeUnlockAtLevelTxt", 0, -50, 140, 40, ""),
+                # Below the show level the game writes "Lvl " and that level here; on the show level
+                # itself, until its lesson at the second stop, the label keeps this text.
+                text("AirStrikeUnlockAtLevelTxt", 0, -50, 140, 40, "Next stop"),
                 image("AirStrikeADIcon", 110, 110, 60, 60, active=False),
                 # The lock and the cool-down ring cover the button and take its touches while shown
                 # (buttons that do nothing), so a locked or cooling airstrike cannot be called.

@@ -58,6 +58,8 @@ const char* CommandLine::HelpText() {
          "  --trace FILE       write one JSON object a line for what a tester needs to see\n"
          "  --level N          store level index N (and global level N), accept the privacy notice and\n"
          "                     start that level through the loading panel instead of the splash\n"
+         "  --test-override N  play level index N's level, environment, dialogue and gear while the\n"
+         "                     stored level keeps counting for rewards, analytics and the advance\n"
          "  --ads MODE         how ads fill: fill (default), slow (after 5 s) or nofill\n"
          "  --content DIR      read the game's content from DIR\n"
          "  --script FILE      play timed inputs from FILE (docs/command-line.md); exit 3 if a step fails\n"
@@ -149,6 +151,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.level = static_cast<int>(n);
+    } else if (a == "--test-override") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      uint32_t n = 0;
+      if (!ParseSeed(*v, n) || n > 35) {
+        error = "--test-override takes a level index from 0 to 35, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.testOverride = static_cast<int>(n);
     } else if (a == "--ads") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;

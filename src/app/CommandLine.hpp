@@ -21,6 +21,7 @@ struct CommandLine {
   bool seedGiven = false;
   std::filesystem::path traceFile;
   std::optional<int> level;              // start this level index through the loading panel
+  std::optional<int> testOverride;       // show this level index in place of the stored one
   std::string ads = "fill";              // fill, slow or nofill
   std::filesystem::path contentDir;      // empty: the content of the source tree
   std::filesystem::path scriptFile;

@@ -70,6 +70,7 @@ bool DesktopScene::ParticleLookOf(const GameObject& object, ParticleLook& look) 
       {"Explosion", {{1, 0.62f, 0.16f, 1}, {0.25f, 0.24f, 0.23f, 1}, 0.7f, 0.3f, 3.5f, 0.5f}},
       {"RocketBlast", {{1, 0.62f, 0.16f, 1}, {0.25f, 0.24f, 0.23f, 1}, 0.7f, 0.3f, 3.5f, 0.5f}},
       {"MuzzleFlash", {{1, 0.95f, 0.6f, 1}, {1, 0.6f, 0.15f, 1}, 0.12f, 0.02f, 0.15f, 0.1f}},
+      {"BulletShell", {{0.85f, 0.66f, 0.25f, 1}, {0.7f, 0.52f, 0.2f, 1}, 0.05f, 0.02f, 0.7f, 0.5f}},
       {"SlideParticles", {{0.8f, 0.72f, 0.56f, 1}, {0.66f, 0.6f, 0.5f, 1}, 0.16f, 0.05f, 0.7f, 0.3f}},
       // The props' breaks: a burning can or barrel, a shot generator.
       {"Fire", {{1, 0.78f, 0.25f, 1}, {0.85f, 0.22f, 0.05f, 1}, 0.22f, 0.12f, 0.35f, 1}},
@@ -125,8 +126,13 @@ void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
   const std::vector<Weapon*> guns = object.GetComponentsInChildren<Weapon>(true);
   if (guns.empty()) return;
   state.heldGun = Vector3::zero;
-  for (const Weapon* gun : guns)
-    if (gun->gameObject()->activeInHierarchy()) state.heldGun = GunSize(gun->currentWeaponType);
+  for (const Weapon* gun : guns) {
+    if (!gun->gameObject()->activeInHierarchy()) continue;
+    state.heldGun = GunSize(gun->currentWeaponType);
+    // A loaded launcher shows its rocket's head; it goes with the shot and is back with the reload.
+    const GameObject* rocket = gun->RPGbullet.get();
+    if (rocket && rocket->activeSelf()) state.heldGunTip = {0.16f, 0.16f, 0.32f};
+  }
   if (CarriesOn(object, "Port1")) state.backGun = GunSize(WeaponType::Rifle);
   if (CarriesOn(object, "Port2")) state.hipGun = GunSize(WeaponType::Shotgun);
 }

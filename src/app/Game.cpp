@@ -20,6 +20,7 @@
 #include "app/Version.hpp"
 #include "level/EnvironmentNavigation.hpp"
 #include "level/GameContent.hpp"
+#include "level/TestingPurpose.hpp"
 #include "platform/audio/AudioSynth.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"
@@ -180,6 +181,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       err << "gunvale: " << error << "\n";
       exitCode = 2;
     } else {
+      TestingPurpose::SetShared({cl.testOverride.has_value(), cl.testOverride.value_or(0)});
       Scenes::RegisterAll();
       Scenes::AddDumpSections();
       SceneManager::LoadScene(cl.level ? MenuScenes::kLevelStart : Scenes::First());

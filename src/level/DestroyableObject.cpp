@@ -46,8 +46,10 @@ void DestroyableObject::Explode() {
   for (const Handle<Rigidbody>& part : destroyedParts) {
     Rigidbody* rb = part;
     if (!rb) continue;
-    rb->gameObject()->SetActive(true);
+    // Free before shown: a piece's own push as it appears (AddDestructionForce) would be lost on a
+    // kinematic body.
     rb->isKinematic = false;
+    rb->gameObject()->SetActive(true);
     rb->AddExplosionForce(explosionForce, centre, explosionRadius, 0, ForceMode::Force);
   }
   lastHits_ = DamageInRadius(centre);

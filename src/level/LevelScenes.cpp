@@ -29,6 +29,7 @@
 #include "level/NavMeshVariant.hpp"
 #include "level/PropBuilder.hpp"
 #include "level/StoryDialogueBuilder.hpp"
+#include "level/BackgroundTrafficBuilder.hpp"
 #include "menus/AdditiveSceneLoader.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MenuScenes.hpp"
@@ -361,11 +362,13 @@ void LevelScenes::BuildEnvironment(size_t band) {
     const EnvironmentDef& env = content.environments[band];
     AddEnvironmentGeometry(env);
     PropBuilder::Build(content.props, env.breakables, GameObject::Create("Props")->transform());
+    BackgroundTrafficBuilder::Build(env.traffic, GameObject::Create("Traffic")->transform());
     EnvironmentNavigation::Install(EnvironmentNavigation::BoxesOf(env), EnvironmentNavigation::EnemySettings(),
                                    env.name.c_str());
   }
   GameObject* levelsRoot = GameObject::Create("Levels");
   auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();
+  loader->testingPurpose = *TestingPurpose::Shared();
   for (size_t i = 0; i < content.levels.size(); ++i) {
     loader->Levels.push_back(BuildLevelObject(content.levels[i], Cat("Level ", i), levelsRoot->transform(),
                                               content.gameplay.DummyTarget));
@@ -378,6 +381,7 @@ void LevelScenes::BuildController() {
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().controller));
   GameObject* controller = GameObject::Create("GameplayHandler", nullptr, false);
   auto* h = controller->AddComponent<GameplayHandler>();
+  h->testingPurpose = TestingPurpose::Shared();
   h->SceneNames = content.gameplay.SceneNames;
   h->MenuSceneName = content.gameplay.MenuSceneName;
   h->levelsToReturnToMenu = content.gameplay.levelsToReturnToMenu;

@@ -7,6 +7,7 @@
 #include "level/CoverRules.hpp"
 #include "level/GameplayHandler.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/camera/Cameras.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
@@ -59,7 +60,9 @@ void LevelsHandler::BeginLevel() {
   if (hasStartingCutscene && gh->GlobalcurrentLevelIndex <= 35) {
     SetActive(gh->brainCamera, false);
     SetActive(gh->StartingCutScenePanel, true);
-    Log::Once("LevelsHandler.cutsceneBlend", "LevelsHandler: the camera brain's blend time is not built yet");
+    // The opening's cameras cut from one shot to the next.
+    if (gh->brainCamera)
+      if (auto* brain = gh->brainCamera->GetComponent<CameraBrain>()) brain->defaultBlendTime = 0;
     if (gh->characterActions) gh->characterActions->gameObject()->SetActive(false);
     SetActive(startingCutsceneCameraToClose, true);
     SetCanvasStatus(gh->MainUICanvas, false);

@@ -126,6 +126,15 @@ GameObject* BuildOilBarrel(const PropPlacementDef& p, const PropTemplateDef& t, 
   mesh->AddComponent<GeometryBox>()->box = BoxAt(go->name, Centre(p, t), t.size, p.yaw, t.surface);
   barrel->meshRenderer = mesh;
   barrel->destroyedParts = AddPieces(go, t, go->name, p.yaw, false);
+  if (p.hasDebrisForce) {
+    for (const Handle<Rigidbody>& part : barrel->destroyedParts) {
+      auto* push = part->gameObject()->AddComponent<AddDestructionForce>();
+      push->rb = part;
+      push->forceDirection = p.debrisForce.forceDirection;
+      push->forceStrength = p.debrisForce.forceStrength;
+      push->upwardModifier = p.debrisForce.upwardModifier;
+    }
+  }
   GameObject* fire = GameObject::Create("Fire", go->transform(), false);
   AddParticles(fire, true, 0.6f);
   barrel->FlamesEffect = fire;

@@ -54,6 +54,7 @@ void MenuScenes::BuildSplash() {
 void MenuScenes::BuildMenu() {
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().menu));
   auto* menu = GameObject::Create("MainMenuManagerScript")->AddComponent<MainMenuManagerScript>();
+  menu->testingPurpose = *TestingPurpose::Shared();
   menu->cashDisplaytxt = ui.Component<Text>("cashDisplaytxt");
   menu->goldDisplaytxt = ui.Component<Text>("goldDisplaytxt");
   menu->mainMenuPanel = ui.Get("mainMenuPanel");
@@ -69,7 +70,9 @@ void MenuScenes::BuildLevelStart() {
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().levelStart));
   LoadingScreen* loading = AddLoadingScreen(ui, "LoadingScreen", false);
   const auto& names = GameContent::catalogue().gameplay.SceneNames;
-  const int band = EnvironmentBand(DataSaver::currentLevel);
+  // As the menu's play button would choose: the test override's level when it is on.
+  const TestingPurpose& testing = *TestingPurpose::Shared();
+  const int band = EnvironmentBand(testing.isTesting ? testing.TestingLevelIndex : DataSaver::currentLevel);
   if (loading && band >= 0 && band < static_cast<int>(names.size())) loading->sceneToLoad = names[static_cast<size_t>(band)];
   if (GameObject* panel = ui.Get("LoadingScreen")) panel->SetActive(true);
 }

@@ -2,8 +2,10 @@
 
 #include "level/GameplayHandler.hpp"
 #include "platform/core/Log.hpp"
+#include "player/CharacterActions.hpp"
 #include "player/BulletProjectile.hpp"
 #include "player/EffectPool.hpp"
+#include "player/Weapon.hpp"
 
 namespace gv {
 
@@ -72,8 +74,10 @@ void BulletPool::ResumeAllBullets() {
 void BulletPool::DestroyRPGBBuulet(GameObject* bullet) {
   if (bullet == nullptr) return;
   if (effectPool) effectPool->GetRPGBulletHitEffect(bullet->transform()->position());
-  Log::Once("BulletPool.GrenadeShake",
-            "BulletPool.DestroyRPGBBuulet: the weapon's grenade shake is not built yet");
+  // The blast shakes the view as a grenade's does, through the kick of the gun in the hands.
+  const GameplayHandler* gh = gameplayHandler;
+  const CharacterActions* soldier = gh ? gh->characterActions.get() : nullptr;
+  if (Weapon* held = soldier ? soldier->currentWeapon.get() : nullptr) held->ApplyGrenadeShake();
   GameObject::Destroy(bullet);
 }
 

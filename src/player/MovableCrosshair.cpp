@@ -45,8 +45,12 @@ void MovableCrosshair::Awake() {
 void MovableCrosshair::Start() {
   if (!mainCamera) mainCamera = Camera::main();
   if (!mainCamera) return;
-  const float halfWidth = static_cast<float>(Screen::width()) * 0.5f;    // pixels
-  const float halfHeight = static_cast<float>(Screen::height()) * 0.5f;  // pixels
+  // The limits are applied to the crosshair's canvas position, so they are measured in canvas
+  // units: half the screen as the canvas sees it. Measured in screen pixels they held the
+  // crosshair inside the middle of any screen smaller than the 1920 x 1080 reference (two
+  // thirds of it in a 1280 x 720 window).
+  const Vector2 half = HalfScreenInCanvasUnits();
+  const float halfWidth = half.x, halfHeight = half.y;
   screenBounds = {halfWidth + boundsMarginX, halfHeight + boundsMarginY};
   // The upper limit of the drag is built from the horizontal margin; with equal margins (the
   // default) it matches the lower one.
@@ -56,6 +60,14 @@ void MovableCrosshair::Start() {
     hitOriginalScale = hitEffect->transform()->localScale();
     hitEffect->gameObject()->SetActive(false);
   }
+}
+
+Vector2 MovableCrosshair::HalfScreenInCanvasUnits() const {
+  if (canvas) {
+    const Rect r = canvas->rect();
+    return {r.width * 0.5f, r.height * 0.5f};
+  }
+  return {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
 }
 
 void MovableCrosshair::Update() {

@@ -33,7 +33,7 @@ class MovableCrosshair : public Behaviour {
 
   // [SECTION] Tuning
   float sensitivity = 1;  // crosshair units per touch pixel, set from the stored TouchSensitivity
-  float boundsMarginX = 50, boundsMarginY = 50;
+  float boundsMarginX = 50, boundsMarginY = 50;  // canvas units beyond the screen's edges
   float normalSpread = 30, zoomSpread = 15;
   float spreadTransitionSpeed = 5;
   float hitEffectDuration = 0.1f;  // seconds of game time
@@ -74,6 +74,9 @@ class MovableCrosshair : public Behaviour {
   static constexpr float kAssistSmoothTime = 0.1f;   // seconds of game time
   static constexpr float kDragThreshold = 0.01f;     // pixels of touch movement in one frame
 
+  // Half the screen's width and height in the canvas's reference units (screen pixels without a
+  // canvas).
+  Vector2 HalfScreenInCanvasUnits() const;
   void ReadTouch();
   void MoveBy(Vector2 deltaPixels);
   void AimAtTarget();

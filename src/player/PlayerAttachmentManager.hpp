@@ -24,7 +24,7 @@ struct AttachmentMapping {
 // the level's entry of the gear table lists.
 class PlayerAttachmentManager : public Behaviour {
  public:
-  std::shared_ptr<TestingPurpose> testingPurpose;
+  std::shared_ptr<const TestingPurpose> testingPurpose;
   std::shared_ptr<const LevelAttachmentData> attachmentConfig;
   std::vector<AttachmentMapping> attachmentMappings;
   std::map<AttachmentType, Handle<GameObject>> attachmentDict;  // built on creation

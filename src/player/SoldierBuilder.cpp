@@ -12,6 +12,7 @@
 #include "player/MobileGrenadeThrower.hpp"
 #include "player/PathFollower.hpp"
 #include "player/PlayerAttachmentManager.hpp"
+#include "player/SoldierClips.hpp"
 #include "player/Weapon.hpp"
 #include "player/content/ApplyGameplayCamera.hpp"
 
@@ -24,6 +25,18 @@ constexpr int kPlayerLayer = 9;
 constexpr uint32_t kAimLayers = ~((1u << kPlayerLayer) | (1u << EffectsBuilder::kProjectileLayer));
 constexpr int kFireVoices = 5;
 const Vector3 kMuzzle(0.25f, 1.45f, 0.75f);  // metres, soldier frame: in front of his capsule
+// Metres, soldier frame: where a slot gun's magazine falls out and its shells fly from, at his
+// hands beside the gun.
+const Vector3 kMagWell(0.25f, 1.15f, 0.4f);
+const Vector3 kEjectionPort(0.32f, 1.4f, 0.45f);
+const Vector3 kMagSize(0.04f, 0.14f, 0.08f);  // metres
+constexpr float kMagMass = 0.3f;              // kg
+// The launcher raised onto his shoulder to fire: its muzzle goes up and back by this much from
+// where he carries it (metres, soldier frame), so the rocket leaves beside his head.
+const Vector3 kShoulderRaise(0, 0.2f, -0.15f);
+const Vector3 kLauncherSize(0.14f, 0.14f, 1.1f);  // metres, as the window draws it in his hands
+const Vector3 kLauncherGrip(0.25f, 1.2f, 0.35f);  // metres, soldier frame: its middle in his hands
+constexpr float kLauncherMass = 2.5f;              // kg
 
 GameObject* Child(const char* name, GameObject* parent, bool active = true) {
   return GameObject::Create(name, parent->transform(), active);
@@ -69,6 +82,54 @@ Weapon* Gun(const WeaponDef& def, GameObject* parent, CharacterActions* actions,
   return w;
 }
 
+// What a thrown-away piece is made of: a box that falls and bounces on the level, on the
+// projectiles' layer (the aim rays pass it) and through the soldier.
+GameObject* Debris(const char* name, const Vector3& size, float mass, Transform* parent = nullptr) {
+  GameObject* piece = GameObject::Create(name, parent);
+  piece->layer = EffectsBuilder::kProjectileLayer;
+  auto* box = piece->AddComponent<BoxCollider>();
+  box->size = size;
+  box->excludeLayers = 1u << kPlayerLayer;
+  piece->AddComponent<Rigidbody>()->mass = mass;
+  return piece;
+}
+
+// A slot gun's magazine that falls out at each reload, and the shells its shots eject.
+void AddMagazineAndShells(Weapon* w, GameObject* gun) {
+  GameObject* drop = Child("MagDropPoint", gun);
+  drop->transform()->SetLocalPosition(kMagWell);
+  w->MagDropPoint = drop->transform();
+  w->DroppedMagTemplate = [] { return Debris("DroppedMag", kMagSize, kMagMass); };
+  GameObject* port = Child("BulletShell", gun);
+  port->transform()->SetLocalPosition(kEjectionPort);
+  auto* shells = port->AddComponent<ParticleSystem>();
+  shells->emission.playOnAwake = false;
+  shells->emission.loop = false;
+  shells->emission.rateOverTime = 0;
+  shells->emission.burstCount = 1;     // one case a shot
+  shells->emission.duration = 0.05f;   // short of any gun's cadence, so each shot plays anew
+  shells->emission.startLifetime = 0.6f;
+  w->BulletShell = shells;
+}
+
+// The launcher's carrying and shoulder placements (it moves between them as he aims), the
+// rocket that shows while it is loaded, and the empty launcher he throws away.
+void AddLauncherParts(Weapon* w, GameObject* player) {
+  w->Normal = Child("LauncherCarried", player)->transform();
+  GameObject* shoulder = Child("LauncherOnShoulder", player);
+  shoulder->transform()->SetLocalPosition(kShoulderRaise);
+  w->Firing = shoulder->transform();
+  GameObject* rocket = Child("LoadedRocket", w->bulletSpawn->gameObject());
+  w->RPGbullet = rocket;
+  // It is placed where the launcher object is, the soldier's feet: the falling body sits at his
+  // hands, a child of that placement, and turns about its own middle.
+  w->RPGToDrop = [] {
+    GameObject* dropped = GameObject::Create("DroppedLauncher");
+    Debris("LauncherBody", kLauncherSize, kLauncherMass, dropped->transform())->transform()->SetLocalPosition(kLauncherGrip);
+    return dropped;
+  };
+}
+
 // Every gun of both catalogues, indexed as the catalogues are, each with its holstered copy on the
 // body, and the launcher.
 void AddGuns(const WeaponCatalogue& catalogue, CharacterActions* actions, GameObject* player, GameObject* body) {
@@ -78,16 +139,22 @@ void AddGuns(const WeaponCatalogue& catalogue, CharacterActions* actions, GameOb
   for (int i = 0; i < kFireVoices; ++i) voices.push_back(Sound("FireVoice", player, nullptr));
   AudioSource* reload = Sound("ReloadSound", player, nullptr);
   auto gun = [&](const WeaponDef& def) { return Gun(def, player, actions, voices, reload); };
+  auto slotGun = [&](const WeaponDef& def) {
+    Weapon* w = gun(def);
+    AddMagazineAndShells(w, w->gameObject());
+    return w;
+  };
   for (const WeaponCatalogue::Entry& rifle : catalogue.rifles) {
-    actions->AllRifles.push_back(gun(rifle.weapon));
+    actions->AllRifles.push_back(slotGun(rifle.weapon));
     actions->AllFakeRifles.push_back(GameObject::Create("Holstered " + rifle.weapon.currentWeaponName, body->transform(), false));
   }
   for (const WeaponCatalogue::Entry& shotgun : catalogue.shotguns) {
-    actions->AllShotguns.push_back(gun(shotgun.weapon));
+    actions->AllShotguns.push_back(slotGun(shotgun.weapon));
     actions->AllFakeShotguns.push_back(
         GameObject::Create("Holstered " + shotgun.weapon.currentWeaponName, body->transform(), false));
   }
   actions->RPG = gun(catalogue.launcher);
+  AddLauncherParts(actions->RPG, player);
 }
 
 void AddRig(CharacterActions* actions, GameObject* player) {
@@ -106,6 +173,7 @@ void AddRig(CharacterActions* actions, GameObject* player) {
 void AddGear(const AttachmentsDef& gear, GameObject* player, GameObject* body) {
   auto* manager = player->AddComponent<PlayerAttachmentManager>();
   manager->attachmentConfig = gear.table;
+  manager->testingPurpose = TestingPurpose::Shared();
   for (const AttachmentsDef::Piece& piece : gear.pieces)
     manager->attachmentMappings.push_back(
         {piece.attachmentName, piece.type, GameObject::Create(piece.attachmentName, body->transform(), false)});
@@ -156,6 +224,14 @@ MobileGrenadeThrower* AddGrenadeThrower(const GrenadeDef& def, CharacterActions*
   return thrower;
 }
 
+// His grunts when hit and his cry at death, on one source: a grunt never cuts the cry.
+void AddVoice(CharacterActions* actions, GameObject* player) {
+  SoldierClips::Register();
+  actions->deathAudioSource = Sound("DeathSound", player, nullptr);
+  for (const std::string& hit : SoldierClips::HitNames()) actions->hitSounds.push_back(AudioClips::Get(hit));
+  actions->deathClip = AudioClips::Get(SoldierClips::kDeath);
+}
+
 GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions, GameObject*& body) {
   GameObject* player = GameObject::Create("Player");
   player->tag = "Player";
@@ -180,6 +256,7 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
   AddGear(content.attachments, player, body);
   actions->mobileGrenadeThrower = AddGrenadeThrower(content.grenade, actions, player);
   actions->GrenadeThrowAudioSource = Sound("GrenadeThrowSound", player, BuiltinClips::kSlide);
+  AddVoice(actions, player);
   return player;
 }
 

@@ -26,9 +26,13 @@ struct Soldier {
 //     Body            the model (CharacterActions::character); its gear pieces are children
 //     Rig             the aim and IK weights (Rig, SpineAim, RightHandAim, LeftHandIK)
 //     <gun name> ...  every rifle and shotgun of the catalogues and the launcher (Weapon), shown
-//                     when drawn; the holstered copies are children of Body, hung on Port1/Port2
+//                     when drawn; the holstered copies are children of Body, hung on Port1/Port2.
+//                     A slot gun has its MagDropPoint (a falling DroppedMag at each reload) and
+//                     its BulletShell particles; the launcher its LoadedRocket (shown while
+//                     loaded) and throws away a falling DroppedLauncher
+//     LauncherCarried, LauncherOnShoulder   the launcher's placements, carried and firing
 //     Knife           shown in final cut scenes
-//     Footsteps, JumpSound, SlideSound, SlideParticles
+//     Footsteps, JumpSound, SlideSound, SlideParticles, DeathSound (his grunts and death cry)
 //   CameraTarget      follows the soldier (ParentConstraint) and turns smoothly (CameraTargetSmoother)
 //     CameraRecoil    the guns' cameraTransform: their recoil kicks it
 //   GameplayVirtualCamera   over the shoulder of CameraRecoil (ThirdPersonFollow)

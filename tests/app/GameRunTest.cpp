@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -67,6 +68,29 @@ TEST(GameRun, VersionNamesTheCommit) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out.rfind("gunvale ", 0), 0u);
   EXPECT_NE(r.out.find("(commit "), std::string::npos);
+}
+
+// The test override shows its level (environment, level object, gear) while the stored level
+// goes on counting; its value is checked like --level's.
+TEST(GameRun, TheTestOverrideShowsItsLevelWhileTheStoredOneCounts) {
+  TempDir dir;
+  const auto dump = dir.path() / "dump.json";
+  const ProcessResult r = RunGunvale("--headless --seconds 8 --level 3 --test-override 25 --data-dir " +
+                                     dir.path().string() + " --dump " + dump.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto d = nlohmann::json::parse(ReadFile(dump));
+  ASSERT_TRUE(d.contains("GameplayHandler")) << d.dump();
+  const auto& scenes = d["scenes"];
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "FreightEnvironment"), scenes.end()) << scenes.dump();
+  EXPECT_EQ(d["GameplayHandler"]["shownLevelIndex"], 25);
+  EXPECT_EQ(d["GameplayHandler"]["currentLevelIndex"], 3);
+  EXPECT_EQ(d["GameplayHandler"]["GlobalcurrentLevelIndex"], 3);
+
+  for (const char* bad : {"36", "-1", "x"}) {
+    const ProcessResult refused = RunGunvale(std::string("--headless --test-override ") + bad);
+    EXPECT_EQ(refused.exitCode, 2) << bad;
+    EXPECT_NE(refused.err.find("--test-override takes a level index from 0 to 35"), std::string::npos) << refused.err;
+  }
 }
 
 }  // namespace

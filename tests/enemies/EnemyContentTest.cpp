@@ -68,6 +68,15 @@ TEST(ShippedEnemy, DamageTableIsPlausible) {
   }
 }
 
+// Every kind of enemy gun waits the same half second before a magazine's first shot: the sniper's
+// and the shotgun's longer waits gave the soldier free peeks at those stops.
+TEST(ShippedEnemy, EveryKindWaitsHalfASecondBeforeItsFirstShot) {
+  const EnemyContent& c = Shipped();
+  ASSERT_EQ(c.weapons.size(), 3u);
+  for (const EnemyWeaponDef& w : c.weapons)
+    EXPECT_FLOAT_EQ(w.shootStartDelay, 0.5f) << "kind " << static_cast<int>(w.kind);
+}
+
 // One broken copy of the shipped file per row: each is refused at the named place.
 struct Refusal {
   const char* what;

@@ -60,7 +60,13 @@ struct PropYard {
   }
 };
 
-PropPlacementDef At(PropKind kind, Vector3 foot, std::string name = "Prop") { return {kind, std::move(name), foot, 0}; }
+PropPlacementDef At(PropKind kind, Vector3 foot, std::string name = "Prop") {
+  PropPlacementDef p;
+  p.kind = kind;
+  p.name = std::move(name);
+  p.position = foot;
+  return p;
+}
 
 // An enemy with a head and a body zone, its feet at `at`.
 struct ZonedEnemy {
@@ -251,6 +257,35 @@ TEST(OilBarrel, AHitStartsOneSequenceThatBurnsTwoSecondsThenBlastsEnemiesInRange
   EXPECT_FALSE(r.object) << "removed";
 }
 
+// A barrel placed with a debris push throws its pieces up as they appear: each leaves the blast
+// rising. Without the push (or with the pieces still kinematic when shown, as they once were)
+// they only fall. The blast's own force is off here: it throws the upper pieces up and drives
+// the lower ones into the ground.
+TEST(OilBarrel, ItsPlacedDebrisPushThrowsThePiecesAsTheyAppear) {
+  PropsDef noBlastForce = ShippedProps();
+  for (PropTemplateDef& t : noBlastForce.templates)
+    if (t.kind == PropKind::OilBarrel) t.explosionForce = 0;
+  for (const bool pushed : {false, true}) {
+    SCOPED_TRACE(pushed ? "pushed" : "blast only");
+    PropPlacementDef barrel = At(PropKind::OilBarrel, {0, 0, 10}, "Oil barrel");
+    barrel.hasDebrisForce = pushed;
+    barrel.debrisForce = {AddDestructionForce::Direction::Up, 0, 2};
+    PropYard yard({barrel}, noBlastForce);
+    auto* exploding = yard.props[0]->GetComponent<DestroyableObject>();
+    ASSERT_NE(exploding, nullptr);
+    EXPECT_EQ(yard.props[0]->GetComponentsInChildren<AddDestructionForce>(true).size(),
+              pushed ? exploding->destroyedParts.size() : 0u);
+    RaycastHit hit;
+    hit.point = Vector3(0, 0.5f, 9.7f);
+    hit.tag = "OilBarrel";
+    exploding->PlayBarrelDamage(hit);
+    yard.tw.StepSeconds(2.05);
+    ASSERT_EQ(yard.tw.TraceOfKind("barrel").size(), 1u);
+    for (const Handle<Rigidbody>& part : exploding->destroyedParts)
+      EXPECT_EQ(part->velocity().y > 2, pushed) << part->gameObject()->name << " " << part->velocity().y;
+  }
+}
+
 // 0.3 for 1.5 real seconds after the blast, then 1 whatever happened to the barrel meanwhile or
 // who set the scale; a pause taken during it keeps the game at 0 until the resume.
 TEST(OilBarrel, ItsSlowMotionReturnsToOneAndAPauseKeepsTheScaleAtZero) {
@@ -350,6 +385,11 @@ TEST(PropsContent, ABadTemplateFileIsRefusedWithItsPlace) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].file, "environments/X.json");
   EXPECT_EQ(errors[0].pointer, "/breakables/1/kind");
+  PropPlacementDef pushedVase = At(PropKind::Vase, {});
+  pushedVase.hasDebrisForce = true;
+  const auto pushErrors = PropsLoader::CheckPlacements(onlyVases, {pushedVase}, "environments/X.json");
+  ASSERT_EQ(pushErrors.size(), 1u);
+  EXPECT_EQ(pushErrors[0].pointer, "/breakables/0/debrisForce");
 }
 
 // The props stand beside the play space, never on a level's route, at its covers or between a

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "player/PoolsScene.hpp"
+#include "player/Weapon.hpp"
 
 namespace gv::test {
 namespace {
@@ -120,6 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"RocketWithLauncher", true, WeaponType::RPG, true},
                       EndCase{"RocketAfterDroppingTheLauncher", true, WeaponType::Shotgun, true}),
     [](const ::testing::TestParamInfo<EndCase>& row) { return std::string(row.param.name); });
+
+// A rocket's blast kicks the camera with the grenade shake of the gun in the hands (the launcher's
+// own, or the slot gun drawn after it), and only once.
+TEST(BulletPool, ARocketBlastShakesTheCameraWithTheGunInTheHands) {
+  PoolsScene s;
+  s.AddWall(3);
+  auto* gun = GameObject::Create("Launcher", s.soldier->transform(), false)->AddComponent<Weapon>();
+  gun->GrenadeShake.recoilAmount = 0.2f;
+  gun->WeaponRecoil.recoilAmount = 0.5f;
+  s.soldier->currentWeapon = gun;
+  s.soldier->currentWeaponType = WeaponType::RPG;
+  GameObject* rocket = s.bullets->CreateRPGBullet();
+  ASSERT_NE(rocket, nullptr);
+  PoolsScene::Fire(rocket);
+  s.tw.StepSeconds(0.5);
+  ASSERT_EQ(s.blastsMade, 1);
+  EXPECT_FLOAT_EQ(gun->currentRecoilOffset.x, 0);
+  EXPECT_FLOAT_EQ(gun->currentRecoilOffset.y, -0.2f);
+  EXPECT_FLOAT_EQ(gun->currentRecoilOffset.z, -0.2f);
+}
 
 }  // namespace
 }  // namespace gv::test

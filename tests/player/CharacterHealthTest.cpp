@@ -4,6 +4,7 @@
 
 #include "level/ControllerScene.hpp"
 #include "platform/anim/Anim.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/camera/Cameras.hpp"
 #include "platform/core/Time.hpp"
 
@@ -61,6 +62,32 @@ TEST(CharacterHealth, EachHitTakesARandomAmountUnderTheLimitOfTheHealthBeforeIt)
     EXPECT_LE(high, r.high);
     EXPECT_GT(high - low, 0.8f * (r.high - r.low)) << "the whole range is used";
   }
+}
+
+// The shipped soldier has a voice: a hit at full sound volume grunts on his voice source, and his
+// death cries out on it, with clips of his own.
+TEST(CharacterHealth, TheShippedSoldierGruntsWhenHitAndCriesOutWhenKilled) {
+  Soldier s;
+  DataSaver::Sounds = 1.0f;
+  s.scene.tw.Step();
+  AudioSource* voice = s.p->deathAudioSource;
+  ASSERT_NE(voice, nullptr) << "no voice source";
+  ASSERT_GE(s.p->hitSounds.size(), 2u) << "the last grunt of the list is never picked";
+  for (const AudioClipRef& grunt : s.p->hitSounds) EXPECT_NE(grunt, nullptr);
+  ASSERT_NE(s.p->deathClip, nullptr);
+  EXPECT_FALSE(voice->isPlaying());
+
+  s.p->currentHealth = 80;
+  s.p->DealDamage();
+  EXPECT_TRUE(voice->isPlaying()) << "the hit grunts";
+  s.scene.tw.StepSeconds(2);
+  EXPECT_FALSE(voice->isPlaying());
+
+  s.p->currentHealth = 0.6f;
+  s.p->DealDamage();
+  EXPECT_FALSE(s.p->isAlive);
+  EXPECT_TRUE(voice->isPlaying()) << "the death cries out";
+  EXPECT_EQ(voice->clip, s.p->deathClip);
 }
 
 TEST(CharacterHealth, TheWarningComesFromTheHealthBeforeTheHit) {

@@ -148,18 +148,25 @@ TEST(MovableCrosshairDrag, OnlyTheFirstFingerDrags) {
   ExpectNear(s.crosshair->position(), {0, 0}, 1e-3f);
 }
 
-// The limits are half the screen plus the margins; the upper one uses the horizontal margin.
+// The limits are half the screen in canvas units plus the margins; the upper one uses the
+// horizontal margin. A screen smaller than the reference reaches the same canvas edges (its
+// limits once came from its pixels: 690 and 410 in a 1280 x 720 window, the middle of the
+// screen); a portrait screen sees a taller canvas.
 TEST(MovableCrosshairDrag, DragsStopAtTheLimitsOfTheScreenAndItsMargins) {
   struct Row {
     int width, height;      // pixels
-    float marginX, marginY;
-    float xLimit, yLowest, yHighest;
+    float marginX, marginY;  // canvas units
+    float xLimit, yLowest, yHighest;  // canvas units
   };
+  const float portraitHalf = 1920.0f / 1080 * 1920 / 2;  // half the canvas height on 1080 x 1920
   const Row rows[] = {
       {1920, 1080, 50, 50, 1010, -590, 590},
-      {1080, 1920, 50, 50, 590, -1010, 1010},
+      {1280, 720, 50, 50, 1010, -590, 590},
+      {1280, 720, 50, 80, 1010, -620, 590},
+      {1280, 1024, 50, 50, 1010, -818, 818},
+      {1080, 1920, 50, 50, 1010, -portraitHalf - 50, portraitHalf + 50},
       {1920, 1080, 50, 80, 1010, -620, 590},
-      {1080, 1920, 50, 80, 590, -1040, 1010},
+      {1080, 1920, 50, 80, 1010, -portraitHalf - 80, portraitHalf + 50},
       {1920, 1080, 0, 80, 960, -620, 540},
   };
   for (const Row& r : rows) {

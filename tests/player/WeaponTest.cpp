@@ -8,6 +8,8 @@
 #include "platform/camera/VirtualCamera.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/physics/PhysicsAll.hpp"
+#include "platform/anim/ParticleSystem.hpp"
+#include "player/BulletProjectile.hpp"
 
 namespace gv::test {
 namespace {
@@ -214,6 +216,79 @@ TEST(WeaponFire, EveryShotKicksTheCameraAndTheKickWearsOff) {
   r.scene.gh->AimInAimOut(false);
   r.scene.tw.StepSeconds(3);
   EXPECT_NEAR(recoil->localPosition().y, 0, 0.005f);
+}
+
+// The shipped launcher: carried low, raised onto the shoulder as he aims, the rocket leaves its
+// muzzle there; the rocket head it showed while loaded goes with the shot, and the empty launcher
+// he throws away falls as a body of its own and is gone 3 s later.
+TEST(WeaponRocket, TheShippedLauncherFiresFromTheShoulderAndIsThrownAwayAsABody) {
+  Range r;
+  GameObject::Destroy(r.wall);
+  r.scene.tw.Step();
+  CharacterActions* p = r.p;
+  Weapon* launcher = p->RPG;
+  ASSERT_TRUE(launcher->Normal && launcher->Firing && launcher->RPGbullet && launcher->RPGToDrop);
+  EXPECT_GT(Vector3::Distance(launcher->Normal->position(), launcher->Firing->position()), 0.1f);
+  p->currentWeapon = launcher;
+  p->currentWeaponType = WeaponType::RPG;
+  launcher->gameObject()->SetActive(true);
+  launcher->crosshair = r.gun->crosshair;
+  EXPECT_TRUE(launcher->RPGbullet->activeSelf()) << "loaded";
+  r.scene.tw.StepSeconds(1);
+  EXPECT_LT(Vector3::Distance(launcher->transform()->position(), launcher->Normal->position()), 1e-4f);
+  r.Aim();
+  r.scene.tw.StepSeconds(0.3);
+  ASSERT_TRUE(p->isFiring);
+  EXPECT_LT(Vector3::Distance(launcher->transform()->position(), launcher->Firing->position()), 1e-4f)
+      << "on the shoulder";
+  const Vector3 muzzle = launcher->bulletSpawn->position();
+  r.scene.gh->AimInAimOut(false);
+  for (int frame = 0; frame < 5 && r.Shots() == 0; ++frame) r.scene.tw.Step();
+  ASSERT_EQ(r.Shots(), 1u);
+  const BulletProjectile* rocket = nullptr;
+  for (const BulletProjectile* b : r.scene.tw.world().FindObjectsOfType<BulletProjectile>())
+    if (b->isRocket) rocket = b;
+  ASSERT_NE(rocket, nullptr);
+  EXPECT_LT(Vector3::Distance(rocket->transform()->position(), muzzle), 1e-3f) << "it leaves from the shoulder";
+  EXPECT_FALSE(launcher->RPGbullet->activeSelf()) << "the rocket head went with the shot";
+
+  r.scene.tw.StepSeconds(1.2);  // the drop event of the launcher's shot clip
+  ASSERT_FALSE(launcher->gameObject()->activeSelf());
+  GameObject* dropped = GameObject::Find("DroppedLauncher");
+  ASSERT_NE(dropped, nullptr);
+  const auto* body = dropped->GetComponentInChildren<Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_FALSE(body->isKinematic);
+  Handle<GameObject> gone(dropped);
+  r.scene.tw.StepSeconds(3.1);
+  EXPECT_TRUE(gone.destroyed());
+}
+
+// Each shipped slot gun ejects a shell a shot and drops its magazine at each reload: a body that
+// falls and is gone 5 s later.
+TEST(WeaponFire, TheShippedGunsEjectShellsAndDropTheirMagazines) {
+  Range r;
+  ASSERT_TRUE(r.gun->BulletShell && r.gun->DroppedMagTemplate && r.gun->MagDropPoint);
+  r.Aim();
+  r.scene.tw.StepSeconds(1.25);
+  ASSERT_EQ(r.Shots(), 1u);
+  EXPECT_GT(r.gun->BulletShell->particleCount(), 0) << "a shell flies";
+  r.scene.gh->AimInAimOut(false);
+  r.scene.tw.StepSeconds(0.5);
+  EXPECT_EQ(GameObject::Find("DroppedMag"), nullptr);
+  r.gun->ReloadWeapon();
+  r.scene.tw.Step();
+  GameObject* mag = GameObject::Find("DroppedMag");
+  ASSERT_NE(mag, nullptr);
+  const auto* body = mag->GetComponent<Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_FALSE(body->isKinematic);
+  const float startHeight = mag->transform()->position().y;
+  r.scene.tw.StepSeconds(0.5);
+  EXPECT_LT(mag->transform()->position().y, startHeight - 0.1f) << "it falls";
+  Handle<GameObject> gone(mag);
+  r.scene.tw.StepSeconds(4.6);
+  EXPECT_TRUE(gone.destroyed());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "level/content/BoxDef.hpp"
 #include "level/content/LightDef.hpp"
 #include "level/content/PropsDef.hpp"
+#include "level/content/TrafficRouteDef.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
@@ -23,6 +24,7 @@ struct EnvironmentDef {
   std::vector<BoxDef> props;
   std::vector<LightDef> lights;
   std::vector<PropPlacementDef> breakables;  // props that break or explode when shot
+  std::vector<TrafficRouteDef> traffic;      // background vehicles beyond the corridor
 };
 
 }  // namespace gv

@@ -34,6 +34,21 @@ auto CheckName(std::string_view sceneName) {
   };
 }
 
+constexpr CountRange kTraffic{0, 16};
+constexpr CountRange kRoutePoints{2, 64};
+constexpr FloatRange kVehicleSize{0.3, 20};  // metres
+constexpr FloatRange kSpeed{0.1, 50};        // metres per second; turning factor per second
+
+void ReadTraffic(ObjectReader& r, TrafficRouteDef& t) {
+  r.Text("name", t.name, S::kMaxNameBytes, Need::Required);
+  r.Vector("size", t.size, kVehicleSize, Need::Required);
+  r.Colour("color", t.color);
+  r.Float("moveSpeed", t.moveSpeed, kSpeed);
+  r.Float("rotationSpeed", t.rotationSpeed, kSpeed);
+  r.Vectors("waypoints", t.waypoints, kRoutePoints, S::kCoordinate, Need::Required);
+  r.Bool("parksAtEnd", t.parksAtEnd);
+}
+
 }  // namespace
 
 void EnvironmentLoader::Read(ObjectReader& root, EnvironmentDef& environment) {
@@ -47,6 +62,7 @@ void EnvironmentLoader::Read(ObjectReader& root, EnvironmentDef& environment) {
   root.Objects("props", environment.props, kBoxes, S::ReadBox);
   root.Objects("lights", environment.lights, kLights, ReadLight);
   root.Objects("breakables", environment.breakables, kBoxes, PropsLoader::ReadPlacement);
+  root.Objects("traffic", environment.traffic, kTraffic, ReadTraffic);
 }
 
 ContentResult<EnvironmentDef> EnvironmentLoader::Load(const std::filesystem::path& file,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/AddDestructionForce.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
@@ -45,12 +46,22 @@ struct PropsDef {
   const PropTemplateDef* Find(PropKind kind) const;
 };
 
+// The push each debris piece of a prop gets as it appears (AddDestructionForce's fields).
+struct DebrisForceDef {
+  AddDestructionForce::Direction forceDirection = AddDestructionForce::Direction::Random;
+  float forceStrength = 500;   // newton seconds along the direction
+  float upwardModifier = 200;  // newton seconds upward
+};
+
 // One prop of an environment.
 struct PropPlacementDef {
   PropKind kind = PropKind::Barrel;
   std::string name;
   Vector3 position;  // the centre of its foot, metres
   float yaw = 0;     // degrees
+  // OilBarrel only: its hidden pieces get this push when the blast shows them.
+  bool hasDebrisForce = false;
+  DebrisForceDef debrisForce;
 };
 
 }  // namespace gv

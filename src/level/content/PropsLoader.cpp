@@ -16,6 +16,11 @@ constexpr EnumName<PropKind> kKinds[] = {
     {"Barrel", PropKind::Barrel}, {"GasCan", PropKind::GasCan},       {"Generator", PropKind::Generator},
     {"Vase", PropKind::Vase},     {"WoodenBox", PropKind::WoodenBox}, {"OilBarrel", PropKind::OilBarrel}};
 
+constexpr EnumName<AddDestructionForce::Direction> kDirections[] = {
+    {"Forward", AddDestructionForce::Direction::Forward}, {"Backward", AddDestructionForce::Direction::Backward},
+    {"Left", AddDestructionForce::Direction::Left},       {"Right", AddDestructionForce::Direction::Right},
+    {"Random", AddDestructionForce::Direction::Random},   {"Up", AddDestructionForce::Direction::Up}};
+
 constexpr CountRange kPools{0, 16};
 constexpr CountRange kTemplates{1, 16};
 constexpr IntRange kPoolSize{1, 64};
@@ -106,15 +111,26 @@ void PropsLoader::ReadPlacement(ObjectReader& r, PropPlacementDef& out) {
   r.Text("name", out.name, kMaxName);
   r.Vector("position", out.position, SharedReaders::kCoordinate, Need::Required);
   r.Float("yaw", out.yaw, SharedReaders::kAngle);
+  out.hasDebrisForce = r.Object("debrisForce", out.debrisForce, [](ObjectReader& f, DebrisForceDef& d) {
+    f.Enum("forceDirection", d.forceDirection, std::span<const EnumName<AddDestructionForce::Direction>>(kDirections),
+           Need::Required);
+    f.Float("forceStrength", d.forceStrength, kForce, Need::Required);
+    f.Float("upwardModifier", d.upwardModifier, kForce, Need::Required);
+  });
 }
 
 ContentErrors PropsLoader::CheckPlacements(const PropsDef& props, const std::vector<PropPlacementDef>& placements,
                                            const std::string& environmentFile) {
   ContentErrors errors;
-  for (size_t i = 0; i < placements.size(); ++i)
+  for (size_t i = 0; i < placements.size(); ++i) {
     if (!props.Find(placements[i].kind))
       errors.push_back({environmentFile, PointerToKey(PointerToIndex("/breakables", i), "kind"),
                         Cat("no template of kind ", PropKindName(placements[i].kind), " in ", kRelativePath)});
+    // Only the oil barrel's pieces appear at a moment of their own; the others are there from the start.
+    if (placements[i].hasDebrisForce && placements[i].kind != PropKind::OilBarrel)
+      errors.push_back({environmentFile, PointerToKey(PointerToIndex("/breakables", i), "debrisForce"),
+                        Cat("expected only on an OilBarrel, got it on a ", PropKindName(placements[i].kind))});
+  }
   return errors;
 }
 

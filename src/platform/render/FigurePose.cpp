@@ -177,6 +177,9 @@ std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
     Box(out, root, j.handR + aim * (gun.z * 0.31f), weapon, gun, kWeapon);
     Box(out, root, j.handR + aim * 0.1f + weapon * Vector3(0, -0.1f, 0), weapon, {0.05f, 0.16f, 0.07f},
         kWeapon);
+    const Vector3& tip = state.heldGunTip;
+    if (tip.z > 0)
+      Box(out, root, j.handR + aim * (gun.z * 0.81f + tip.z * 0.5f), weapon, tip, state.heldGunTipColor);
   }
   // Carried guns turn with the torso: diagonally across the back, upright at the hip.
   const Vector3 chestMid = (j.hips + j.chest) * 0.5f;

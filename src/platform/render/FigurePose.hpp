@@ -18,6 +18,10 @@ struct FigureState {
   // and the guns carried: one slung across the back, one at the right hip.
   Vector3 heldGun{0.06f, 0.1f, 0.8f};
   Vector3 backGun = Vector3::zero, hipGun = Vector3::zero;
+  // A box on the held gun's front end, along it (none when its length is 0): a loaded round that
+  // shows, such as a launcher's rocket head.
+  Vector3 heldGunTip = Vector3::zero;
+  Color heldGunTipColor{0.36f, 0.4f, 0.24f, 1};
 };
 
 // The shapes of a soldier-like figure of boxes and capsules, posed from its state, in the
