@@ -136,11 +136,11 @@ TEST(GameRun, ABadSaveOrItsSurroundingsStopTheStartClearlyAndLoseNothing) {
     if (c.movedAside) {
       const auto copies = UnreadableCopies(dataDir);
       ASSERT_EQ(copies.size(), 1u);
-      EXPECT_EQ(ReadFile(copies[0]), std::string(8192, '\x5a')) << "moved aside untouched";
+      EXPECT_TRUE(ReadFile(copies[0]) == std::string(8192, '\x5a')) << "not moved aside untouched";
       continue;
     }
     EXPECT_TRUE(UnreadableCopies(dataDir).empty()) << "a save that could be read was moved aside";
-    EXPECT_EQ(ReadFile(save(dataDir)), saved);
+    EXPECT_TRUE(ReadFile(save(dataDir)) == saved) << "the save's bytes changed";
     const ProcessResult got = RunGunvale("prefs get CashString" + dirArg);
     EXPECT_EQ(got.out, "12345\n") << got.err;
     EXPECT_EQ(RunGunvale("--headless --seconds 0.1" + dirArg).exitCode, 0) << "the mended surroundings play";

@@ -208,17 +208,20 @@ TEST_F(PrefsCommandTest, ANamedPipeWhereTheSaveShouldBeIsRefusedWithoutWaiting) 
   std::filesystem::create_directories(dataDir);
   const auto file = dataDir / "prefs.sqlite";
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-  // Should the command open the pipe and wait for a writer, this one lets it go and says so.
+  // Should a command open the pipe and wait for a writer, this one lets it go (again and again)
+  // and says so, so the test fails instead of hanging.
   std::atomic<bool> done = false, hung = false;
   std::thread watchdog([&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
+    while (!done) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (std::chrono::steady_clock::now() < deadline) continue;
+      const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        hung = true;
+        ::close(fd);
+      }
     }
-    if (done) return;
-    hung = true;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
   });
   const Result list = Run({"list"});
   const Result get = Run({"get", "CashString"});
