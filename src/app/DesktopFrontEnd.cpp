@@ -143,4 +143,6 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
   return true;
 }
 
+void DesktopFrontEnd::ShowError(const std::string& message) { window_->ShowError("Gunvale", message); }
+
 }  // namespace gv

@@ -32,6 +32,10 @@ class DesktopFrontEnd {
   // screenshot asked for could not be written (the reason is in `error`).
   bool Run(World& world, const std::function<bool()>& ended, std::string& error);
 
+  // Tells the player, in a box over the window, what stops the game or what it lost: a game
+  // started from a desktop has no terminal to show stderr.
+  void ShowError(const std::string& message);
+
  private:
   DesktopFrontEnd();
   void Handle(const WindowEvent& e);

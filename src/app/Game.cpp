@@ -11,6 +11,7 @@
 #include "app/AutoPlayer.hpp"
 #include "app/CommandLine.hpp"
 #include "app/Dump.hpp"
+#include "app/LoggedErrors.hpp"
 #ifdef GUNVALE_HAS_RENDER
 #include "app/DesktopFrontEnd.hpp"
 #endif
@@ -113,8 +114,13 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
   }
   const bool audible = desktop != nullptr;
+  // What a player at a desktop must read before the game goes on or stops: a box over the window.
+  const auto tellPlayer = [&desktop](const std::string& message) {
+    if (desktop) desktop->ShowError(message);
+  };
 #else
   const bool audible = false;
+  const auto tellPlayer = [](const std::string&) {};
 #endif
   // Only the window plays sound: without it the clips keep their lengths and skip their synthesis.
   AudioSynth::SetRendering(audible);
@@ -130,6 +136,8 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return 1;
   }
   Log::Open(dataDir);
+  // From here a start that stops leaves its reason in gunvale.log too.
+  const LoggedErrors loggedErrors(err);
   EnvironmentNavigation::SetCacheDirectory(dataDir / "navmesh");
   const std::string versionLine = Cat("gunvale ", kVersion, " (commit ", kCommit, ")");
   CrashHandler::Install(versionLine.c_str());
@@ -153,12 +161,21 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 
   PrefsStore::OpenResult opened = PrefsStore::Open(dataDir / PrefsStore::kFileName);
   if (!opened.store) {
-    err << "gunvale: " << opened.error << "\n";
+    // Never played on without a save: every reward and level of the run would be lost unseen.
+    const std::string kept = opened.movedAside.empty()
+                                 ? std::string("the save was not changed")
+                                 : Cat("the unreadable save is kept as ", opened.movedAside.string());
+    err << "gunvale: " << opened.error << "\n"
+        << "gunvale: the game cannot save, so it did not start; " << kept << "\n";
+    tellPlayer(Cat(opened.error, "\n\nThe game cannot save, so it did not start; ", kept, "."));
     return 1;
   }
-  if (!opened.movedAside.empty())
+  if (!opened.movedAside.empty()) {
     err << "gunvale: the save could not be read and was moved aside to " << opened.movedAside
         << "; starting with a fresh one\n";
+    tellPlayer(Cat("The save could not be read and was moved aside to ", opened.movedAside.string(),
+                   ".\nThe game starts with a fresh one."));
+  }
   PrefsStore& store = *opened.store;
   Prefs::Install(&store);
   if (!cl.traceFile.empty() && !Trace::Open(cl.traceFile)) {

@@ -1,5 +1,6 @@
 #include "app/PrefsCommand.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -62,6 +63,7 @@ bool ParseValue(PrefFormat format, const std::string& text, PrefValue& value) {
         if (text == "0" || text == "false") number = 0;
       } else {
         number = ParseNumber<int32_t>(text);
+        if (format == PrefFormat::Count && number && *number < 0) number.reset();
       }
       if (number) value = *number;
       return number.has_value();
@@ -79,6 +81,16 @@ bool ParseValue(PrefFormat format, const std::string& text, PrefValue& value) {
   return false;
 }
 
+// A key as `list` shows it: as it is, or JSON-quoted when it holds a control character (a tab or a
+// newline would break the KEY<TAB>KIND<TAB>VALUE line) or begins with a quote (which would read as
+// a quoted key).
+std::string KeyText(const std::string& key) {
+  const bool plain = !key.starts_with('"') && std::none_of(key.begin(), key.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7f';
+  });
+  return plain ? key : nlohmann::json(key).dump();
+}
+
 std::string ListText(const PrefValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return nlohmann::json(*text).dump();
   return PrefValueText(value);
@@ -91,7 +103,7 @@ int List(const std::filesystem::path& file, std::ostream& out, std::ostream& err
     return kRefused;
   }
   for (const auto& [key, value] : opened.store->Entries()) {
-    out << key << '\t' << PrefKindName(KindOf(value)) << '\t' << ListText(value) << '\n';
+    out << KeyText(key) << '\t' << PrefKindName(KindOf(value)) << '\t' << ListText(value) << '\n';
   }
   return kOk;
 }
@@ -207,7 +219,7 @@ int Set(const std::filesystem::path& dataDir, const std::vector<std::string>& ar
     err << "gunvale prefs: cannot write " << parsed->key << " (see the log line above)\n";
     return kRefused;
   }
-  out << parsed->key << '\t' << PrefKindName(KindOf(value)) << '\t' << ListText(value) << '\n';
+  out << KeyText(parsed->key) << '\t' << PrefKindName(KindOf(value)) << '\t' << ListText(value) << '\n';
   return kOk;
 }
 

@@ -132,10 +132,10 @@ void EnemyHealth::Die(HitLocation hitLocation, Rigidbody* hitTransform, const Ve
 
 void EnemyHealth::CountKill(HitLocation hitLocation) {
   if (hitLocation == HitLocation::Head) {
-    DataSaver::HeadShots = DataSaver::HeadShots + 1;
+    DataSaver::HeadShots.Add(1);
     if (LevelsHandler* level = CurrentLevel()) ++level->TotalHeadshots;
   }
-  DataSaver::EnemyKills = DataSaver::EnemyKills + 1;
+  DataSaver::EnemyKills.Add(1);
 }
 
 void EnemyHealth::ReportDefeat(HitLocation hitLocation) {

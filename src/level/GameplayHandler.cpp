@@ -276,7 +276,7 @@ void GameplayHandler::LevelWinReward() {
   const int reward = level ? level->LevelReward : 0;
   const int total = kills + reward;
   // Paid before the count-up runs: leaving the screen early loses nothing.
-  DataSaver::Cash = DataSaver::Cash + total;
+  DataSaver::Cash.Add(total);
   UpdateCurrency();
   // A victory pays no head shots: an earlier defeat screen's figure must not stand beside the total.
   SetText(HeadshotRewardText, "0");
@@ -364,7 +364,7 @@ void GameplayHandler::LevelFailRewards() {
   SetText(LevelRewardText, "0");
   SetText(HeadshotRewardText, std::to_string(head));
   SetText(TotalRewardText, std::to_string(total));
-  DataSaver::Cash = DataSaver::Cash + total;
+  DataSaver::Cash.Add(total);
   const int global = DataSaver::GlobalLevels;
   AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance,
                                                AdjustEventsData::Balance(global, DataSaver::Gold, DataSaver::Cash));
@@ -460,7 +460,7 @@ void GameplayHandler::Next() {
   nextRequested_ = true;
   SendLevelEarnEvents();
   PlayButtonClick();
-  DataSaver::GlobalLevels = DataSaver::GlobalLevels + 1;
+  DataSaver::GlobalLevels.Add(1);
   DataSaver::currentLevel = NextLevelIndex(DataSaver::currentLevel);
   if (Contains(levelsToReturnToMenu, DataSaver::GlobalLevels)) {
     DataSaver::comingFromGameplayAfterMissionComplete = true;
@@ -768,7 +768,7 @@ void GameplayHandler::UseMedkit() {
         "buy_MedKit_Gameplay" + std::to_string(DataSaver::GlobalLevels));
     return;
   }
-  DataSaver::MedkitCount = DataSaver::MedkitCount - 1;
+  DataSaver::MedkitCount.Add(-1);
   soldier->Heal(kMedkitHeal);
   UpdateMedkit();
 }

@@ -298,9 +298,9 @@ void GameplayHandler::ClaimAndEquipWeaponFromMenu() {
   PlayButtonClick();
   // The level's cash is paid here: this way out skips the victory that would pay it.
   calculateTotalWinReward();
-  DataSaver::Cash = DataSaver::Cash + TotalRewardPrivate;
+  DataSaver::Cash.Add(TotalRewardPrivate);
   SendLevelEarnEvents();
-  DataSaver::GlobalLevels = DataSaver::GlobalLevels + 1;
+  DataSaver::GlobalLevels.Add(1);
   DataSaver::currentLevel = NextLevelIndex(DataSaver::currentLevel);
   DataSaver::ShouldPlayLvl6TutorialNow = true;
   DataSaver::comingFromGameplayToArsenal = true;

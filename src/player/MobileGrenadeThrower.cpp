@@ -49,7 +49,7 @@ GrenadeCollisionHandler* MobileGrenadeThrower::ThrowGrenade(Vector3 targetPositi
     body->SetVelocity(CalculateVelocity(targetPosition, origin, kFlightSeconds));
     body->AddTorque(Vector3::up * kSpinImpulse, ForceMode::Impulse);
   }
-  DataSaver::GrenadeCount = DataSaver::GrenadeCount - 1;
+  DataSaver::GrenadeCount.Add(-1);
   if (GameplayHandler* gh = soldier ? soldier->gameplayHandler.get() : GameplayHandler::instance.get())
     gh->UpdateGrenadeText();
   Handle<GameObject> thrown = grenade;

@@ -73,16 +73,16 @@ class DataSaver {
   static constexpr std::string_view AchievementClaimedString = "AchievementClaimedString";
 
   // [SECTION] Scalar properties with their defaults (the value read while the key is absent).
-  inline static constinit IntPref Cash{CashString, 0};
-  inline static constinit IntPref Gold{GoldString, 0};
+  inline static constinit IntPref Cash{CashString, 0, PrefFormat::Count};
+  inline static constinit IntPref Gold{GoldString, 0, PrefFormat::Count};
   inline static constinit IntPref currentLevel{currentLevelString, 0};
   inline static constinit IntPref GlobalLevels{GlobalLevelString, 0};
   inline static constinit IntPref currentWeaponSlot1{currentWeaponSlot1String, 0};
   inline static constinit IntPref currentWeaponSlot2{currentWeaponSlot2String, 0};
   inline static constinit IntPref SecondWeaponSlot{SecondWeaponSlotString, 0};
-  inline static constinit IntPref GrenadeCount{GrenadeCountString, 3};
-  inline static constinit IntPref AirstrikeCount{AirstrikeCountString, 2};
-  inline static constinit IntPref MedkitCount{MedkitCountString, 1};
+  inline static constinit IntPref GrenadeCount{GrenadeCountString, 3, PrefFormat::Count};
+  inline static constinit IntPref AirstrikeCount{AirstrikeCountString, 2, PrefFormat::Count};
+  inline static constinit IntPref MedkitCount{MedkitCountString, 1, PrefFormat::Count};
   inline static constinit FloatPref TouchSensitivity{TouchSensitivityString, 3.0f};
   inline static constinit FloatPref Sounds{SoundsString, 1.0f};   // volume 0..1
   inline static constinit FloatPref Music{MusicString, 0.4f};     // volume 0..1
@@ -91,13 +91,13 @@ class DataSaver {
   inline static constinit IntPref AirstrikeFiredOnce{AirstrikeFiredOnceString, 0};
   inline static constinit IntPref PPAccepted{PPAcceptedString, 0};
   inline static constinit IntPref SelectedCharacter{CharacterSelectString, 0};
-  inline static constinit IntPref SpinCount{SpinCountString, 0};
+  inline static constinit IntPref SpinCount{SpinCountString, 0, PrefFormat::Count};
   inline static constinit StringPref SpinTime{SpinTimeString, "", PrefFormat::MomentText};
   inline static constinit IntPref ClaimedDay{ClaimedDayString, 0};
   inline static constinit StringPref LastClaimTime{LastClaimTimeString, "", PrefFormat::DateStamp};
-  inline static constinit IntPref HeadShots{HeadShotsString, 0};
-  inline static constinit IntPref EnemyKills{EnemyKillsString, 0};
-  inline static constinit IntPref BuyThreeWeapons{BuyThreeWeaponsString, 0};
+  inline static constinit IntPref HeadShots{HeadShotsString, 0, PrefFormat::Count};
+  inline static constinit IntPref EnemyKills{EnemyKillsString, 0, PrefFormat::Count};
+  inline static constinit IntPref BuyThreeWeapons{BuyThreeWeaponsString, 0, PrefFormat::Count};
   // UTC tick counts of the moment each feature was first seen; empty until then.
   inline static constinit StringPref LuckySpinStartTime{LuckySpinStartTimeString, "", PrefFormat::TicksText};
   inline static constinit StringPref AchievementsStartTime{AchievementsStartTimeString, "",

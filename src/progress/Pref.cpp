@@ -7,6 +7,7 @@ namespace gv {
 PrefKind StoredKind(PrefFormat format) {
   switch (format) {
     case PrefFormat::Int:
+    case PrefFormat::Count:
     case PrefFormat::Bool: return PrefKind::Int;
     case PrefFormat::Float: return PrefKind::Float;
     default: return PrefKind::String;
@@ -16,6 +17,7 @@ PrefKind StoredKind(PrefFormat format) {
 std::string_view PrefFormatName(PrefFormat format) {
   switch (format) {
     case PrefFormat::Int: return "int";
+    case PrefFormat::Count: return "count (0 or more)";
     case PrefFormat::Bool: return "bool";
     case PrefFormat::Float: return "float";
     case PrefFormat::String: return "string";

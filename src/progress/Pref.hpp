@@ -14,6 +14,7 @@ namespace gv {
 // `gunvale prefs set` accepts for it.
 enum class PrefFormat {
   Int,         // int
+  Count,       // int 0 or more: currency and counters (`gunvale prefs set` refuses a negative one)
   Bool,        // int 1 (true) or 0 (false); read as true exactly when the integer is 1
   Float,       // float
   String,      // any text
@@ -77,6 +78,15 @@ PrefValue StoredDefault(float value);
 PrefValue StoredDefault(std::string_view value);
 PrefValue StoredDefault(DateTime value);
 
+// value + amount, held at the int32 limits instead of wrapping past them: currency and counter
+// additions saturate (a save edited to 2147483647 cash stays there, never turns negative).
+constexpr int32_t SaturatingAdd(int32_t value, int32_t amount) {
+  const int64_t sum = int64_t{value} + amount;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(sum);
+}
+
 // A stored value as a class-level property: it carries its key and default (one definition of
 // both), reads the installed preference store when converted and writes it when assigned:
 //   DataSaver::Cash = DataSaver::Cash - price;
@@ -95,6 +105,12 @@ class Pref {
   T Get() const { return ReadPref(key_, default_); }
   void Set(Param value) const { WritePref(key_, value); }
   operator T() const { return Get(); }
+  // Stores the value plus `amount`, saturating (integer properties: cash, counts, counters).
+  void Add(int32_t amount) const
+    requires std::is_same_v<T, int32_t>
+  {
+    Set(SaturatingAdd(Get(), amount));
+  }
   Pref& operator=(Param value) {
     Set(value);
     return *this;

@@ -150,11 +150,11 @@ int LevelRewardManager::CheckedWeaponIndex(const SingleReward& reward) const {
 void LevelRewardManager::AddReward(const SingleReward& reward) {
   switch (reward.type) {
     case RewardType::Cash:
-      DataSaver::Cash = DataSaver::Cash + reward.amount;
+      DataSaver::Cash.Add(reward.amount);
       SendCurrencyEvents("Cash", reward.amount);
       break;
     case RewardType::Gold:
-      DataSaver::Gold = DataSaver::Gold + reward.amount;
+      DataSaver::Gold.Add(reward.amount);
       SendCurrencyEvents("Gold", reward.amount);
       break;
     case RewardType::Weapon: {
@@ -169,8 +169,8 @@ void LevelRewardManager::AddReward(const SingleReward& reward) {
       }
       break;
     }
-    case RewardType::Grenade: DataSaver::GrenadeCount = DataSaver::GrenadeCount + reward.amount; break;
-    case RewardType::Medkit: DataSaver::MedkitCount = DataSaver::MedkitCount + reward.amount; break;
+    case RewardType::Grenade: DataSaver::GrenadeCount.Add(reward.amount); break;
+    case RewardType::Medkit: DataSaver::MedkitCount.Add(reward.amount); break;
   }
   Log::Info(Cat("Added ", reward.amount, " of ", RewardTypeName(reward.type), " to inventory."));
 }

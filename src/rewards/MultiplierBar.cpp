@@ -152,7 +152,7 @@ void MultiplierBar::DoubleReward() {
   RewardMultiplied = true;
   const int base = levelReward();
   const int extra = GetReward(currentMultiplier) * base - base;
-  DataSaver::Cash = DataSaver::Cash + extra;
+  DataSaver::Cash.Add(extra);
   if (gameplayHandler) {
     RewardBarUi::CountUp(gameplayHandler->TotalRewardText, extra, kCountUpSeconds, this,
                          [self = Handle<MultiplierBar>(this)] {

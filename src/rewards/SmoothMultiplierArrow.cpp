@@ -107,8 +107,8 @@ Routine SmoothMultiplierArrow::WaitForDeactivation() {
 void SmoothMultiplierArrow::PayOut() {
   const int reward = baseReward * multiplierAt(currentIndex);
   // The count-up already paid the base once: take it back and pay the multiplied reward.
-  DataSaver::Cash = DataSaver::Cash - baseReward;
-  DataSaver::Cash = DataSaver::Cash + reward;
+  DataSaver::Cash.Add(-baseReward);
+  DataSaver::Cash.Add(reward);
   const int level = DataSaver::GlobalLevels;
   AnalyticsManager::AdjustAssetEventForCalling(
       AssetUsageType::Asset_Earn, AdjustEventsData::CashEarned(level, reward, "Reward_Multiplier_Bar", "Rewarded"));

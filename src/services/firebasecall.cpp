@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -27,6 +28,20 @@ std::optional<GlobalConstant::RemoteValue> ToRemoteValue(const nlohmann::json& v
   return std::nullopt;
 }
 
+// How many unknown keys the summary line names before it only counts the rest.
+constexpr size_t kUnknownKeysNamed = 5;
+
+// One line for every unknown key of a fetch, however many there are: a file of a million keys
+// must not write a million log lines. Names are JSON-quoted so a key cannot break the line.
+void LogUnknownKeys(const std::string& file, const std::vector<std::string>& named, size_t count) {
+  if (count == 0) return;
+  std::string names;
+  for (const auto& key : named) names += Cat(names.empty() ? "" : ", ", nlohmann::json(key).dump());
+  const std::string rest = count > named.size() ? Cat(" and ", count - named.size(), " more") : "";
+  Log::Warning(Cat("firebasecall: ", file, ": ", count, " unknown remote key", count == 1 ? "" : "s",
+                   " ignored: ", names, rest));
+}
+
 }  // namespace
 
 void firebasecall::Awake() {
@@ -44,9 +59,12 @@ int firebasecall::ApplyRemoteValues(const RemoteConfig::FetchResult& fetched) {
   if (!fetched.success) return 0;
   const std::string file = fetched.file.string();
   int applied = 0;
+  std::vector<std::string> unknownNamed;
+  size_t unknownCount = 0;
   for (const auto& [key, value] : fetched.values.items()) {
     if (!KnownKey(key)) {
-      Log::Warning(Cat("firebasecall: ", file, ": unknown remote key '", key, "' ignored"));
+      if (unknownNamed.size() < kUnknownKeysNamed) unknownNamed.push_back(key);
+      ++unknownCount;
       continue;
     }
     const auto remote = ToRemoteValue(value);
@@ -57,6 +75,7 @@ int firebasecall::ApplyRemoteValues(const RemoteConfig::FetchResult& fetched) {
     }
     if (GlobalConstant::ApplyRemoteValue(key, *remote)) ++applied;
   }
+  LogUnknownKeys(file, unknownNamed, unknownCount);
   Log::Info(Cat("firebasecall: ", applied, " remote value(s) applied from ", file));
   return applied;
 }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iostream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/prefs/DataDirLock.hpp"
 #include "support/Process.hpp"
+#include "support/ScratchDisk.hpp"
 
 namespace gv::test {
 namespace {
@@ -34,6 +39,112 @@ TEST(GameRun, BadCommandLinesAndDirectoriesStopWithAClearMessage) {
     const ProcessResult r = RunGunvale(c.arguments);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << " printed: " << r.err;
+  }
+}
+
+// A save, or what stands beside it, that the game cannot use. `spoil` returns false where the machine
+// cannot make the case (a full disk needs a tmpfs, so root); `mend` undoes it, as the player would.
+struct BadSave {
+  const char* name;
+  std::function<bool(const std::filesystem::path& dataDir, ScratchDisk& disk)> spoil;
+  std::function<void(const std::filesystem::path& dataDir, ScratchDisk& disk)> mend;
+  int exitCode;
+  std::string message;  // on stderr, and in gunvale.log when `logged`
+  bool logged;
+  bool movedAside;  // the one case whose content is at fault
+};
+
+std::vector<std::filesystem::path> UnreadableCopies(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().filename().string().find(".unreadable-") != std::string::npos) found.push_back(entry.path());
+  return found;
+}
+
+TEST(GameRun, ABadSaveOrItsSurroundingsStopTheStartClearlyAndLoseNothing) {
+  const auto save = [](const std::filesystem::path& d) { return d / "prefs.sqlite"; };
+  const auto beside = [&](const std::filesystem::path& d, const char* suffix) {
+    return std::filesystem::path(save(d).string() + suffix);
+  };
+  const auto removeAll = [](const std::filesystem::path& p) { std::filesystem::remove_all(p); };
+  const std::vector<BadSave> cases = {
+      {"a directory where the WAL goes",
+       [&](auto& d, auto&) { return std::filesystem::create_directory(beside(d, "-wal")); },
+       [&](auto& d, auto&) { removeAll(beside(d, "-wal")); }, 1, "prefs.sqlite-wal is a directory, not a file",
+       true, false},
+      {"a directory where the shared memory goes",
+       [&](auto& d, auto&) { return std::filesystem::create_directory(beside(d, "-shm")); },
+       [&](auto& d, auto&) { removeAll(beside(d, "-shm")); }, 1, "prefs.sqlite-shm is a directory, not a file",
+       true, false},
+      {"a named pipe where the save is",
+       [&](auto& d, auto&) {
+         std::filesystem::rename(save(d), d / "kept");
+         return ::mkfifo(save(d).c_str(), 0644) == 0;
+       },
+       [&](auto& d, auto&) {
+         std::filesystem::remove(save(d));
+         std::filesystem::rename(d / "kept", save(d));
+       },
+       1, "prefs.sqlite is a named pipe, not a file", true, false},
+      {"a full disk",
+       [](auto&, ScratchDisk& disk) {
+         disk.Fill(0);
+         return disk.mounted();
+       },
+       [](auto&, ScratchDisk& disk) { disk.Unfill(); }, 1, "cannot be written to: No space left on device", false,
+       false},
+      {"a disk with room for the log but not for the save's WAL",
+       [](auto&, ScratchDisk& disk) {
+         disk.Fill(8192);
+         return disk.mounted();
+       },
+       [](auto&, ScratchDisk& disk) { disk.Unfill(); }, 1, "the game cannot save, so it did not start", true,
+       false},
+      {"a read-only data directory", [](auto&, ScratchDisk& disk) { return disk.SetReadOnly(true); },
+       [](auto&, ScratchDisk& disk) { disk.SetReadOnly(false); }, 1, "cannot be written to", false, false},
+      {"a corrupt save",
+       [&](auto& d, auto&) {
+         std::ofstream(save(d), std::ios::binary | std::ios::trunc) << std::string(8192, '\x5a');
+         return true;
+       },
+       [](auto&, auto&) {}, 0, "the save could not be read and was moved aside", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDisk disk(1 << 20);
+    const auto dataDir = disk.path() / "data";
+    const std::string dirArg = " --data-dir " + dataDir.string();
+    ASSERT_EQ(RunGunvale("prefs set CashString 12345" + dirArg).exitCode, 0);
+    ASSERT_EQ(RunGunvale("--headless --seconds 0.1" + dirArg).exitCode, 0);  // a log to keep
+    const std::string previousLog = ReadFile(dataDir / "gunvale.log");
+    const std::string saved = ReadFile(save(dataDir));
+    if (!c.spoil(dataDir, disk)) {
+      std::cout << "[ SKIPPED  ] " << c.name << ": needs a tmpfs mount, which this machine refuses\n";
+      continue;
+    }
+
+    const ProcessResult r = RunGunvale("--headless --seconds 0.2" + dirArg);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    const std::string log = ReadFile(dataDir / "gunvale.log");
+    if (c.logged) {
+      EXPECT_NE(log.find(c.message), std::string::npos) << "gunvale.log:\n" << log;
+    } else {
+      EXPECT_EQ(log, previousLog) << "a start that stopped before its log must leave the last one alone";
+    }
+    c.mend(dataDir, disk);
+
+    if (c.movedAside) {
+      const auto copies = UnreadableCopies(dataDir);
+      ASSERT_EQ(copies.size(), 1u);
+      EXPECT_TRUE(ReadFile(copies[0]) == std::string(8192, '\x5a')) << "not moved aside untouched";
+      continue;
+    }
+    EXPECT_TRUE(UnreadableCopies(dataDir).empty()) << "a save that could be read was moved aside";
+    EXPECT_TRUE(ReadFile(save(dataDir)) == saved) << "the save's bytes changed";
+    const ProcessResult got = RunGunvale("prefs get CashString" + dirArg);
+    EXPECT_EQ(got.out, "12345\n") << got.err;
+    EXPECT_EQ(RunGunvale("--headless --seconds 0.1" + dirArg).exitCode, 0) << "the mended surroundings play";
   }
 }
 

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "platform/prefs/Prefs.hpp"
 #include "platform/prefs/PrefsTestSupport.hpp"
+#include "support/ScratchDisk.hpp"
 
 namespace gv {
 namespace {
@@ -77,6 +85,10 @@ TEST_F(PrefsCommandTest, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
       {"LuckySpinStartTimeString", "-5"},
       {"SpinTimeString", "yesterday"},
       {"Anything", "1.5", "--int"},
+      {"CashString", "-1"},  // currency and counters are never negative
+      {"GoldString", "-2147483648"},
+      {"GrenadeCountString", "-3"},
+      {"EnemyKillsString", "-1"},
   };
   for (const auto& args : refused) {
     SCOPED_TRACE(args[0] + " = '" + args[1] + "'");
@@ -156,6 +168,70 @@ TEST_F(PrefsCommandTest, UsageErrors) {
     EXPECT_NE(result.err.find("usage: gunvale prefs"), std::string::npos);
   }
   EXPECT_FALSE(std::filesystem::exists(dataDir));  // nothing was created
+}
+
+TEST_F(PrefsCommandTest, ListQuotesAKeyThatWouldBreakItsLine) {
+  EXPECT_EQ(Run({"set", "Tab\tKey", "1", "--int"}).out, "\"Tab\\tKey\"\tint\t1\n");
+  Run({"set", "Line\nKey", "2", "--int"});
+  Run({"set", "\"Quoted", "3", "--int"});
+  Run({"set", "Plain Key", "4", "--int"});
+  EXPECT_EQ(List(), "\"\\\"Quoted\"\tint\t3\n\"Line\\nKey\"\tint\t2\nPlain Key\tint\t4\n\"Tab\\tKey\"\tint\t1\n");
+  EXPECT_EQ(Run({"get", "Line\nKey"}).out, "2\n");
+}
+
+TEST_F(PrefsCommandTest, ListAndGetReadASaveInADirectoryTheyCannotWrite) {
+  ASSERT_EQ(Run({"set", "CashString", "120"}).code, 0);
+  test::ScratchDisk disk(1 << 20);
+  std::filesystem::path readOnlyDir = dataDir;
+  if (disk.mounted()) {
+    // Root writes through any mode bits: a read-only mount is the directory root cannot write.
+    readOnlyDir = disk.path() / "data";
+    std::filesystem::copy(dataDir, readOnlyDir);
+    ASSERT_TRUE(disk.SetReadOnly(true));
+  } else if (::geteuid() != 0) {
+    std::filesystem::permissions(dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  } else {
+    GTEST_SKIP() << "root without a tmpfs mount has no directory it cannot write";
+  }
+  dataDir = readOnlyDir;
+  const Result list = Run({"list"});
+  EXPECT_EQ(list.code, 0) << list.err;
+  EXPECT_EQ(list.out, "CashString\tint\t120\n");
+  EXPECT_EQ(Run({"get", "CashString"}).out, "120\n");
+  const Result set = Run({"set", "CashString", "5"});
+  EXPECT_EQ(set.code, 1);
+  EXPECT_FALSE(set.err.empty());
+  if (!disk.mounted()) std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+}
+
+TEST_F(PrefsCommandTest, ANamedPipeWhereTheSaveShouldBeIsRefusedWithoutWaiting) {
+  std::filesystem::create_directories(dataDir);
+  const auto file = dataDir / "prefs.sqlite";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  // Should a command open the pipe and wait for a writer, this one lets it go (again and again)
+  // and says so, so the test fails instead of hanging.
+  std::atomic<bool> done = false, hung = false;
+  std::thread watchdog([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (std::chrono::steady_clock::now() < deadline) continue;
+      const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        hung = true;
+        ::close(fd);
+      }
+    }
+  });
+  const Result list = Run({"list"});
+  const Result get = Run({"get", "CashString"});
+  done = true;
+  watchdog.join();
+  EXPECT_FALSE(hung) << "prefs waited on the pipe";
+  for (const Result& r : {list, get}) {
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(file.string() + " is a named pipe, not a file"), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

@@ -108,5 +108,16 @@ TEST(EnemyHealthDefeat, ALeftoverOfAClearedStopFreesItsOwnPlaceAndCountsAtTheCur
   EXPECT_EQ(deaths.back()["stop"], 1);
 }
 
+TEST(EnemyHealthDefeat, KillCountersAtTheirLimitStayThere) {
+  ControllerScene scene;
+  StoreLevel();
+  scene.Build(Level({Stop(2, 2)}));
+  DataSaver::EnemyKills = INT32_MAX;
+  DataSaver::HeadShots = INT32_MAX;
+  Kill(ControllerScene::ActiveEnemies(scene.stop(0))[0], HitLocation::Head);
+  EXPECT_EQ(DataSaver::EnemyKills, INT32_MAX);
+  EXPECT_EQ(DataSaver::HeadShots, INT32_MAX);
+}
+
 }  // namespace
 }  // namespace gv::test

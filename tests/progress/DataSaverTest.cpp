@@ -27,16 +27,16 @@ struct ExpectedKey {
 TEST_F(DataSaverTest, TheKeyTableHoldsEveryStoredKeyWithItsKindAndDefault) {
   using F = PrefFormat;
   const std::map<std::string, ExpectedKey> expected{
-      {"CashString", {F::Int, 0}},
-      {"GoldString", {F::Int, 0}},
+      {"CashString", {F::Count, 0}},
+      {"GoldString", {F::Count, 0}},
       {"currentLevelString", {F::Int, 0}},
       {"GlobalLevelString", {F::Int, 0}},
       {"currentWeaponSlot1String", {F::Int, 0}},
       {"currentWeaponSlot2String", {F::Int, 0}},
       {"SecondWeaponSlotString", {F::Int, 0}},
-      {"GrenadeCountString", {F::Int, 3}},
-      {"AirstrikeCountString", {F::Int, 2}},
-      {"MedkitCountString", {F::Int, 1}},
+      {"GrenadeCountString", {F::Count, 3}},
+      {"AirstrikeCountString", {F::Count, 2}},
+      {"MedkitCountString", {F::Count, 1}},
       {"TouchSensitivityString", {F::Float, 3.0f}},
       {"SoundsString", {F::Float, 1.0f}},
       {"MusicString", {F::Float, 0.4f}},
@@ -45,13 +45,13 @@ TEST_F(DataSaverTest, TheKeyTableHoldsEveryStoredKeyWithItsKindAndDefault) {
       {"AirstrikeFiredOnceString", {F::Int, 0}},
       {"PPAcceptedString", {F::Int, 0}},
       {"CharacterSelectString", {F::Int, 0}},
-      {"SpinCountString", {F::Int, 0}},
+      {"SpinCountString", {F::Count, 0}},
       {"SpinTimeString", {F::MomentText, ""}},
       {"ClaimedDayString", {F::Int, 0}},
       {"LastClaimTimeString", {F::DateStamp, ""}},
-      {"HeadShotsString", {F::Int, 0}},
-      {"EnemyKillsString", {F::Int, 0}},
-      {"BuyThreeWeaponsString", {F::Int, 0}},
+      {"HeadShotsString", {F::Count, 0}},
+      {"EnemyKillsString", {F::Count, 0}},
+      {"BuyThreeWeaponsString", {F::Count, 0}},
       {"LuckySpinStartTimeString", {F::TicksText, ""}},
       {"AchievementsStartTimeString", {F::TicksText, ""}},
       {"DailyRewardStartTimeString", {F::TicksText, ""}},
@@ -193,7 +193,7 @@ TEST_F(DataSaverTest, LookUpKeyKnowsScalarAndIndexedKeys) {
     std::optional<PrefFormat> format;
   };
   const Case cases[] = {
-      {"CashString", PrefFormat::Int},
+      {"CashString", PrefFormat::Count},
       {"MusicString", PrefFormat::Float},
       {"Cash_Reward_Reset", PrefFormat::DateTime},
       {"ShouldPlayTutorialNowString", PrefFormat::Bool},
@@ -215,6 +215,36 @@ TEST_F(DataSaverTest, LookUpKeyKnowsScalarAndIndexedKeys) {
     if (info) {
       EXPECT_EQ(info->format, *c.format);
     }
+  }
+}
+
+TEST_F(DataSaverTest, CurrencyAndCounterAdditionsSaturateAtTheStoredLimits) {
+  struct Case {
+    IntPref* counter;
+    int32_t stored;
+    int32_t amount;
+    int32_t expected;
+  };
+  constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  const Case cases[] = {
+      {&DataSaver::Cash, kMax - 100, 250, kMax},
+      {&DataSaver::Cash, kMax, kMax, kMax},
+      {&DataSaver::Cash, 500, -200, 300},  // an ordinary sum is exact
+      {&DataSaver::Gold, kMax - 3, 7, kMax},
+      {&DataSaver::GrenadeCount, kMax, 2, kMax},
+      {&DataSaver::GrenadeCount, kMin, -1, kMin},  // an edited save far below zero, then a throw
+      {&DataSaver::MedkitCount, kMax - 1, 1, kMax},
+      {&DataSaver::EnemyKills, kMax, 1, kMax},
+      {&DataSaver::HeadShots, kMax, 1, kMax},
+      {&DataSaver::GlobalLevels, kMax, 1, kMax},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.counter->key()) + " " + std::to_string(c.stored) + " + " +
+                 std::to_string(c.amount));
+    *c.counter = c.stored;
+    c.counter->Add(c.amount);
+    EXPECT_EQ(c.counter->Get(), c.expected);
+    EXPECT_EQ(store->GetInt(c.counter->key(), 0), c.expected);
   }
 }
 

@@ -101,6 +101,22 @@ TEST_F(RewardTable, AClaimPaysEveryItemOnceAndAWeaponOpensThePopUpInsteadOfTheVi
   EXPECT_EQ(assets[2][0], "Asset_Earn");
 }
 
+TEST_F(RewardTable, AClaimOnCountsAtTheirLimitKeepsThemThereInsteadOfTurningNegative) {
+  DataSaver::Cash = INT32_MAX - 50;
+  DataSaver::Gold = INT32_MAX;
+  DataSaver::GrenadeCount = INT32_MAX - 1;
+  DataSaver::MedkitCount = INT32_MAX;
+  Build({{4, {Item(RewardType::Cash, 200), Item(RewardType::Gold, 7), Item(RewardType::Grenade, 2),
+              Item(RewardType::Medkit, 1)}}});
+  m().ShowRewardsForLevel(4);
+  s.scene.tw.StepSeconds(2);
+  m().ClaimRewards();
+  EXPECT_EQ(DataSaver::Cash, INT32_MAX);
+  EXPECT_EQ(DataSaver::Gold, INT32_MAX);
+  EXPECT_EQ(DataSaver::GrenadeCount, INT32_MAX);
+  EXPECT_EQ(DataSaver::MedkitCount, INT32_MAX);
+}
+
 TEST_F(RewardTable, ARifleIsEquippedExceptAtGlobalLevelSixAndABadIndexFallsBackToZero) {
   struct Row {
     int global, index, owned, slot1;

@@ -31,7 +31,7 @@ TEST_F(RemoteValuesTest, ServerValuesArriveSomeFramesLaterAndWriteTheConstantsTh
   EXPECT_EQ(GlobalConstant::IntAdDelay, 1);
   EXPECT_TRUE(GlobalConstant::ShowAppOpen);
   const std::string lines = log.All();
-  EXPECT_NE(lines.find("'Unheard'"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("1 unknown remote key ignored: \"Unheard\""), std::string::npos) << lines;
   EXPECT_NE(lines.find("'RateUsPanelLevel' is string"), std::string::npos) << lines;
   EXPECT_NE(lines.find("'IntAdDelay' is number"), std::string::npos) << lines;
   EXPECT_NE(lines.find("'ShowAppOpen' has the wrong type"), std::string::npos) << lines;
@@ -48,6 +48,8 @@ TEST_F(RemoteValuesTest, ABadFileIsLoggedWithItsPathAndReasonAndTheDefaultsStay)
       {"", "not valid JSON"},
       {"[{\"IntAdStartLvl\": 0}]", "the top level is array, expected an object"},
       {"0", "the top level is number"},
+      {"{\"IntAdStartLvl\": 1e400}", "holds a value out of range"},
+      {"{\"IntAdStartLvl\": -1e400, \"ShowBanner\": false}", "holds a value out of range"},
   };
   for (const auto& c : cases) {
     log.lines.clear();
@@ -62,6 +64,25 @@ TEST_F(RemoteValuesTest, ABadFileIsLoggedWithItsPathAndReasonAndTheDefaultsStay)
     for (auto* go : world.world().objects()) GameObject::Destroy(go);
     world.Step();
   }
+}
+
+TEST_F(RemoteValuesTest, ManyUnknownKeysMakeOneSummaryLineAndTheKnownOnesStillApply) {
+  nlohmann::json values = nlohmann::json::object();
+  for (int i = 0; i < 20000; ++i) values["Unheard" + std::to_string(i)] = i;
+  values["Tab\tKey"] = 1;
+  values["IntAdStartLvl"] = 7;
+  Serve(values.dump());
+  StartAndWaitForTheAnswer();
+  world.Step();
+  EXPECT_EQ(GlobalConstant::IntAdStartLvl, 7);
+  size_t unknownLines = 0;
+  for (const auto& line : log.lines) unknownLines += line.find("unknown remote key") != std::string::npos;
+  EXPECT_EQ(unknownLines, 1u) << log.All().substr(0, 2000);
+  const std::string lines = log.All();
+  EXPECT_NE(lines.find(": 20001 unknown remote keys ignored: \"Tab\\tKey\", \"Unheard0\", \"Unheard1\", "
+                       "\"Unheard10\", \"Unheard100\" and 19996 more"),
+            std::string::npos)
+      << lines.substr(0, 2000);
 }
 
 TEST_F(RemoteValuesTest, NoFileMeansNoServerValues) {

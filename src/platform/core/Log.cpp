@@ -42,7 +42,8 @@ bool Log::Open(const std::filesystem::path& dataDir) {
   const auto path = dataDir / "gunvale.log";
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, dataDir / "gunvale.log.1", ec);
-  s.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  // O_NOFOLLOW: a symbolic link in place of the log is refused, never truncated through.
+  s.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
   return s.fd >= 0;
 }
 
@@ -53,7 +54,9 @@ void Log::Close() {
   s.fd = -1;
 }
 
-void Log::Write(Level level, std::string_view message) {
+namespace {
+
+void WriteLine(Log::Level level, std::string_view message, bool mayEcho) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.sink) {
@@ -65,8 +68,13 @@ void Log::Write(Level level, std::string_view message) {
     // A short write of a log line is not worth more than one retry-free attempt.
     [[maybe_unused]] auto written = ::write(s.fd, line.data(), line.size());
   }
-  if (s.echo && level != Level::Info) std::fputs(line.c_str(), stderr);
+  if (mayEcho && s.echo && level != Log::Level::Info) std::fputs(line.c_str(), stderr);
 }
+
+}  // namespace
+
+void Log::Write(Level level, std::string_view message) { WriteLine(level, message, true); }
+void Log::Record(Level level, std::string_view message) { WriteLine(level, message, false); }
 
 void Log::Once(std::string_view key, std::string_view message) {
   {

@@ -25,6 +25,9 @@ class Log {
   static void Info(std::string_view message) { Write(Level::Info, message); }
   static void Warning(std::string_view message) { Write(Level::Warning, message); }
   static void Error(std::string_view message) { Write(Level::Error, message); }
+  // A line for the log file (or the test sink) only, never copied to stderr: for a message the
+  // caller prints on stderr itself.
+  static void Record(Level level, std::string_view message);
 
   // Logs a message only the first time its key is seen in this process: inert calls into
   // parts of the game that are not built yet say so once, not every frame.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,10 +20,22 @@ std::unique_ptr<DataDirLock> DataDirLock::Acquire(const std::filesystem::path& d
     return nullptr;
   }
   const auto lockFile = dataDir / kFileName;
-  // O_CLOEXEC: a program the game starts must not inherit, and so keep, the lock.
-  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // O_CLOEXEC: a program the game starts must not inherit, and so keep, the lock. O_NOFOLLOW and
+  // O_NONBLOCK: a symbolic link planted in its place is refused, never followed (the pid written
+  // below would overwrite its target), and a named pipe cannot hang the start.
+  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
-    error = Cat("DataDirLock: cannot open ", lockFile.string(), ": ", std::strerror(errno));
+    const int cause = errno;
+    error = cause == ELOOP
+                ? Cat("DataDirLock: ", lockFile.string(), " is a symbolic link; remove it and start again")
+                : Cat("DataDirLock: cannot open ", lockFile.string(), ": ", std::strerror(cause));
+    return nullptr;
+  }
+  // A file with a second name (a hard link) is another file too: the truncation would reach it.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+    ::close(fd);
+    error = Cat("DataDirLock: ", lockFile.string(), " is not a plain file of its own; remove it and start again");
     return nullptr;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -14,8 +14,9 @@ class DataDirLock {
  public:
   static constexpr const char* kFileName = "gunvale.lock";
 
-  // Creates the directory when needed. Null with `error` set when the lock is held elsewhere
-  // or the lock file cannot be created.
+  // Creates the directory when needed. Null with `error` set when the lock is held elsewhere,
+  // the lock file cannot be created, or something other than a plain file stands in its place (a
+  // symbolic link is never followed, a named pipe never waited on).
   static std::unique_ptr<DataDirLock> Acquire(const std::filesystem::path& dataDir, std::string& error);
   ~DataDirLock();
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -27,12 +28,6 @@ std::string Problem(const std::filesystem::path& file, std::string_view what) {
 bool IsBusy(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-// Failures that say nothing about the file itself: moving it aside would not help.
-bool IsTransient(int rc) {
-  const int primary = rc & 0xff;
-  return IsBusy(rc) || primary == SQLITE_FULL || primary == SQLITE_NOMEM;
 }
 
 // Runs a statement that yields at most one integer (a pragma or a count).
@@ -87,14 +82,108 @@ bool HasExpectedShape(sqlite3* db, int& rc) {
 PrefsFile::Opened Fail(sqlite3* db, const std::filesystem::path& file, int rc, std::string_view what) {
   PrefsFile::Opened result;
   result.busy = IsBusy(rc);
-  result.unreadable = !IsTransient(rc);
+  result.unreadable = PrefsFile::IsContentFault(rc);
   result.problem = Problem(file, what);
   sqlite3_close(db);
   return result;
 }
 
+// The file was read and is not a preference store of this version: its content is the fault.
+PrefsFile::Opened FailContent(sqlite3* db, const std::filesystem::path& file, std::string_view what) {
+  PrefsFile::Opened result = Fail(db, file, SQLITE_OK, what);
+  result.unreadable = true;
+  return result;
+}
+
+// SQLite's text, with the system's reason when there is one ("disk I/O error (No space left on
+// device)"): a player can act on the second part.
+std::string SqliteProblem(sqlite3* db, int rc) {
+  const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const int cause = db ? sqlite3_system_errno(db) : 0;
+  return cause != 0 ? Cat(text, " (", std::strerror(cause), ")") : text;
+}
+
 PrefsFile::Opened FailSqlite(sqlite3* db, const std::filesystem::path& file, int rc) {
-  return Fail(db, file, rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  return Fail(db, file, rc, SqliteProblem(db, rc));
+}
+
+// What stands at `path` when it is not a regular file, or empty (a regular file, or nothing).
+std::string NotAFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  switch (status.type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular: return {};
+    case std::filesystem::file_type::directory: return "a directory";
+    case std::filesystem::file_type::fifo: return "a named pipe";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "a device";
+    default: return ec ? ec.message() : "not a regular file";
+  }
+}
+
+// The database, its WAL and its shared-memory file must each be a regular file or absent: SQLite
+// would wait for ever on a named pipe, and in place of a WAL or shared-memory file a directory
+// makes the database read-only or unopenable. None of that says anything about the save itself.
+std::string CheckFiles(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path path = file;
+    path += suffix;
+    if (const std::string what = NotAFile(path); !what.empty())
+      return Cat(path.string(), " is ", what, ", not a file; remove it and start again");
+  }
+  return {};
+}
+
+// file:PATH?immutable=1 with the path percent-escaped: a read-only open that needs no -shm file.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::string path = std::filesystem::absolute(file, ec).string();
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// True when the WAL beside `file` is absent or holds nothing, so the database file alone is the save.
+bool NoWalContent(const std::filesystem::path& file) {
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(wal, ec);
+  return ec ? !std::filesystem::exists(wal, ec) : size == 0;
+}
+
+// A read-only connection. In a directory the reader may not write, SQLite cannot create the
+// shared-memory file a WAL database needs; when no WAL holds writes nobody can be writing there
+// (a writer could not create one either), so the file is opened as immutable instead.
+int OpenReadOnly(const std::filesystem::path& file, sqlite3*& db) {
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  // Any other failure of this first read is reported by the checks that follow.
+  const int primary = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) & 0xff;
+  if ((primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN) || !NoWalContent(file)) return SQLITE_OK;
+  sqlite3_close(db);
+  db = nullptr;
+  return sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
+// A write that changes nothing (user_version set to itself): proves now, before the game relies on
+// it, that the WAL and the shared-memory file take writes. A full disk or a shared-memory file
+// that can only be read fails here, with the save untouched.
+bool ProbeWrite(sqlite3* db, int schemaVersion, int& rc) {
+  const std::string sql = Cat("BEGIN IMMEDIATE; PRAGMA user_version=", schemaVersion, "; COMMIT");
+  rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
 }
 
 bool SetWriteMode(sqlite3* db, int& rc) {
@@ -139,10 +228,24 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 
 }  // namespace
 
+bool PrefsFile::IsContentFault(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& file, bool readOnly, int schemaVersion) {
+  if (const std::string problem = CheckFiles(file); !problem.empty()) {
+    Opened result;
+    result.problem = Cat("PrefsStore: ", problem);
+    return result;
+  }
   sqlite3* db = nullptr;
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  int rc = SQLITE_OK;
+  if (readOnly) {
+    rc = OpenReadOnly(file, db);
+  } else {
+    rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  }
   if (rc != SQLITE_OK) return FailSqlite(db, file, rc);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -157,16 +260,16 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& file, bool readOn
   const bool empty = *objects == 0 && *version == 0;
   if (!empty) {
     if (*version > schemaVersion) {
-      return Fail(db, file, SQLITE_OK,
-                  Cat("schema version ", *version, " is newer than this game's version ", schemaVersion));
+      return FailContent(db, file,
+                         Cat("schema version ", *version, " is newer than this game's version ", schemaVersion));
     }
     if (*version != schemaVersion) {
-      return Fail(db, file, SQLITE_OK,
-                  Cat("schema version ", *version, " is not a preference store's ", schemaVersion));
+      return FailContent(db, file,
+                         Cat("schema version ", *version, " is not a preference store's ", schemaVersion));
     }
     if (!HasExpectedShape(db, rc)) {
       if (rc != SQLITE_OK) return FailSqlite(db, file, rc);
-      return Fail(db, file, SQLITE_OK, "no prefs table of the expected shape");
+      return FailContent(db, file, "no prefs table of the expected shape");
     }
   }
 
@@ -175,13 +278,14 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& file, bool readOn
       if (rc == SQLITE_OK) return Fail(db, file, SQLITE_IOERR, "cannot switch to WAL mode");
       return FailSqlite(db, file, rc);
     }
-    if (empty && !CreateSchema(db, schemaVersion, rc)) return FailSqlite(db, file, rc);
+    if (empty ? !CreateSchema(db, schemaVersion, rc) : !ProbeWrite(db, schemaVersion, rc))
+      return Fail(db, file, rc, Cat("cannot be written: ", sqlite3_errstr(rc)));
   }
   return {db, false, false, empty, {}};
 }
 
 bool PrefsFile::LoadRows(sqlite3* db, const std::filesystem::path& file, const RowSink& sink,
-                         std::string& problem) {
+                         std::string& problem, bool& unreadable) {
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -210,7 +314,10 @@ bool PrefsFile::LoadRows(sqlite3* db, const std::filesystem::path& file, const R
     }
   }
   const bool ok = rc == SQLITE_DONE;
-  if (!ok) problem = Problem(file, sqlite3_errmsg(db));
+  if (!ok) {
+    problem = Problem(file, sqlite3_errmsg(db));
+    unreadable = IsContentFault(rc);
+  }
   sqlite3_finalize(statement);
   return ok;
 }

@@ -72,12 +72,14 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file, Acces
       auto sink = [&store](std::string key, PrefValue value) {
         store->values_.emplace(std::move(key), std::move(value));
       };
-      if ((opened.empty || PrefsFile::LoadRows(opened.db, file, sink, problem)) &&
+      bool unreadable = false;
+      if ((opened.empty || PrefsFile::LoadRows(opened.db, file, sink, problem, unreadable)) &&
           (readOnly || store->PrepareWrites(problem))) {
         result.store = std::move(store);
         return result;
       }
-      opened.unreadable = true;
+      // Only a content fault moves the file; a checkpointer that cannot start is not one.
+      opened.unreadable = unreadable;
     }
     // Only the writer may move a file; a read-only tool beside the running game reports.
     if (readOnly || opened.busy || !opened.unreadable || attempt > 0 || !std::filesystem::exists(file, ec)) {

@@ -152,4 +152,10 @@ void Window::SetFullscreen(bool fullscreen) {
   fullscreen_ = fullscreen;
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+  if (fullscreen_) SetFullscreen(false);  // a box behind a full-screen window would never be seen
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) != 0)
+    Log::Warning(Cat("window: the message box could not be shown (", SDL_GetError(), ")"));
+}
+
 }  // namespace gv

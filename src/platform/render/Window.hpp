@@ -36,6 +36,8 @@ class Window {
   // Size, video driver and GL renderer, for the log.
   const std::string& description() const { return description_; }
   void SetFullscreen(bool fullscreen);
+  // A modal error box over the window; returns when the user closes it.
+  void ShowError(const std::string& title, const std::string& message);
 
  private:
   Window() = default;

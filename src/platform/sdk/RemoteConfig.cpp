@@ -50,6 +50,9 @@ RemoteConfig::FetchResult RemoteConfig::Read(const std::filesystem::path& file) 
     values = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     return Refused(std::move(result), Cat("not valid JSON (", e.what(), ")"));
+  } catch (const nlohmann::json::exception& e) {
+    // Valid JSON the parser cannot hold, such as a number beyond a double (1e400).
+    return Refused(std::move(result), Cat("holds a value out of range (", e.what(), ")"));
   }
   if (!values.is_object())
     return Refused(std::move(result), Cat("the top level is ", values.type_name(), ", expected an object"));
