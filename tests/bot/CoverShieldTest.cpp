@@ -114,7 +114,7 @@ TEST_P(CoverShield, NoBulletOrMountedGunHurtsTheSoldierInCoverWhileHeIsNotAiming
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, CoverShield, ::testing::Range(0, ContentCatalogue::kLevelCount),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& row) { return "Level" + std::to_string(row.param); });
 
 }  // namespace
 }  // namespace gv::test
