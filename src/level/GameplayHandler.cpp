@@ -313,7 +313,11 @@ void GameplayHandler::CountUpWinReward(int kills, int level, int total) {
   });
 }
 
+// A soldier who falls as his last opponent falls (a rocket or a grenade still in flight) has won:
+// once the victory has started, the defeat screen would open over the result screen, pay the kills
+// a second time and offer a revive after the win.
 void GameplayHandler::Defeat() {
+  if (victoryStarted_) return;
   Trace::Record({{"kind", "level"}, {"event", "defeat"}});
   StopLevelTimer();
   SetActive(VoiceOvers, false);

@@ -226,6 +226,26 @@ TEST_F(LevelEnd, AWinAfterADeathAndAReviveEndsLikeAnyWin) {
   EXPECT_TRUE(scene.SceneLoadAsked());
 }
 
+// The soldier falls and his last opponent falls a moment later: the level is won, and the death
+// wait's end opens no defeat screen over the victory, pays no kills a second time.
+TEST_F(LevelEnd, ADeathJustBeforeTheLastKillEndsInTheVictoryAlone) {
+  Build(Level({Stop(1, 1)}));
+  ASSERT_TRUE(scene.ArriveAtStop());
+  GameplayHandler& gh = *scene.gh;
+  Kill(*scene.player);
+  scene.tw.StepSeconds(0.1);
+  ControllerScene::Defeat(scene.stop(0), 1);
+  scene.tw.StepSeconds(12);
+  const auto levels = scene.tw.TraceOfKind("level");
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0]["event"], "victory");
+  EXPECT_EQ(DataSaver::Cash, 150 + scene.level()->LevelReward + 40) << "the kill paid once";
+  EXPECT_TRUE(Shown(gh.WinP));
+  EXPECT_FALSE(Shown(gh.FailP));
+  EXPECT_FALSE(Shown(gh.ReviveButton));
+  EXPECT_TRUE(gh.ContinueButton->activeInHierarchy());
+}
+
 TEST_F(LevelEnd, ARefusedReviveLeavesTheCountdownRunningToTheFailScreen) {
   scene.withServices = true;
   Build();
