@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/PrefsCommand.hpp"
+#include "level/LevelFlow.hpp"
 #include "platform/core/Log.hpp"
 #include "progress/DataSaver.hpp"
 
@@ -24,6 +25,7 @@ namespace gv {
 namespace {
 
 constexpr double kStopGraceSeconds = 10;  // real seconds a child has to end after being asked
+constexpr const char* kMenuScene = "MainMenu";
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -67,19 +69,44 @@ bool PlaytestRow::Read(const std::string& line) {
   }
   // What the child does between the end of the run and its stop does not count.
   if (over()) return true;
-  const double t = r.value("t", 0.0);
-  gameSeconds = std::max(gameSeconds, t);
+  gameSeconds = std::max(gameSeconds, r.value("t", 0.0));
+  ReadOutcome(r);
+  // Between the victory and the next level stored only the outcome is read: a revive or a shot
+  // then is no part of the fight.
+  if (!victorySeen_) ReadFight(r);
+  fightSeconds = firstArrival_ >= 0 && lastCleared_ >= firstArrival_ ? lastCleared_ - firstArrival_ : 0;
+  hitRatio = shots > 0 ? static_cast<double>(hits) / shots : 0;
+  return true;
+}
+
+// Won by the outcome, not by the record: the game has stored the level after this one, so the
+// player goes on to it, or at global level 6 it has opened the menu after the weapon pop-up's claim.
+// A result screen that never lets the player go on is no win, whatever it says.
+void PlaytestRow::ReadOutcome(const nlohmann::json& r) {
+  const std::string kind = r.value("kind", "");
   const std::string event = r.value("event", "");
+  if (kind == "pref") {
+    if (r.value("key", "") == DataSaver::currentLevelString && r.contains("value") &&
+        r["value"] == NextLevelIndex(level))
+      won = true;
+  } else if (kind == "scene") {
+    if (claimedForMenu_ && r.value("name", "") == kMenuScene) won = true;
+  } else if (kind == "level" && (event == "victory" || event == "menuAfterClaim")) {
+    // After a final cut scene the fight ended when the soldier left the last fighting stop.
+    if (!victorySeen_ && !finalCutScene_) lastCleared_ = r.value("t", 0.0);
+    victorySeen_ = true;
+    if (event == "menuAfterClaim") claimedForMenu_ = true;
+  }
+}
+
+void PlaytestRow::ReadFight(const nlohmann::json& r) {
+  const std::string kind = r.value("kind", "");
+  const std::string event = r.value("event", "");
+  const double t = r.value("t", 0.0);
   if (kind == "stop") {
     if (event == "arrive" && firstArrival_ < 0) firstArrival_ = t;
     if (event == "leave") lastCleared_ = t;
   } else if (kind == "level") {
-    // At global level 6 a cut-scene level may leave for the menu from its weapon pop-up: won.
-    if (event == "victory" || event == "menuAfterClaim") {
-      won = true;
-      // After a final cut scene the fight ended when the soldier left the last fighting stop.
-      if (!finalCutScene_) lastCleared_ = t;
-    }
     if (event == "finalStop") finalCutScene_ = true;
     if (event == "defeat") ++defeats;
   } else if (kind == "shot") {
@@ -92,9 +119,6 @@ bool PlaytestRow::Read(const std::string& line) {
   } else if (kind == "enemyDeath" || kind == "targetDown") {
     ++enemies;
   }
-  fightSeconds = firstArrival_ >= 0 && lastCleared_ >= firstArrival_ ? lastCleared_ - firstArrival_ : 0;
-  hitRatio = shots > 0 ? static_cast<double>(hits) / shots : 0;
-  return true;
 }
 
 std::string PlaytestRow::Json() const {
@@ -242,6 +266,8 @@ void PlaytestRun::Finish(int status) {
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (std::max(row_.defeats, row_.deaths) >= PlaytestRow::kDefeatsToLose)
     row_.reason = Cat(PlaytestRow::kDefeatsToLose, " defeats");
+  else if (row_.victorySeen())
+    row_.reason = "a victory, but the next level was never stored";
   else if (code != 0)
     row_.reason = Cat("the game ended with ", WIFEXITED(status) ? Cat("exit code ", code) : std::string("a signal"),
                       ": ", LastLine(dir_ / "output.txt"));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace gv {
 
 // One row of the playtest: the bot's run of one level on one seed, as its trace tells it.
@@ -29,10 +31,14 @@ struct PlaytestRow {
   double speed = 0;         // simulated frames / 60 per real second
   std::string reason;       // why a run that was not won ended
 
+  // Won once the game has stored the next level (or, at global level 6, opened the menu after the
+  // weapon pop-up's claim); a victory record alone is not a win.
   // A run is lost after this many defeats (or deaths, where a defeat is not traced each time).
   static constexpr int kDefeatsToLose = 3;
   // Takes one trace line in; false when it is not a JSON object (skipped).
   bool Read(const std::string& line);
+  // The level said it was won (a victory, or the claim at global level 6).
+  bool victorySeen() const { return victorySeen_; }
   bool over() const { return won || std::max(defeats, deaths) >= kDefeatsToLose; }
   // The JSON object of the row, in the documented field order.
   std::string Json() const;
@@ -41,12 +47,16 @@ struct PlaytestRow {
   double firstArrival_ = -1;
   double lastCleared_ = -1;
   bool finalCutScene_ = false;  // the soldier reached a final cut-scene stop
+  bool victorySeen_ = false;
+  bool claimedForMenu_ = false;  // global level 6: the claim and equip left for the menu
+  void ReadOutcome(const nlohmann::json& r);
+  void ReadFight(const nlohmann::json& r);
 };
 
 // The bot playing one level on one seed in a child process of this binary, headless, in a data
 // directory of its own under `workDir`; its trace is read as it is written. The run ends when
-// the trace shows a victory or the third defeat (the child is then asked to stop), when the
-// child ends, or at the caps of game time and real time.
+// the trace shows the next level stored or the third defeat (the child is then asked to stop),
+// when the child ends, or at the caps of game time and real time.
 class PlaytestRun {
  public:
   struct Caps {

@@ -239,13 +239,13 @@ Routine GameplayHandler::DelayForVictory(float FirstDelay) {
   if (tutorial) SetActive(MultiplierBarObj, false);
   if (VictorySound) VictorySound->Play();
   SetActive(AllOtherControls, false);
+  HideDefeatPanel();
   SetActive(LevelCompletePanel, true);
   if (!comingFromBriefcaseReward && !tutorial) {
     SetActive(ExtraVictoryAnimation, true);
     co_await wait(kExtraVictorySeconds);
     SetActive(ExtraVictoryAnimation, false);
   }
-  SetActive(FailP, false);
   SetActive(WinP, !tutorial);
   SetActive(ResultsP, !tutorial);
   if (rateUsPopUp) rateUsPopUp->CallFromGameplay();
@@ -313,7 +313,11 @@ void GameplayHandler::CountUpWinReward(int kills, int level, int total) {
   });
 }
 
+// A soldier who falls as his last opponent falls (a rocket or a grenade still in flight) has won:
+// once the victory has started, the defeat screen would open over the result screen, pay the kills
+// a second time and offer a revive after the win.
 void GameplayHandler::Defeat() {
+  if (victoryStarted_) return;
   Trace::Record({{"kind", "level"}, {"event", "defeat"}});
   StopLevelTimer();
   SetActive(VoiceOvers, false);
@@ -372,12 +376,22 @@ void GameplayHandler::LevelFailRewards() {
                                                AdjustEventsData::CashEarned(global, total, "level_failed", "Free"));
 }
 
+// A revive is offered only to a fallen soldier of a level not yet won. The defeat panel's revive
+// button used to stay active under the result screen after a revive, so a later victory showed it
+// beside "Victory" and a press paid a second revive and hid the result screen with its Continue.
+bool GameplayHandler::ReviveOffered() const {
+  const bool fallen = characterActions && !characterActions->isAlive;
+  return fallen && !victoryStarted_ && !nextRequested_;
+}
+
 void GameplayHandler::RevivePlayerADButton() {
+  if (!ReviveOffered()) return;
   Handle<GameplayHandler> self = this;
-  // The grant arrives on a later frame, possibly after the countdown ended: it still revives.
+  // The grant arrives on a later frame, possibly after the countdown ended: it still revives,
+  // unless the soldier is no longer down by then.
   Controller::RewardedVideo(
       [self](bool granted) {
-        if (!granted || !self) return;
+        if (!granted || !self || !self->ReviveOffered()) return;
         self->IncreaseReviveUsed();
         self->IncreaseRwdAdsWatched();
         if (self->DefeatSound) self->DefeatSound->Stop();
@@ -391,12 +405,21 @@ void GameplayHandler::RevivePlayerReward() {
   SetActive(HUDCanvas, true);
   reviveTween.Kill();  // without its completion: no fail events
   if (characterActions) characterActions->RevivePlease();
-  SetActive(FailP, false);
+  HideDefeatPanel();
   SetActive(LevelCompletePanel, false);
   FadeIn();
   DOVirtual::DelayedCall(kSetAnimDelaySeconds, [self = Handle<GameplayHandler>(this)] {
     if (self) self->SetAnim();
   });
+}
+
+// The defeat's own parts of the result screen: what the next showing of it must not inherit.
+void GameplayHandler::HideDefeatPanel() {
+  SetActive(FailP, false);
+  SetActive(ReviveButton, false);
+  SetActive(DeadInObject, false);
+  SetActive(Set2Buttons, false);
+  SetActive(YouDiedObject, false);
 }
 
 // The fader covers the screen and clears from it as the soldier gets up.

@@ -367,6 +367,8 @@ class GameplayHandler : public Behaviour {
   void SendLevelEndRecord(ProgressionType type);
   void CountUpWinReward(int kills, int level, int total);
   void ShowFailButtons();
+  void HideDefeatPanel();
+  bool ReviveOffered() const;
   void FadeIn();
 
   bool victoryStarted_ = false;

@@ -56,11 +56,15 @@ Routine LoadingScreen::AppOpenStep() {
     co_return;
   }
   appOpenAlreadyShown = true;
+  // The whole step, the ad's loading and its showing, is bounded by one deadline. An ad that is
+  // refused (the adapter shows none at stored level 0) leaves it ready but never showing, so the
+  // wait ends at once rather than waiting for it to go away, which it never does.
   const double giveUpAt = Time::unscaledTime() + kAppOpenWaitSeconds;
-  while (!AdMob::IsAppOpenAdAvailable() && Time::unscaledTime() < giveUpAt) co_await nextFrame();
+  const auto timeUp = [giveUpAt] { return Time::unscaledTime() >= giveUpAt; };
+  co_await until([timeUp] { return AdMob::IsAppOpenAdAvailable() || timeUp(); });
   if (!AdMob::IsAppOpenAdAvailable()) co_return;
   AdsManager::ShowAppOpen();
-  co_await until([] { return !AdMob::IsAppOpenAdAvailable(); });
+  co_await until([timeUp] { return !AdMob::IsAppOpenAdShowing() || timeUp(); });
 }
 
 Routine LoadingScreen::Load() {

@@ -197,8 +197,10 @@ void CharacterActions::AimIn() {
 void CharacterActions::AimOut() {
   okStopGrenadeBeacuseFiring = false;
   float delay = 0;
-  // The launcher fires when the aim is released after a completed aim.
-  if (isFiring && currentWeaponType == WeaponType::RPG) {
+  // The launcher fires when the aim is released after a completed aim; not when a swap puts it
+  // away, which ends its aim and its pending fire: the request would wait on the hidden launcher
+  // and fire it, untouched, when it is next drawn.
+  if (isFiring && currentWeaponType == WeaponType::RPG && !isSwitchingWeapon) {
     if (currentWeapon) currentWeapon->RPGCanFire = true;
     PlayAnimation("HeavyShoot");
     delay = kLauncherReleaseDelay;
@@ -543,6 +545,7 @@ void CharacterActions::BeginSwap(int index, bool guarded) {
 void CharacterActions::EndAimOf(Weapon* weapon) {
   if (!weapon) return;
   weapon->hasStartedFiring = false;
+  weapon->RPGCanFire = false;  // an ended aim fires nothing later
   StopAnimation(weapon->currentWeaponType == WeaponType::Rifle ? "LightShoot" : "HeavyShoot");
 }
 

@@ -17,6 +17,11 @@ bool AdMob::IsAppOpenAdAvailable() {
   return network && network->appOpenAvailable();
 }
 
+bool AdMob::IsAppOpenAdShowing() {
+  const AdNetwork* network = AdNetwork::Get();
+  return network && network->appOpenShowing();
+}
+
 void AdMob::RequestAppOpen() {
   if (!GlobalConstant::ShowAppOpen) return;
   if (AdNetwork* network = AdNetwork::Get()) network->LoadAppOpen();

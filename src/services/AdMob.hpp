@@ -15,6 +15,8 @@ class AdMob : public Behaviour {
 
   // An app-open ad is loaded and can be shown. A query, polled each frame: not traced.
   static bool IsAppOpenAdAvailable();
+  // An app-open ad is on screen (shown and not yet closed). Polled each frame: not traced.
+  static bool IsAppOpenAdShowing();
 
   // Shows the app-open ad if one is available, otherwise asks for one. Never while
   // GlobalConstant::ShowAppOpen is off or the stored current level is 0 (the tutorial).

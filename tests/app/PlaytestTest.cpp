@@ -7,18 +7,21 @@
 #include "app/CommandLine.hpp"
 #include "app/PlaytestCommand.hpp"
 #include "app/PlaytestRun.hpp"
+#include "platform/core/Log.hpp"
 
 namespace gv::test {
 namespace {
 
-PlaytestRow RowOf(const std::vector<std::string>& lines) {
+PlaytestRow RowOf(const std::vector<std::string>& lines, int level = 0) {
   PlaytestRow row;
+  row.level = level;
   for (const std::string& line : lines) row.Read(line);
   return row;
 }
 
 TEST(PlaytestRow, AWonRunIsReadFromItsTrace) {
   const PlaytestRow row = RowOf({
+      R"({"t":0,"rt":0,"kind":"pref","key":"currentLevelString","value":4})",
       R"({"t":3.7,"rt":3.7,"kind":"scene","name":"DesertEnvironment","mode":"single"})",
       R"({"t":6.2,"rt":6.2,"kind":"stop","index":0,"event":"arrive"})",
       R"({"t":7.9,"rt":7.9,"kind":"shot","weapon":"Scout Carbine","hit":"Enemy"})",
@@ -33,13 +36,16 @@ TEST(PlaytestRow, AWonRunIsReadFromItsTrace) {
       R"({"t":12.9,"rt":12.9,"kind":"stop","index":0,"event":"leave"})",
       R"({"t":21.1,"rt":21.1,"kind":"stop","index":1,"event":"arrive"})",
       R"({"t":28.2,"rt":28.2,"kind":"level","event":"victory"})",
-      // After the victory, until the child has stopped: not part of the fight.
+      // After the victory, until the next level is stored: not part of the fight.
       R"({"t":29,"rt":29,"kind":"shot","weapon":"Scout Carbine","hit":"Enemy"})",
-      R"({"t":30,"rt":30,"kind":"playerDeath"})",
-      R"({"t":31,"rt":31,"kind":"autoplay","frames":1860,"healthLost":37,"shots":4,"hits":2})",
-  });
+      R"({"t":29.5,"rt":29.5,"kind":"revive"})",
+      R"({"t":33.9,"rt":33.9,"kind":"pref","key":"currentLevelString","value":5})",
+      // After it, until the child has stopped: nothing.
+      R"({"t":34,"rt":34,"kind":"playerDeath"})",
+      R"({"t":35,"rt":35,"kind":"autoplay","frames":1860,"healthLost":37,"shots":4,"hits":2})",
+  }, 4);
   EXPECT_TRUE(row.won);
-  EXPECT_DOUBLE_EQ(row.gameSeconds, 28.2);
+  EXPECT_DOUBLE_EQ(row.gameSeconds, 33.9);
   EXPECT_NEAR(row.fightSeconds, 28.2 - 6.2, 1e-9) << "from the first arrival to the victory";
   EXPECT_EQ(row.shots, 4);
   EXPECT_DOUBLE_EQ(row.hitRatio, 0.5);
@@ -55,6 +61,37 @@ TEST(PlaytestRow, AWonRunIsReadFromItsTrace) {
   EXPECT_EQ(keys, (std::vector<std::string>{"level", "seed", "won", "gameSeconds", "fightSeconds", "healthLost",
                                             "shots", "hitRatio", "deaths", "revives", "enemies", "frames",
                                             "realSeconds", "speed"}));
+}
+
+// A run is won by what the game stored, not by the record of its victory.
+TEST(PlaytestRow, ARunIsWonOnlyOnceTheNextLevelIsStored) {
+  const std::string victory = R"({"t":20,"rt":20,"kind":"level","event":"victory"})";
+  const std::string claim = R"({"t":20,"rt":20,"kind":"level","event":"menuAfterClaim"})";
+  const std::string menu = R"({"t":21,"rt":21,"kind":"scene","name":"MainMenu","mode":"single"})";
+  auto stored = [](int value) {
+    return Cat(R"({"t":22,"rt":22,"kind":"pref","key":"currentLevelString","value":)", value, "}");
+  };
+  struct Case {
+    const char* name;
+    int level;
+    std::vector<std::string> lines;
+    bool won;
+  };
+  const std::vector<Case> cases = {
+      {"a victory alone", 12, {victory}, false},
+      {"a victory and the next level", 12, {victory, stored(13)}, true},
+      {"the level stored again", 12, {stored(12), victory, stored(12)}, false},
+      {"another key", 12, {victory, R"({"t":22,"rt":22,"kind":"pref","key":"GlobalLevelString","value":13})"}, false},
+      {"the last level goes on to 1", 35, {victory, stored(1)}, true},
+      {"the tutorial goes on to 1", 0, {R"({"t":9,"rt":9,"kind":"level","event":"victory"})", stored(1)}, true},
+      {"the claim at global level 6, then the menu", 6, {claim, menu}, true},
+      {"the menu without the claim", 6, {menu}, false},
+  };
+  for (const Case& c : cases) {
+    const PlaytestRow row = RowOf(c.lines, c.level);
+    EXPECT_EQ(row.won, c.won) << c.name;
+    EXPECT_EQ(row.over(), c.won) << c.name;
+  }
 }
 
 TEST(PlaytestRow, ThreeDefeatsOrThreeDeathsEndARunAsLost) {

@@ -189,6 +189,63 @@ TEST_F(LevelEnd, AGrantedReviveBringsTheSoldierBackAndAFurtherDeathPaysOnlyNewKi
   EXPECT_EQ(DataSaver::Cash, 150 + 100 + 120);
 }
 
+// A level won after a death and a revive ends as any won level does: the defeat's revive offer is
+// gone from the result screen and can no longer be bought, Continue comes up and stores the next
+// level. The revive button once stayed up beside "Victory"; pressing it paid a second revive and
+// hid the result screen with its Continue, so the next level was never stored.
+TEST_F(LevelEnd, AWinAfterADeathAndAReviveEndsLikeAnyWin) {
+  Build(Level({Stop(1, 1)}));
+  ASSERT_TRUE(scene.ArriveAtStop());
+  GameplayHandler& gh = *scene.gh;
+  Kill(*scene.player);
+  scene.tw.StepSeconds(2.2);  // the death wait, then the defeat screen
+  ASSERT_TRUE(Shown(gh.ReviveButton));
+  gh.RevivePlayerADButton();
+  scene.tw.StepSeconds(3);  // up again, the fader gone
+  ASSERT_TRUE(scene.player->isAlive);
+  for (const auto& o : {gh.ReviveButton, gh.DeadInObject, gh.FailP, gh.Set2Buttons, gh.YouDiedObject})
+    EXPECT_FALSE(Shown(o)) << o->name << " left over from the defeat";
+
+  ControllerScene::Defeat(scene.stop(0), 1);
+  scene.tw.StepSeconds(10);  // the whole victory timeline
+  EXPECT_TRUE(gh.LevelCompletePanel->activeInHierarchy());
+  EXPECT_TRUE(Shown(gh.WinP));
+  EXPECT_FALSE(Shown(gh.FailP));
+  EXPECT_FALSE(Shown(gh.ReviveButton));
+  EXPECT_TRUE(gh.ContinueButton->activeInHierarchy());
+
+  gh.RevivePlayerADButton();  // what a press on a left-over revive button would do
+  scene.tw.StepSeconds(0.5);
+  EXPECT_EQ(gh.totalReviveCount, 1);
+  EXPECT_EQ(scene.tw.TraceOfKind("revive").size(), 1u);
+  EXPECT_TRUE(gh.ContinueButton->activeInHierarchy());
+
+  gh.Next();
+  EXPECT_EQ(DataSaver::currentLevel, 5);
+  EXPECT_EQ(DataSaver::GlobalLevels, 10);
+  EXPECT_TRUE(scene.SceneLoadAsked());
+}
+
+// The soldier falls and his last opponent falls a moment later: the level is won, and the death
+// wait's end opens no defeat screen over the victory, pays no kills a second time.
+TEST_F(LevelEnd, ADeathJustBeforeTheLastKillEndsInTheVictoryAlone) {
+  Build(Level({Stop(1, 1)}));
+  ASSERT_TRUE(scene.ArriveAtStop());
+  GameplayHandler& gh = *scene.gh;
+  Kill(*scene.player);
+  scene.tw.StepSeconds(0.1);
+  ControllerScene::Defeat(scene.stop(0), 1);
+  scene.tw.StepSeconds(12);
+  const auto levels = scene.tw.TraceOfKind("level");
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0]["event"], "victory");
+  EXPECT_EQ(DataSaver::Cash, 150 + scene.level()->LevelReward + 40) << "the kill paid once";
+  EXPECT_TRUE(Shown(gh.WinP));
+  EXPECT_FALSE(Shown(gh.FailP));
+  EXPECT_FALSE(Shown(gh.ReviveButton));
+  EXPECT_TRUE(gh.ContinueButton->activeInHierarchy());
+}
+
 TEST_F(LevelEnd, ARefusedReviveLeavesTheCountdownRunningToTheFailScreen) {
   scene.withServices = true;
   Build();

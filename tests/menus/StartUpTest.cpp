@@ -2,6 +2,7 @@
 
 #include "menus/LoadingScreen.hpp"
 #include "menus/MenuScenes.hpp"
+#include "platform/sdk/AdNetwork.hpp"
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
@@ -74,6 +75,45 @@ TEST(StartUp, LoadingPanelRunsItsTwoPhasesAndRotatesTips) {
   }
   EXPECT_TRUE(mrec);
   EXPECT_FALSE(appOpen);
+}
+
+// A returning player (notice accepted, not the first session) at the splash: the loading panel stops
+// at 80 % for the app-open ad, at most 5 s of real time, and not at all once the ad is refused (the
+// adapter shows none at stored level 0). The refused case once waited at 80 % for ever.
+TEST(StartUp, SplashWaitsForItsAppOpenAdAtMostFiveSecondsAndNotForARefusedOne) {
+  struct Case {
+    const char* name;
+    int level;
+    AdFillMode fill;
+    const char* scene;
+    int shown;          // app-open ads shown
+    double extraWait;   // seconds spent at 80 % beyond the panel's own animation (within 0.1 s)
+  };
+  const Case cases[] = {
+      {"refused at level 0", 0, AdFillMode::Fill, "DesertEnvironment", 0, 0},
+      {"shown at level 4", 4, AdFillMode::Fill, "MainMenu", 1, 0},
+      {"never fills", 4, AdFillMode::NoFill, "MainMenu", 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameWorld game;
+    AdNetwork::SetFillMode(c.fill);
+    DataSaver::PPAccepted = 1;
+    DataSaver::FirstSession = 1;
+    DataSaver::currentLevel = c.level;
+    DataSaver::GlobalLevels = c.level;
+    SceneManager::LoadScene(MenuScenes::kSplash);
+    game.Step();
+    auto* loading = World::current().FindObjectOfType<LoadingScreen>(true);
+    ASSERT_NE(loading, nullptr);
+    const double animation = 1.2 * loading->loadingDelay;  // to 100 %, then its last pause
+    const double start = Time::unscaledTime();
+    const bool loaded = game.StepUntilScene(c.scene, animation + 10);
+    AdNetwork::SetFillMode(AdFillMode::Fill);
+    ASSERT_TRUE(loaded) << "the loading panel never let go";
+    EXPECT_NEAR(Time::unscaledTime() - start, animation + c.extraWait, 0.1);
+    EXPECT_EQ(AdNetwork::Get()->appOpensShown(), c.shown);
+  }
 }
 
 }  // namespace
