@@ -86,16 +86,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     return &args[++i];
   };
+  // `gunvale --data-dir D prefs list` reads as well as `gunvale prefs list --data-dir D`: the
+  // subcommand words may follow the data directory, and nothing else.
+  bool onlyDataDirSoFar = true;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "prefs" && i == 0) {
+    if (a == "prefs" && onlyDataDirSoFar) {
       cl.mode = Mode::Prefs;
-      cl.prefsArgs.assign(args.begin() + 1, args.end());
+      cl.prefsArgs.assign(args.begin() + static_cast<long>(i) + 1, args.end());
       // --data-dir may follow the prefs words: take it out, leave the rest to the command.
       for (size_t j = 0; j < cl.prefsArgs.size(); ++j) {
         if (cl.prefsArgs[j] != "--data-dir") continue;
         if (j + 1 >= cl.prefsArgs.size() || cl.prefsArgs[j + 1].empty()) {
           error = "--data-dir needs a value";
+          return std::nullopt;
+        }
+        if (!cl.dataDir.empty()) {
+          error = "--data-dir is given twice";
           return std::nullopt;
         }
         cl.dataDir = cl.prefsArgs[j + 1];
@@ -104,11 +111,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       return cl;
     }
-    if (a == "playtest" && i == 0) {
+    if (a == "playtest" && onlyDataDirSoFar) {
+      if (i > 0) {
+        error = "playtest takes no --data-dir: each of its runs plays in a fresh folder of its own";
+        return std::nullopt;
+      }
       cl.mode = Mode::Playtest;
       cl.playtestArgs.assign(args.begin() + 1, args.end());
       return cl;
     }
+    onlyDataDirSoFar = onlyDataDirSoFar && a == "--data-dir";
     if (a == "--help" || a == "-h") {
       cl.mode = Mode::Help;
     } else if (a == "--version") {

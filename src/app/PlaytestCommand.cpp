@@ -172,6 +172,11 @@ std::optional<std::filesystem::path> MakeWorkDirectory(std::string& error) {
 }  // namespace
 
 int RunPlaytestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+      std::find(args.begin(), args.end(), "-h") != args.end()) {
+    out << kUsageText;
+    return 0;
+  }
   int code = 0;
   const auto options = Parse(args, err, code);
   if (!options) return code;

@@ -230,6 +230,10 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   const std::filesystem::path file = dataDir / PrefsStore::kFileName;
   if (args.empty()) return Usage(err, "missing a command");
   const std::string& command = args[0];
+  if (command == "--help" || command == "-h") {
+    out << kUsageText;
+    return kOk;
+  }
   if (command == "list") {
     if (args.size() != 1) return Usage(err, "list takes no arguments");
     return List(file, out, err);

@@ -8,6 +8,7 @@
 
 #include "enemies/content/EnemyContentLoader.hpp"
 #include "level/content/ContentCatalogue.hpp"
+#include "support/CaseName.hpp"
 
 namespace gv {
 namespace {
@@ -85,6 +86,9 @@ struct Refusal {
   const char* reason;  // part of the message
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
+
 class EnemyContentRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(EnemyContentRefusal, NamesFileAndPlace) {
@@ -136,7 +140,8 @@ const Refusal kRefusals[] = {
     {"grenade without its switch", [](json& d) { d["grenade"].erase("enabled"); }, "/grenade/enabled", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, EnemyContentRefusal, testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Table, EnemyContentRefusal, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& row) { return test::CaseName(row.param.what); });
 
 }  // namespace
 }  // namespace gv

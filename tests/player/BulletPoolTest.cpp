@@ -85,6 +85,9 @@ struct EndCase {
   bool bursts;
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class ProjectileEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ProjectileEnd, BurstsOrReturnsByKindAndWeaponInHands) {

@@ -159,6 +159,9 @@ struct Refusal {
   const char* reason;  // a piece of the message
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
+
 class WeaponRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(WeaponRefusal, NamesFileAndPointer) {

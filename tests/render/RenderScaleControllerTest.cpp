@@ -29,6 +29,9 @@ struct StepCase {
   std::vector<Phase> phases;
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 class RenderScaleStepping : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(RenderScaleStepping, FollowsTheFrameTimes) {
@@ -81,6 +84,9 @@ struct PinCase {
   float asked;
   float held;
 };
+
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const PinCase& c, std::ostream* os) { *os << "asked " << c.asked; }
 
 class RenderScalePinned : public ::testing::TestWithParam<PinCase> {};
 

@@ -11,6 +11,9 @@ struct RewardedCase {
   int framesToGrant;  // after the request; 0: never
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const RewardedCase& c, std::ostream* os) { *os << AdFillModeName(c.mode); }
+
 class RewardedVideoTest : public ServicesTest, public ::testing::WithParamInterface<RewardedCase> {};
 
 TEST_P(RewardedVideoTest, TheResultComesOnALaterFrameOrNever) {

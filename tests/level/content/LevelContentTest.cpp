@@ -7,6 +7,7 @@
 
 #include "level/content/LevelLoader.hpp"
 #include "level/content/LevelRules.hpp"
+#include "support/CaseName.hpp"
 
 namespace gv {
 namespace {
@@ -63,6 +64,9 @@ struct BrokenLevel {
   std::string pointer;
   std::string message;  // a part of the expected message
 };
+
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const BrokenLevel& c, std::ostream* os) { *os << c.what; }
 
 class BrokenLevelFile : public testing::TestWithParam<BrokenLevel> {};
 
@@ -205,6 +209,9 @@ struct OpponentCase {
   bool accepted;
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const OpponentCase& c, std::ostream* os) { *os << c.what; }
+
 class StopOpponentRule : public testing::TestWithParam<OpponentCase> {};
 
 TEST_P(StopOpponentRule, RefusesAStopThatCanNeverBeCleared) {
@@ -241,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpponentCase{"vehicle, enough", false, true, Cover::RightStanding, 0, 1, 1, true},
         OpponentCase{"vehicle, none", false, true, Cover::RightStanding, 3, 0, 1, false},
         OpponentCase{"vehicle, a gun more than the count", false, true, Cover::RightStanding, 0, 2, 1, false},
-        OpponentCase{"final cut scene needs none", false, false, Cover::hasLastCutscene, 0, 0, 2, true}));
+        OpponentCase{"final cut scene needs none", false, false, Cover::hasLastCutscene, 0, 0, 2, true}),
+    [](const testing::TestParamInfo<OpponentCase>& row) { return test::CaseName(row.param.what); });
 
 }  // namespace
 }  // namespace gv

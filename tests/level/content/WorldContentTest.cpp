@@ -41,6 +41,9 @@ struct BrokenWorld {
   std::string message;
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const BrokenWorld& c, std::ostream* os) { *os << c.what; }
+
 class BrokenWorldFile : public testing::TestWithParam<BrokenWorld> {};
 
 TEST(WorldContent, SmallFilesLoad) {

@@ -78,6 +78,9 @@ struct BrokenCase {
   std::string message;  // a part of the expected message
 };
 
+// A failing row is named by what it tries, not by the bytes of its struct.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+
 class BrokenDocument : public testing::TestWithParam<BrokenCase> {};
 
 // Each broken document is refused, with the file, the place and the reason.
