@@ -23,7 +23,7 @@ class CoverPoint : public Behaviour {
  public:
   // [SECTION] Authored
   int currentCoverNo = CoverPointDef().currentCoverNo;  // checkpoint number of the analytics event
-  Handle<Transform> CoverPosition;                      // where the soldier stands (the overlay)
+  Handle<Transform> CoverPosition;                      // where the soldier stands
   bool ShouldRotate = CoverPointDef().ShouldRotate;
   float YAngle = CoverPointDef().YAngle;  // degrees, absolute yaw of the camera on arrival
   Cover currentcover = CoverPointDef().currentcover;

@@ -8,7 +8,7 @@ namespace gv {
 class GameObject;
 
 // A solid box of a level's own geometry (ground, a wall, a crate): the authored box kept on its
-// object, for the renderer and the debug overlay, beside the box collider that shots and grenades
+// object, for the renderer, beside the box collider that shots and grenades
 // hit. The object also carries the box's position, rotation and surface tag ("Concrete", "Metal").
 class GeometryBox final : public Component {
  public:

@@ -9,8 +9,9 @@
 namespace gv {
 
 // The route of a level: its waypoints in order, each a child object of the route's object.
-// The route follower reads it; the authoring tools shape it; the preview draws it as a smooth
-// curve for the debug overlay (the follower itself runs straight from point to point).
+// The route follower reads it; the authoring tools shape it; the preview gives it as a smooth
+// curve of spheres and lines for a debug drawing, which nothing draws yet (the follower itself
+// runs straight from point to point).
 class PathCreator : public Behaviour {
  public:
   std::vector<Waypoint> waypoints;

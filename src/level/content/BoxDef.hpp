@@ -8,7 +8,7 @@ namespace gv {
 
 // A solid box of static geometry: ground, walls, crates, buildings, props, cover walls.
 struct BoxDef {
-  std::string name;                  // for the debug overlay and error messages
+  std::string name;                  // the object's name, for error messages
   Vector3 position;                  // centre, metres
   Vector3 size = Vector3(1, 1, 1);   // full extents along the box's own axes, metres
   Vector3 rotation;                  // Euler degrees, applied Z then X then Y
