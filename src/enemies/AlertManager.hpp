@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
+#include "enemies/EnemyLevel.hpp"
 #include "platform/core/Handle.hpp"
 
 namespace gv {
 
 class EnemyBulletPool;
-class GameplayHandler;
 
 // The hub through which every enemy of the gameplay scene reaches the rest of the level.
 class AlertManager : public Behaviour {
@@ -14,7 +14,7 @@ class AlertManager : public Behaviour {
   static inline Handle<AlertManager> Instance;  // set when the object is created
 
   Handle<EnemyBulletPool> enemyBulletPool;
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<EnemyLevel> gameplayHandler;  // the level's controller
   bool onceEnemiesShocked = false;  // the first enemy shocked in this level has shouted
 
  protected:

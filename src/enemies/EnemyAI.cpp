@@ -14,7 +14,6 @@
 #include "enemies/EnemySounds.hpp"
 #include "enemies/EnemyWeaponBase.hpp"
 #include "level/DestroyObj.hpp"
-#include "level/GameplayHandler.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
@@ -254,7 +253,7 @@ bool EnemyAI::PlayerHasFired() const {
 
 CharacterActions* EnemyAI::player() const {
   if (!alertManager || !alertManager->gameplayHandler) return nullptr;
-  return alertManager->gameplayHandler->characterActions.get();
+  return alertManager->gameplayHandler->Soldier();
 }
 
 }  // namespace gv

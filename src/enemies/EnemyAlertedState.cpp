@@ -1,10 +1,9 @@
 #include "enemies/EnemyAlertedState.hpp"
+#include "enemies/EnemyLevel.hpp"
 
 #include "enemies/AlertManager.hpp"
 #include "enemies/EnemyAI.hpp"
 #include "enemies/EnemySounds.hpp"
-#include "level/GameplayHandler.hpp"
-#include "menus/SettingsManager.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/nav/NavMeshAgent.hpp"
 #include "player/CharacterActions.hpp"
@@ -50,15 +49,13 @@ void EnemyAlertedState::EnterCoverSwitch() {
 
 void EnemyAlertedState::StartSecondMusic() {
   AlertManager* hub = enemyAI.alertManager.get();
-  GameplayHandler* handler = hub ? hub->gameplayHandler.get() : nullptr;
+  EnemyLevel* handler = hub ? hub->gameplayHandler.get() : nullptr;
   if (!handler) return;
-  const CharacterActions* soldier = handler->characterActions.get();
+  const CharacterActions* soldier = handler->Soldier();
   const bool fighting =
-      soldier && soldier->isAlive && !soldier->lastPlayerEliminated && handler->totalReviveCount == 0;
+      soldier && soldier->isAlive && !soldier->lastPlayerEliminated && handler->RevivesUsed() == 0;
   if (!fighting) return;
-  if (handler->settingsManager) handler->settingsManager->PlaySecondMusicGameplay();
-  // The level's ambient voices start with its first alarm, once, and stop when the level ends.
-  handler->ActivateVoiceOver();
+  handler->OnFightAlert();
 }
 
 void EnemyAlertedState::Execute() {

@@ -1,9 +1,9 @@
 #include "enemies/EnemyBullet.hpp"
+#include "enemies/EnemyLevel.hpp"
 
 #include "enemies/AlertManager.hpp"
 #include "enemies/EnemyBulletPool.hpp"
 #include "level/BreakableObject.hpp"
-#include "level/GameplayHandler.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/physics/Physics.hpp"
@@ -18,8 +18,8 @@ namespace {
 // The level's impact effects, through the hub; the scene's first pool when the hub has none.
 EffectPool* Effects() {
   AlertManager* hub = AlertManager::Instance;
-  GameplayHandler* handler = hub ? hub->gameplayHandler.get() : nullptr;
-  if (handler && handler->effectPool) return handler->effectPool;
+  EnemyLevel* handler = hub ? hub->gameplayHandler.get() : nullptr;
+  if (handler && handler->ImpactEffects()) return handler->ImpactEffects();
   return EffectPool::Instance;
 }
 

@@ -1,4 +1,5 @@
 #include "enemies/EnemyDump.hpp"
+#include "enemies/EnemyLevel.hpp"
 
 #include <algorithm>
 
@@ -7,7 +8,6 @@
 #include "enemies/EnemyWeaponBase.hpp"
 #include "enemies/HUDNavigationElement.hpp"
 #include "level/CoverPoint.hpp"
-#include "level/GameplayHandler.hpp"
 #include "level/LevelsHandler.hpp"
 #include "platform/core/World.hpp"
 
@@ -17,8 +17,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json StopOf(const EnemyAI& enemy) {
-  const GameplayHandler* gh = GameplayHandler::instance;
-  const LevelsHandler* level = gh ? gh->currentLevelObject.get() : nullptr;
+  const EnemyLevel* gh = EnemyLevel::current;
+  const LevelsHandler* level = gh ? gh->CurrentLevelObject() : nullptr;
   if (!level || !enemy.spawnCoverPoint) return nullptr;
   const auto& stops = level->coverPoints;
   const auto it = std::find(stops.begin(), stops.end(), enemy.spawnCoverPoint);
@@ -46,7 +46,7 @@ Json DumpEnemy(const EnemyAI& enemy) {
 Json DumpEnemies() {
   Json list = Json::array();
   World* world = World::currentOrNull();
-  if (!world || !GameplayHandler::instance) return list;
+  if (!world || !EnemyLevel::current) return list;
   for (const EnemyAI* enemy : world->FindObjectsOfType<EnemyAI>()) list.push_back(DumpEnemy(*enemy));
   return list;
 }

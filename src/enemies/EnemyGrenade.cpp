@@ -1,8 +1,8 @@
 #include "enemies/EnemyGrenade.hpp"
+#include "enemies/EnemyLevel.hpp"
 
 #include "enemies/AlertManager.hpp"
 #include "level/BreakableObject.hpp"
-#include "level/GameplayHandler.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/core/Transform.hpp"
@@ -16,15 +16,15 @@
 namespace gv {
 namespace {
 
-GameplayHandler* Controller() {
+EnemyLevel* Controller() {
   AlertManager* hub = AlertManager::Instance;
   if (hub && hub->gameplayHandler) return hub->gameplayHandler;
-  return GameplayHandler::instance;
+  return EnemyLevel::current;
 }
 
 EffectPool* Effects() {
-  GameplayHandler* handler = Controller();
-  if (handler && handler->effectPool) return handler->effectPool;
+  EnemyLevel* handler = Controller();
+  if (handler && handler->ImpactEffects()) return handler->ImpactEffects();
   return EffectPool::Instance;
 }
 
@@ -51,8 +51,8 @@ void EnemyGrenade::ShowBlast() const {
   if (!explosionEffect) return;
   if (GameObject* blast = explosionEffect(nullptr))
     blast->transform()->SetPositionAndRotation(transform()->position(), Quaternion::identity);
-  GameplayHandler* handler = Controller();
-  CharacterActions* soldier = handler ? handler->characterActions.get() : nullptr;
+  EnemyLevel* handler = Controller();
+  CharacterActions* soldier = handler ? handler->Soldier() : nullptr;
   if (Weapon* weapon = soldier ? soldier->currentWeapon.get() : nullptr) weapon->ApplyGrenadeShake();
 }
 

@@ -1,4 +1,5 @@
 #include "enemies/EnemyHealth.hpp"
+#include "enemies/EnemyLevel.hpp"
 
 #include <algorithm>
 #include <string>
@@ -12,8 +13,6 @@
 #include "enemies/RagdollActivator.hpp"
 #include "enemies/Spawner.hpp"
 #include "level/CoverPoint.hpp"
-#include "level/GameplayHandler.hpp"
-#include "level/KillBadgeManager.hpp"
 #include "level/LevelsHandler.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/GameObject.hpp"
@@ -45,8 +44,8 @@ std::string_view ZoneName(HitLocation where) {
 }
 
 LevelsHandler* CurrentLevel() {
-  GameplayHandler* gh = GameplayHandler::instance.get();
-  return gh ? gh->currentLevelObject.get() : nullptr;
+  EnemyLevel* gh = EnemyLevel::current.get();
+  return gh ? gh->CurrentLevelObject() : nullptr;
 }
 
 }  // namespace
@@ -66,10 +65,10 @@ void EnemyHealth::TakeDamage(float damage, HitLocation hitLocation, Rigidbody* h
                              float _force) {
   if (isDead) return;  // a second hit in the frame of the kill must not count another defeat
   health -= damage;
-  GameplayHandler* gh = GameplayHandler::instance.get();
-  if (gh && gh->floatingTextSpawner) gh->floatingTextSpawner->SpawnText(enemyHead.get());
+  EnemyLevel* gh = EnemyLevel::current.get();
+  if (Spawner* texts = gh ? gh->FloatingTexts() : nullptr) texts->SpawnText(enemyHead.get());
   RefreshHealthBar();
-  if (gh && gh->movableCrosshair) gh->movableCrosshair->SetNewEnemyWhileFiring(transform());
+  if (MovableCrosshair* crosshair = gh ? gh->Crosshair() : nullptr) crosshair->SetNewEnemyWhileFiring(transform());
   if (hUDNavigationElement) hUDNavigationElement->ShowHealthBar(true);
   ReactToHit();
   if (health < kHelmetHealth && hitLocation == HitLocation::Head) {
@@ -81,7 +80,7 @@ void EnemyHealth::TakeDamage(float damage, HitLocation hitLocation, Rigidbody* h
 void EnemyHealth::ReactToHit() {
   if (enemyAI && enemyAI->enemySounds) enemyAI->enemySounds->PlayHitSound();
   if (!InHitEffect && gameObject()->activeInHierarchy()) StartCoroutine(HitEffect());
-  GameplayHandler* gh = GameplayHandler::instance.get();
+  EnemyLevel* gh = EnemyLevel::current.get();
   if (gh && DataSaver::Heptic == 1) gh->VibrateDevice(1);
   // The killing hit does not count: a reload started on a corpse would only run its sounds.
   if (health > 0) CountHitForReload();
@@ -139,19 +138,18 @@ void EnemyHealth::CountKill(HitLocation hitLocation) {
 }
 
 void EnemyHealth::ReportDefeat(HitLocation hitLocation) {
-  GameplayHandler* gh = GameplayHandler::instance.get();
+  EnemyLevel* gh = EnemyLevel::current.get();
   LevelsHandler* level = CurrentLevel();
   CoverPoint* current = level ? level->currentCoverPoint.get() : nullptr;
   Transform* me = root();
   if (current) {
     current->RemoveEnemy(me);
-    if (!current->Enemies.empty() && gh && gh->movableCrosshair) gh->movableCrosshair->MakeEnemyNull();
+    if (!current->Enemies.empty() && gh && gh->Crosshair()) gh->Crosshair()->MakeEnemyNull();
   }
   CoverPoint* own = enemyAI ? enemyAI->spawnCoverPoint.get() : nullptr;
   // A leftover of a stop already left is still listed there; it is no longer an active opponent.
   if (own && own != current) own->RemoveEnemy(me);
-  if (hitLocation == HitLocation::Head && gh && gh->killBadgeManager)
-    gh->killBadgeManager->ShowKillBadge(true);
+  if (hitLocation == HitLocation::Head && gh) gh->ShowKillBadge(true);
   if (gh) gh->IncreaseDefeatedEnemies();
   // The freed place belongs to the stop the enemy came from, which lets its next one in.
   if (own) own->OnEnemyDefeated();
@@ -163,8 +161,8 @@ void EnemyHealth::FallDown(Rigidbody* hitTransform, const Vector3& point, float 
   ragdollActivator->ActivateRagdoll();
   if (ForceAppliedOnce || hitTransform == nullptr) return;
   ForceAppliedOnce = true;
-  GameplayHandler* gh = GameplayHandler::instance.get();
-  CharacterActions* soldier = gh ? gh->characterActions.get() : nullptr;
+  EnemyLevel* gh = EnemyLevel::current.get();
+  CharacterActions* soldier = gh ? gh->Soldier() : nullptr;
   const Vector3 player = soldier ? soldier->transform()->position() : Vector3::zero;
   // Not normalised: the farther the player, the harder the push. It acts at the hit point itself,
   // so the body turns about where the shot struck.

@@ -1,4 +1,5 @@
 #include "enemies/EnemyWeaponBase.hpp"
+#include "enemies/EnemyLevel.hpp"
 
 #include <cmath>
 
@@ -7,7 +8,6 @@
 #include "enemies/EnemyBullet.hpp"
 #include "enemies/EnemyBulletPool.hpp"
 #include "enemies/EnemyTauntManager.hpp"
-#include "level/GameplayHandler.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -27,7 +27,7 @@ constexpr int kShootingLayer = 1;  // the animator layer of the upper-body shoot
 constexpr const char* kReloadBool = "ReloadWeapon";
 constexpr const char* kFinishReloadMethod = "FinishReload";
 
-GameplayHandler* Handler() {
+EnemyLevel* Handler() {
   AlertManager* hub = AlertManager::Instance;
   return hub ? hub->gameplayHandler.get() : nullptr;
 }
@@ -122,9 +122,9 @@ void EnemyWeaponBase::ShootNow() {
 // Nothing without a muzzle, a soldier, an aim reference on him or a bullet pool.
 void EnemyWeaponBase::FireOneBullet() {
   Transform* muzzle = firePoint;
-  GameplayHandler* handler = Handler();
-  CharacterActions* player = handler ? handler->characterActions.get() : nullptr;
-  Transform* aimRef = handler ? handler->AimRefForEnemies.get() : nullptr;
+  EnemyLevel* handler = Handler();
+  CharacterActions* player = handler ? handler->Soldier() : nullptr;
+  Transform* aimRef = handler ? handler->AimReference() : nullptr;
   EnemyBulletPool* pool = BulletPool();
   if (!muzzle || !player || !aimRef || !pool) return;
   EnemyBullet* bullet = pool->GetBullet();

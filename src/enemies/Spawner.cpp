@@ -3,7 +3,6 @@
 #include <string>
 
 #include "level/FloatingText.hpp"
-#include "level/GameplayHandler.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/math/Random.hpp"

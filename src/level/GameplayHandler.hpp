@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyLevel.hpp"
 #include "level/TestingPurpose.hpp"
 #include "level/content/FinalCutScenesDef.hpp"
 #include "level/WeaponIconSettings.hpp"
@@ -59,9 +60,20 @@ enum class ProgressionType;
 //   [SECTION] Counters
 //   [SECTION] Consumables: the grenade button; the airstrike inert until it exists
 //   [SECTION] Final cut scene, briefcase and loot box (GameplayHandlerFinalCutScene.cpp)
-class GameplayHandler : public Behaviour {
+class GameplayHandler : public Behaviour, public EnemyLevel {
  public:
   static inline Handle<GameplayHandler> instance;
+
+  // [SECTION] What the lower folders ask of the level (GameplayHandlerLinks.cpp)
+  CharacterActions* Soldier() const override;
+  MovableCrosshair* Crosshair() const override;
+  EffectPool* ImpactEffects() const override;
+  Transform* AimReference() const override;
+  LevelsHandler* CurrentLevelObject() const override;
+  Spawner* FloatingTexts() const override;
+  int RevivesUsed() const override;
+  void ShowKillBadge(bool headshot) override;
+  void OnFightAlert() override;
 
   // [SECTION] Level identity and flow settings
   int currentLevelIndex = 0;                  // stored currentLevel at creation; 0 is the tutorial
@@ -247,9 +259,9 @@ class GameplayHandler : public Behaviour {
   void UpdateHighlighter(int index);
   void DeactivateAllHighlighter();
   void FillReloadImage(float reloadTime);  // seconds
-  void VibrateDevice(int duration);        // milliseconds, unused: the pulse is always 20 ms
+  void VibrateDevice(int duration) override;  // milliseconds, unused: the pulse is always 20 ms
   void ShowInter(const std::string& str);
-  void IncreaseDefeatedEnemies();
+  void IncreaseDefeatedEnemies() override;
   void UpdateLevelCompleteWeaponName(const std::string& _name);
   void ActivateVoiceOver();
   void PlayAllRandomSoundForUI(const AudioClipRef& clip);

@@ -5,7 +5,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/ui/PointerEventData.hpp"
 #include "player/CameraTargetSmoother.hpp"
-#include "player/CharacterControlledRotation.hpp"
+#include "menus/CharacterControlledRotation.hpp"
 #include "player/LookAtTargetY.hpp"
 #include "player/SmoothCameraLookAt.hpp"
 #include "support/TestWorld.hpp"

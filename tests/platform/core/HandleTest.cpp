@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/InterfaceHandle.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
@@ -12,6 +13,34 @@ class Manager : public Behaviour {
  protected:
   void Awake() override { instance = this; }
 };
+
+// An interface of a second base, so that the interface pointer differs from the object's.
+class Speaker {
+ public:
+  virtual int Volume() const = 0;
+
+ protected:
+  ~Speaker() = default;
+};
+
+class Radio : public Behaviour, public Speaker {
+ public:
+  int Volume() const override { return 7; }
+};
+
+TEST(Handle, InterfaceHandleReachesTheInterfaceAndClearsWithItsObject) {
+  TestWorld tw;
+  GameObject* o = GameObject::Create("radio");
+  Radio* radio = o->AddComponent<Radio>();
+  InterfaceHandle<Speaker> speaker = radio;
+  ASSERT_TRUE(speaker);
+  EXPECT_EQ(speaker.get(), static_cast<Speaker*>(radio));
+  EXPECT_EQ(speaker->Volume(), 7);
+  GameObject::Destroy(o);
+  tw.Step();
+  EXPECT_EQ(speaker.get(), nullptr);
+  EXPECT_FALSE(InterfaceHandle<Speaker>());
+}
 
 TEST(Handle, StaleAfterItsSlotIsReused) {
   TestWorld tw;

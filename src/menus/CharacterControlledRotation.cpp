@@ -1,4 +1,4 @@
-#include "player/CharacterControlledRotation.hpp"
+#include "menus/CharacterControlledRotation.hpp"
 
 #include "menus/CharacterSelectionHandler.hpp"
 #include "platform/core/Log.hpp"

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Checks that the includes between the folders of src/ run one way, down the layer map.
+
+A file in a folder may include its own folder and the folders below it in LAYERS, never one
+above. platform/ is the engine: it includes no game folder at all. Each include against the map
+is printed as file:line and the include, and the check fails.
+
+Usage: tools/check_layers.py [SRC_DIR]   (default: src/ beside tools/)
+"""
+import pathlib
+import re
+import sys
+
+# The layer map, bottom first: the one place the order is written (docs/architecture.md explains it).
+LAYERS = ["platform", "progress", "services", "player", "enemies", "rewards", "level", "menus", "app"]
+
+# Includes that run against the map today, each named with why it stays for now.
+# Keys are (file relative to src/, included header); an entry that no longer matches is reported,
+# so the list only ever shrinks.
+HUB = ("the soldier's, the enemies' and the result screen's parts reach the level controller "
+       "(its HUD, its state, its counters) through GameplayHandler::instance")
+SHOT_TARGETS = "the soldier's shots hit the enemies' hit zones and health directly"
+ROUTE = ("the soldier and the enemies read the level object, its cover points and their content "
+         "types, which live with the level")
+LEVEL_OBJECTS = ("shots, blasts and kills reach level objects (props, targets, badges, the mounted gun, "
+                 "floating texts) by their classes")
+MENU_PANELS = ("the level scene builds and drives panels that live in menus/ (settings, vibration, "
+               "loading screen, rate-us, the profile panel's rotation)")
+
+EXCEPTIONS = {
+    ("player/Weapon.cpp", "enemies/EnemyHealth.hpp"): SHOT_TARGETS,
+    ("player/ActionCamBullet.cpp", "enemies/EnemyHitDetection.hpp"): SHOT_TARGETS,
+    ("player/BulletCamManager.cpp", "enemies/EnemyHitDetection.hpp"): SHOT_TARGETS,
+    ("player/Weapon.cpp", "enemies/EnemyHitDetection.hpp"): SHOT_TARGETS,
+    ("player/content/ActionCameraDamageCheck.hpp", "enemies/content/EnemyContent.hpp"): SHOT_TARGETS,
+    ("player/EffectPool.cpp", "level/BlastDamage.hpp"): LEVEL_OBJECTS,
+    ("player/GrenadeCollisionHandler.cpp", "level/BlastDamage.hpp"): LEVEL_OBJECTS,
+    ("enemies/EnemyBullet.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
+    ("enemies/EnemyGrenade.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
+    ("player/Weapon.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
+    ("enemies/EnemyDump.cpp", "level/CoverPoint.hpp"): ROUTE,
+    ("enemies/EnemyHealth.cpp", "level/CoverPoint.hpp"): ROUTE,
+    ("player/CharacterActions.cpp", "level/CoverPoint.hpp"): ROUTE,
+    ("player/MovableCrosshair.cpp", "level/CoverPoint.hpp"): ROUTE,
+    ("player/PathFollower.cpp", "level/CoverPoint.hpp"): ROUTE,
+    ("enemies/EnemyAI.cpp", "level/DestroyObj.hpp"): LEVEL_OBJECTS,
+    ("enemies/EnemyGrenadeBuilder.cpp", "level/DestroyObj.hpp"): LEVEL_OBJECTS,
+    ("player/Weapon.cpp", "level/DestroyableObject.hpp"): LEVEL_OBJECTS,
+    ("player/Weapon.cpp", "level/DummyTarget.hpp"): LEVEL_OBJECTS,
+    ("enemies/Spawner.cpp", "level/FloatingText.hpp"): LEVEL_OBJECTS,
+    ("rewards/RewardScenes.cpp", "level/GameContent.hpp"): HUB,
+    ("player/ActionCamBullet.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/BulletCamManager.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/BulletPool.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/BulletProjectile.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/CamFollow.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/CharacterActions.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/CinematicCamerasBuilder.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/EffectsBuilder.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/GrenadeCollisionHandler.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/MobileGrenadeThrower.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/MovableCrosshair.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/PathFollower.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/PlayerDump.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("player/Weapon.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("rewards/LevelRewardManager.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("rewards/LevelsOnBar.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("rewards/MultiplierBar.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("rewards/RewardScenes.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("rewards/SmoothMultiplierArrow.cpp", "level/GameplayHandler.hpp"): HUB,
+    ("enemies/EnemyDump.cpp", "level/LevelsHandler.hpp"): ROUTE,
+    ("enemies/EnemyHealth.cpp", "level/LevelsHandler.hpp"): ROUTE,
+    ("player/CharacterActions.cpp", "level/LevelsHandler.hpp"): ROUTE,
+    ("player/MovableCrosshair.cpp", "level/LevelsHandler.hpp"): ROUTE,
+    ("player/PathFollower.cpp", "level/LevelsHandler.hpp"): ROUTE,
+    ("player/Weapon.cpp", "level/LevelsHandler.hpp"): ROUTE,
+    ("rewards/LevelRewardManager.cpp", "level/LevelsHandler.hpp"): ROUTE,
+    ("player/PathFollower.cpp", "level/MountedMachineGun.hpp"): LEVEL_OBJECTS,
+    ("player/PlayerAttachmentManager.hpp", "level/TestingPurpose.hpp"): ROUTE,
+    ("player/CharacterActions.hpp", "level/content/Cover.hpp"): ROUTE,
+    ("player/CharacterActions.hpp", "level/content/LastCutSceneType.hpp"): ROUTE,
+    ("level/LevelScenes.cpp", "menus/AdditiveSceneLoader.hpp"): MENU_PANELS,
+    ("level/GameplayHandler.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
+    ("level/LevelScenes.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
+    ("level/LevelScenes.cpp", "menus/MenuScenes.hpp"): MENU_PANELS,
+    ("level/GameplayHandler.cpp", "menus/RateUsPopUp.hpp"): MENU_PANELS,
+    ("level/LevelScenes.cpp", "menus/RateUsPopUp.hpp"): MENU_PANELS,
+    ("level/GameplayHandler.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
+    ("level/GameplayHandlerFinalCutScene.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
+    ("level/GameplayHandlerLinks.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
+    ("level/LevelScenes.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
+    ("level/GameplayHandler.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
+    ("level/LevelScenes.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([a-z]+)/([^"]*)"')
+
+
+def violations(src):
+    rank = {name: i for i, name in enumerate(LAYERS)}
+    found = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".hpp", ".cpp", ".in") or not path.is_file():
+            continue
+        rel = path.relative_to(src).as_posix()
+        folder = rel.split("/")[0]
+        if folder not in rank:
+            found.append((rel, 0, "", f"folder {folder}/ is not on the layer map"))
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match or match.group(1) == folder:
+                continue
+            target = match.group(1)
+            header = f"{target}/{match.group(2)}"
+            if target not in rank:
+                continue  # not a folder of src/ (a generated or system header)
+            if folder == "platform":
+                why = "platform/ includes no game folder"
+            elif rank[target] > rank[folder]:
+                why = f"{folder}/ sits below {target}/"
+            else:
+                continue
+            found.append((rel, number, header, why))
+    return found
+
+
+def main(argv):
+    src = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src"
+    if not src.is_dir():
+        print(f"check_layers: {src}: no such folder", file=sys.stderr)
+        return 2
+    bad = 0
+    used = set()
+    for rel, number, header, why in violations(src):
+        if (rel, header) in EXCEPTIONS:
+            used.add((rel, header))
+            continue
+        print(f"{src / rel}:{number}: #include \"{header}\": {why}", file=sys.stderr)
+        bad += 1
+    for rel, header in sorted(set(EXCEPTIONS) - used):
+        print(f"{src / rel}: the exception for \"{header}\" matches nothing: remove it from "
+              f"tools/check_layers.py", file=sys.stderr)
+        bad += 1
+    if bad:
+        print(f"check_layers: {bad} include(s) against the layer map "
+              f"({' < '.join(LAYERS)})", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
