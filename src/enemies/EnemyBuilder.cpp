@@ -92,7 +92,7 @@ EnemyWeaponBase* AddWeaponKind(GameObject* object, const EnemyWeaponDef& def) {
   switch (def.kind) {
     case EnemyWeaponType::EnemyShotgun: {
       auto* shotgun = object->AddComponent<EnemyShotgun>();
-      shotgun->pellets = def.pellets;
+      static_cast<EnemyShotgunProfile&>(*shotgun) = def;
       return shotgun;
     }
     case EnemyWeaponType::EnemySniper:
@@ -109,13 +109,7 @@ EnemyWeaponBase* AddWeapon(const EnemyWeaponDef& def, GameObject* body, EnemyAI*
   object->layer = EnemyContent::kLooseGearLayer;
   EnemyWeaponBase* w = AddWeaponKind(object, def);
   w->enemyweaponType = def.kind;
-  w->fireRate = def.fireRate;
-  w->maxAmmo = def.maxAmmo;
-  w->reloadTime = def.reloadTime;
-  w->damage = def.damage;
-  w->bulletSpread = def.bulletSpread;
-  w->shootStartDelay = def.shootStartDelay;
-  w->shootPoolSize = def.shootPoolSize;
+  static_cast<EnemyWeaponProfile&>(*w) = def;
   w->enemyAI = ai;
   w->fireSound = AudioClips::Get(def.fireSound);
   w->reloadSound = AudioClips::Get(def.reloadSound);

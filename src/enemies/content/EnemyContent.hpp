@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyWeaponProfile.hpp"
 #include "enemies/EnemyWeaponType.hpp"
 #include "enemies/content/EnemyVoicesDef.hpp"
 #include "enemies/HitLocation.hpp"
@@ -38,17 +39,10 @@ struct EnemyBodyPartDef {
   float twistLimit = 20;  // degrees, either way
 };
 
-// An enemy weapon object of one kind with its profile (EnemyWeaponBase's fields).
-struct EnemyWeaponDef {
+// An enemy weapon object of one kind with its profile (EnemyWeaponBase's and EnemyShotgun's fields;
+// pellets matter to the shotgun only).
+struct EnemyWeaponDef : EnemyWeaponProfile, EnemyShotgunProfile {
   EnemyWeaponType kind = EnemyWeaponType::EnemyAssaultRifle;
-  float fireRate = 1;  // shots per second, > 0
-  int maxAmmo = 1;
-  float reloadTime = 1;          // seconds
-  int damage = 0;                // carried by each bullet
-  float bulletSpread = 0;        // degrees per axis
-  int pellets = 6;               // shotgun only: bullets a shot
-  float shootStartDelay = 0.5f;  // seconds before a magazine's first shot
-  int shootPoolSize = 3;         // fire-sound voices
   std::string fireSound;         // a clip of the clip library
   std::string reloadSound;
   Vector3 position;   // metres, the weapon object in the enemy's frame (the right hand)
