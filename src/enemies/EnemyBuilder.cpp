@@ -76,12 +76,7 @@ void AddBodyPart(const EnemyContent& c, const EnemyBodyPartDef& part, GameObject
   rb->drag = c.ragdoll.drag;
   rb->angularDrag = c.ragdoll.angularDrag;
   auto* zone = object->AddComponent<EnemyHitDetection>();
-  zone->hitLocation = part.hitLocation;
-  zone->RifleBulletMin = part.RifleBulletMin;
-  zone->RifleBulletMax = part.RifleBulletMax;
-  zone->ShotgunBulletMin = part.ShotgunBulletMin;
-  zone->ShotgunBulletMax = part.ShotgunBulletMax;
-  zone->GrenadeDamage = part.GrenadeDamage;
+  static_cast<EnemyHitZoneDamage&>(*zone) = part;
   zone->enemyHealth = health;
   zone->rigidbody = rb;
   ragdoll->ragdollBodies.push_back(rb);
