@@ -25,6 +25,7 @@
 #include "platform/graphics/Graphics.hpp"
 #include "platform/nav/NavMeshAgent.hpp"
 #include "platform/physics/PhysicsAll.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -106,8 +107,8 @@ EnemyWeaponBase* AddWeapon(const EnemyWeaponDef& def, GameObject* body, EnemyAI*
   w->enemyweaponType = def.kind;
   static_cast<EnemyWeaponProfile&>(*w) = def;
   w->enemyAI = ai;
-  w->fireSound = AudioClips::Get(def.fireSound);
-  w->reloadSound = AudioClips::Get(def.reloadSound);
+  w->fireSound = GameClips::Get(def.fireSound);
+  w->reloadSound = GameClips::Get(def.reloadSound);
   GameObject* firePoint = Child("FirePoint", object, def.firePoint);
   w->firePoint = firePoint->transform();
   w->muzzleFlash = Child("MuzzleFlash", firePoint)->AddComponent<ParticleSystem>();

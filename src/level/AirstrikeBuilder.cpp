@@ -11,6 +11,7 @@
 #include "platform/graphics/Graphics.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "player/EffectsBuilder.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -90,7 +91,7 @@ AirstrikeManager* AirstrikeBuilder::Build(const AirstrikeDef& def, GameplayHandl
   manager->sourceIndex = 0;
   auto* sound = GameObject::Create("PlanesAudioSource", manager->transform())->AddComponent<AudioSource>();
   sound->playOnAwake = false;
-  sound->clip = AudioClips::Get(BuiltinClips::kRocketLaunch);
+  sound->clip = GameClips::Get(GameClips::kRocketLaunch);
   manager->PlanesAudioSource = sound;
   manager->planeTemplate = MakePlaneTemplate(def.plane, MakeMissileTemplate(def.missile));
   return manager;
