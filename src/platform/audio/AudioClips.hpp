@@ -8,7 +8,7 @@
 
 namespace gv {
 
-// The clip library: every clip of the game by name (`AudioClips::Get("click")`), as the game
+// The clip library: every clip of the game by name (`AudioClips::Get(name)`), as the game
 // registers them (it synthesises its own sounds at start-up). Main thread only.
 class AudioClips {
  public:
