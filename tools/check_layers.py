@@ -12,7 +12,7 @@ import re
 import sys
 
 # The layer map, bottom first: the one place the order is written (docs/architecture.md explains it).
-LAYERS = ["platform", "progress", "services", "player", "enemies", "rewards", "level", "menus", "app"]
+LAYERS = ["platform", "sounds", "progress", "services", "player", "enemies", "rewards", "level", "menus", "app"]
 
 # Includes that run against the map today, each named with why it stays for now.
 # Keys are (file relative to src/, included header); an entry that no longer matches is reported,

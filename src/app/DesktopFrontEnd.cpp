@@ -44,6 +44,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   d->renderer_->SetParticleLooks(&DesktopScene::ParticleLookOf);
   d->renderer_->SetFigureGear(&DesktopScene::FigureGearOf);
   d->renderer_->SetTrailLooks(&DesktopScene::TrailLookOf);
+  d->renderer_->SetFigurePoses(DesktopScene::FigurePoses());
   d->UpdateScreenSize();
   return d;
 }

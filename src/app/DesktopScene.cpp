@@ -137,6 +137,33 @@ void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
   if (CarriesOn(object, "Port2")) state.hipGun = GunSize(WeaponType::Shotgun);
 }
 
+FigurePoseTable DesktopScene::FigurePoses() {
+  using P = FigurePosture;
+  FigurePoseTable table;
+  // First match wins: the slide after a run is no run, and the plain out-of-cover aim comes last
+  // among the out-of-cover states.
+  table.rules = {
+      {"Run", "Slide", P::Run},
+      {"Walk", "", P::Walk},
+      {"Shocked", "", P::Flinch},
+      {"AimIdle", "", P::AimStance},
+      {"SittingLeftCover", "", P::Crouch},
+      {"SittingRightCover", "", P::Crouch},
+      {"StandingLeftCover", "", P::WallLeft},
+      {"StandingRightCover", "", P::WallRight},
+      {"OutOfCoverStraightUp", "", P::PeekOver},
+      {"OutOfCoverStandingLeft", "", P::LeanOutLeft},
+      {"OutOfCoverStanding", "", P::LeanOutRight},
+      {"OutOfCover", "", P::AimOut},
+      {"JumpOver", "", P::Vault},
+      {"Slide", "", P::Recline},
+      {"Death", "", P::Fall},
+  };
+  table.aimState = "Shoot";
+  table.reloadState = "Reload";
+  return table;
+}
+
 namespace {
 
 // The breakable props and their pieces by their names' start: painted so that a player tells them

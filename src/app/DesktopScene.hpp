@@ -35,6 +35,9 @@ class DesktopScene {
   // away, and the holstered copies on the ports (the rifle across the back, the shotgun at the
   // hip). Figures without guns of their own (enemies) keep the default rifle.
   static void FigureGearOf(const GameObject& object, FigureState& state);
+  // The postures of the soldier's and the enemies' animator states (content/animators), and the
+  // upper-layer states that raise the gun (the shots) and bring the hand to it (the reloads).
+  static FigurePoseTable FigurePoses();
   // The sky, ambient and directional light of the loaded environment, if one is loaded.
   static void ApplyEnvironment(const World& world, RenderSettings& settings);
 

@@ -25,6 +25,7 @@
 #include "platform/graphics/Graphics.hpp"
 #include "platform/nav/NavMeshAgent.hpp"
 #include "platform/physics/PhysicsAll.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -76,12 +77,7 @@ void AddBodyPart(const EnemyContent& c, const EnemyBodyPartDef& part, GameObject
   rb->drag = c.ragdoll.drag;
   rb->angularDrag = c.ragdoll.angularDrag;
   auto* zone = object->AddComponent<EnemyHitDetection>();
-  zone->hitLocation = part.hitLocation;
-  zone->RifleBulletMin = part.RifleBulletMin;
-  zone->RifleBulletMax = part.RifleBulletMax;
-  zone->ShotgunBulletMin = part.ShotgunBulletMin;
-  zone->ShotgunBulletMax = part.ShotgunBulletMax;
-  zone->GrenadeDamage = part.GrenadeDamage;
+  static_cast<EnemyHitZoneDamage&>(*zone) = part;
   zone->enemyHealth = health;
   zone->rigidbody = rb;
   ragdoll->ragdollBodies.push_back(rb);
@@ -92,7 +88,7 @@ EnemyWeaponBase* AddWeaponKind(GameObject* object, const EnemyWeaponDef& def) {
   switch (def.kind) {
     case EnemyWeaponType::EnemyShotgun: {
       auto* shotgun = object->AddComponent<EnemyShotgun>();
-      shotgun->pellets = def.pellets;
+      static_cast<EnemyShotgunProfile&>(*shotgun) = def;
       return shotgun;
     }
     case EnemyWeaponType::EnemySniper:
@@ -109,16 +105,10 @@ EnemyWeaponBase* AddWeapon(const EnemyWeaponDef& def, GameObject* body, EnemyAI*
   object->layer = EnemyContent::kLooseGearLayer;
   EnemyWeaponBase* w = AddWeaponKind(object, def);
   w->enemyweaponType = def.kind;
-  w->fireRate = def.fireRate;
-  w->maxAmmo = def.maxAmmo;
-  w->reloadTime = def.reloadTime;
-  w->damage = def.damage;
-  w->bulletSpread = def.bulletSpread;
-  w->shootStartDelay = def.shootStartDelay;
-  w->shootPoolSize = def.shootPoolSize;
+  static_cast<EnemyWeaponProfile&>(*w) = def;
   w->enemyAI = ai;
-  w->fireSound = AudioClips::Get(def.fireSound);
-  w->reloadSound = AudioClips::Get(def.reloadSound);
+  w->fireSound = GameClips::Get(def.fireSound);
+  w->reloadSound = GameClips::Get(def.reloadSound);
   GameObject* firePoint = Child("FirePoint", object, def.firePoint);
   w->firePoint = firePoint->transform();
   w->muzzleFlash = Child("MuzzleFlash", firePoint)->AddComponent<ParticleSystem>();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "enemies/EnemyGrenadeBlast.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/math/Math.hpp"
@@ -16,14 +17,11 @@ class Transform;
 // `collisionMask` sets it off: the blast hurts the soldier wherever he stands, cover or not, and
 // breaks the breakable props it reaches before him; it never hurts enemies. It explodes once,
 // however many contacts arrive in the step of the first, and then goes.
-class EnemyGrenade : public Behaviour, public ICollisionListener {
+class EnemyGrenade : public Behaviour, public ICollisionListener, public EnemyGrenadeBlast {
  public:
   Handle<Transform> cameraTransform;  // declared, not read
   bool isGrenadeShake = false;        // declared, not read
-  float explosionRadius = 5;          // metres
-  float explosionDamage = 50;         // declared, not read: the soldier's side decides the damage
   ObjectTemplate explosionEffect;     // the blast's look; none: no look and no camera shake
-  uint32_t collisionMask = 0;         // layers whose contact sets the grenade off
   Vector3 closestPoint;               // of the collider being examined, world metres
 
   static constexpr float kBreakableDamage = 20;  // what the blast does to a breakable prop

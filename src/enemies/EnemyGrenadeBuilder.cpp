@@ -46,9 +46,7 @@ ObjectTemplate MakeEnemyGrenadeTemplate(const EnemyGrenadeDef& def) {
     body->mass = def.mass;
     go->AddComponent<Renderer>()->materials = {material};
     auto* grenade = go->AddComponent<EnemyGrenade>();
-    grenade->explosionRadius = def.explosionRadius;
-    grenade->explosionDamage = def.explosionDamage;
-    grenade->collisionMask = def.collisionMask;
+    static_cast<EnemyGrenadeBlast&>(*grenade) = def;
     grenade->explosionEffect = blast;
     go->SetActive(true);
     return go;

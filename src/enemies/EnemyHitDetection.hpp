@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/HitLocation.hpp"
+#include "enemies/EnemyHitZoneDamage.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/math/Math.hpp"
@@ -11,17 +11,13 @@ class EnemyHealth;
 class Rigidbody;
 
 // A hit zone: one body-part collider of an enemy. Everything that hurts an enemy calls one of its
-// three entry points, which turn the hit into damage and hand it to the enemy's health.
-class EnemyHitDetection : public Behaviour {
+// three entry points, which turn the hit into damage and hand it to the enemy's health. Its zone
+// and damages (EnemyHitZoneDamage) are authored per body part in the enemy content.
+class EnemyHitDetection : public Behaviour, public EnemyHitZoneDamage {
  public:
   // The kinds of hit, each with its death-impulse factor.
   enum class HitKind { RifleBullet, ShotgunBullet, Grenade, ActionCam };
 
-  HitLocation hitLocation = HitLocation::Body;
-  // Damage in health points; authored per zone on the enemy template (these are our defaults).
-  float RifleBulletMin = 20, RifleBulletMax = 30;
-  float ShotgunBulletMin = 30, ShotgunBulletMax = 45;
-  float GrenadeDamage = 60;  // an explosion, and a shotgun hit on the head
   Handle<EnemyHealth> enemyHealth;
   Handle<Rigidbody> rigidbody;  // receives the death impulse
 

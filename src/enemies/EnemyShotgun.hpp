@@ -5,10 +5,7 @@
 namespace gv {
 
 // A spread of pellets a shot, each with its own stray.
-class EnemyShotgun : public EnemyWeaponBase {
- public:
-  int pellets = 6;
-
+class EnemyShotgun : public EnemyWeaponBase, public EnemyShotgunProfile {
  protected:
   void Shoot() override;
 };

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioSynth.hpp"
 #include "platform/core/GameObject.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kPeak = 0.7f;
 std::vector<AudioClipRef> Clips(const std::vector<std::string>& names) {
   std::vector<AudioClipRef> out;
   for (const std::string& name : names)
-    if (AudioClipRef clip = AudioClips::Get(name)) out.push_back(std::move(clip));
+    if (AudioClipRef clip = GameClips::Get(name)) out.push_back(std::move(clip));
   return out;
 }
 
@@ -68,7 +69,7 @@ void EnemyVoiceBuilder::Wire(const EnemyVoicesDef& voices, GameObject* body, Ene
     sounds->hitSounds = Clips(voices.hitSounds);
     sounds->hitSoundCooldown = voices.hitSoundCooldown;
     sounds->deathSounds = Clips(voices.deathSounds);
-    for (const TauntDef& taunt : voices.taunts) sounds->tauntVoiceMappings.push_back({taunt.name, AudioClips::Get(taunt.clip)});
+    for (const TauntDef& taunt : voices.taunts) sounds->tauntVoiceMappings.push_back({taunt.name, GameClips::Get(taunt.clip)});
   }
   if (taunts) {
     for (const TauntDef& taunt : voices.taunts) taunts->taunts.push_back({taunt.name, taunt.duration});
@@ -85,7 +86,7 @@ GameObject* EnemyVoiceBuilder::BuildVoiceOvers(const EnemyVoicesDef& voices) {
     GameObject* child = GameObject::Create(name, root->transform());
     auto* source = child->AddComponent<AudioSource>();
     source->playOnAwake = false;
-    source->clip = AudioClips::Get(name);
+    source->clip = GameClips::Get(name);
     source->volume = voices.voiceVolume;
   }
   return root;

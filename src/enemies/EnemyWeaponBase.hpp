@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "enemies/EnemyWeaponProfile.hpp"
 #include "enemies/EnemyWeaponType.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Behaviour.hpp"
@@ -20,13 +21,9 @@ class Transform;
 
 // An enemy's weapon: paces its shots, delays the first shot of every magazine, reloads (after a
 // taunt when one starts) and fires pooled bullets. The kinds differ only in what one shot fires.
-class EnemyWeaponBase : public Behaviour {
+// Its profile (fire rate, magazine, reload, damage, spread, first-shot delay) is EnemyWeaponProfile.
+class EnemyWeaponBase : public Behaviour, public EnemyWeaponProfile {
  public:
-  float fireRate = 1;     // shots per second; content refuses 0
-  int maxAmmo = 1;        // magazine size
-  float reloadTime = 1;   // seconds
-  int damage = 0;         // carried by each bullet; the soldier decides what a hit costs
-  float bulletSpread = 0; // degrees, most a shot strays per axis
   EnemyWeaponType enemyweaponType = EnemyWeaponType::EnemyAssaultRifle;
   Handle<Transform> firePoint;
   Handle<ParticleSystem> muzzleFlash;
@@ -35,7 +32,6 @@ class EnemyWeaponBase : public Behaviour {
   bool isReloading = false;
   float nextTimeToFire = 0;  // game time of the next allowed shot
   Handle<Rigidbody> weaponRigidbody;  // drops at death
-  int shootPoolSize = 5;  // declared, not read
   std::vector<Handle<AudioSource>> shootPool;  // used in turn for the fire sound
   AudioClipRef fireSound;
   AudioClipRef reloadSound;
@@ -43,7 +39,6 @@ class EnemyWeaponBase : public Behaviour {
   Handle<AudioSource> audioSource;  // plays the reload sound
   int clipsFired = 0;  // reloads completed since the combat state last reset it
   bool hasDelayedFirstShot = false;
-  float shootStartDelay = 0.5f;  // seconds before a magazine's first shot
   RoutineId delayRoutine;
   bool delayOver = false;
   int shootpoolindex = 0;

@@ -11,6 +11,7 @@
 #include "platform/graphics/Graphics.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "player/EffectsBuilder.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -43,12 +44,7 @@ MissileTemplate MakeMissileTemplate(const AirstrikeDef::MissileBody& def) {
     rb->mass = def.mass;
     auto* missile = object->AddComponent<Missile>();
     missile->rb = rb;
-    missile->explosionRadius = def.explosionRadius;
-    missile->explosionForce = def.explosionForce;
-    missile->dropRadius = def.dropRadius;
-    missile->launchForce = def.launchForce;
-    missile->downForce = def.downForce;
-    missile->ArcEffectLift = def.ArcEffectLift;
+    static_cast<MissileDef&>(*missile) = def;
     missile->damageLayers = damageLayers;
     missile->MissileTransform = GameObject::Create("MissileBody", object->transform())->transform();
     return missile;
@@ -70,9 +66,7 @@ PlaneTemplate MakePlaneTemplate(const AirstrikeDef::Plane& def, MissileTemplate 
     look->materials = {std::make_shared<Material>(Material{"AirstrikePlane", kPlaneColour})};
     auto* plane = object->AddComponent<PlaneController>();
     plane->missileTemplate = missile;
-    plane->startDroppingDistance = def.startDroppingDistance;
-    plane->_missileDropInterval = def._missileDropInterval;
-    plane->forHowLongDropmissile = def.forHowLongDropmissile;
+    static_cast<PlaneDropDef&>(*plane) = def;
     Transform* spawn = GameObject::Create("MissileSpawnPosition", object->transform())->transform();
     spawn->SetLocalPosition(def.missileSpawnOffset);
     plane->_missileSpawnPosition = spawn;
@@ -84,12 +78,7 @@ PlaneTemplate MakePlaneTemplate(const AirstrikeDef::Plane& def, MissileTemplate 
 
 AirstrikeManager* AirstrikeBuilder::Build(const AirstrikeDef& def, GameplayHandler* gameplayHandler, Transform* soldier) {
   auto* manager = GameObject::Create("AirstrikeManager")->AddComponent<AirstrikeManager>();
-  manager->planeCount = def.planeCount;
-  manager->planeSpacing = def.planeSpacing;
-  manager->planeSpeed = def.planeSpeed;
-  manager->spawnDistanceBehindPlayer = def.spawnDistanceBehindPlayer;
-  manager->flightHeight = def.flightHeight;
-  manager->exitDistance = def.exitDistance;
+  static_cast<AirstrikeManagerDef&>(*manager) = def;
   manager->player = soldier;
   manager->gameplayHandler = gameplayHandler;
   // The marker waits with an empty source until the level object hands it the first stop's point.
@@ -102,7 +91,7 @@ AirstrikeManager* AirstrikeBuilder::Build(const AirstrikeDef& def, GameplayHandl
   manager->sourceIndex = 0;
   auto* sound = GameObject::Create("PlanesAudioSource", manager->transform())->AddComponent<AudioSource>();
   sound->playOnAwake = false;
-  sound->clip = AudioClips::Get(BuiltinClips::kRocketLaunch);
+  sound->clip = GameClips::Get(GameClips::kRocketLaunch);
   manager->PlanesAudioSource = sound;
   manager->planeTemplate = MakePlaneTemplate(def.plane, MakeMissileTemplate(def.missile));
   return manager;

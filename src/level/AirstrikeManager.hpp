@@ -6,6 +6,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
+#include "level/content/AirstrikeDef.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
@@ -28,19 +29,13 @@ using PlaneTemplate = std::function<PlaneController*()>;
 //
 // It refuses no press by itself beyond the soldier aiming or firing (and being dead): the
 // button's lock and cool-down are the HUD's (GameplayHandler).
-class AirstrikeManager : public Behaviour {
+class AirstrikeManager : public Behaviour, public AirstrikeManagerDef {
  public:
   static constexpr float kPlanesAfterSeconds = 1;    // game time from the call to the first plane
   static constexpr float kBetweenPlanesSeconds = 0.5f;
   static constexpr int kAirstrikesPerAd = 2;          // the stock a granted ad sets
 
   PlaneTemplate planeTemplate;
-  int planeCount = 3;
-  float planeSpacing = 15;               // metres between neighbouring planes, sideways
-  float planeSpeed = 50;                 // metres per second
-  float spawnDistanceBehindPlayer = 50;  // metres behind the target marker, along its facing
-  float flightHeight = 80;               // metres: above the marker at the start, absolute at the exit
-  float exitDistance = 60;               // metres past the soldier
   Handle<Transform> player;
   Handle<Transform> EnemyPos;  // the target marker
   Handle<AudioSource> PlanesAudioSource;

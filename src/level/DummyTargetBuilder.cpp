@@ -8,6 +8,7 @@
 #include "platform/graphics/MeshShape.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/tween/TweenAnimation.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -46,7 +47,7 @@ DummyTarget* DummyTargetBuilder::Make(GameObject* target, const DummyTargetDef& 
   dummy->MaxHealth = def.MaxHealth;
   dummy->DamageToGetFromBullet = def.DamageToGetFromBullet;
   dummy->DamageToGetFromGrenade = def.DamageToGetFromGrenade;
-  for (const std::string& clip : def.HitSounds) dummy->HitSounds.push_back(AudioClips::Get(clip));
+  for (const std::string& clip : def.HitSounds) dummy->HitSounds.push_back(GameClips::Get(clip));
   dummy->audioSource = target->AddComponent<AudioSource>();
   dummy->audioSource->playOnAwake = false;
   dummy->enemyHeadForText = anchor->transform();

@@ -18,6 +18,7 @@
 #include "platform/ui/UiLayout.hpp"
 #include "rewards/AchievementRewardItem.hpp"
 #include "rewards/LevelRewardManager.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -73,10 +74,10 @@ void BuildLootBox(GameplayHandler& h, const ObjectIndex& ui, const FinalCutScene
   auto* loot = box->GetComponent<LootBoxOpen>();
   if (!loot) loot = box->AddComponent<LootBoxOpen>();
   loot->_audio = Sound("LootBoxAudio");
-  loot->ChestBoxDropClip = AudioClips::Get(BuiltinClips::kJump);
-  loot->ChestBoxShakeClip = AudioClips::Get(BuiltinClips::kSlide);
-  loot->ChestBoxOpenClip = AudioClips::Get(BuiltinClips::kExplosion);
-  loot->Reward1CollectClip = AudioClips::Get(BuiltinClips::kCoin);
+  loot->ChestBoxDropClip = GameClips::Get(GameClips::kJump);
+  loot->ChestBoxShakeClip = GameClips::Get(GameClips::kSlide);
+  loot->ChestBoxOpenClip = GameClips::Get(GameClips::kExplosion);
+  loot->Reward1CollectClip = GameClips::Get(GameClips::kCoin);
   loot->gameplayHandler = &h;
   loot->lid = ui.Component<RectTransform>("LootBoxLid");
   auto* opening = box->AddComponent<CutSceneTimeline>();
@@ -101,7 +102,7 @@ void BuildRewardManager(GameplayHandler& h, const ObjectIndex& ui, const UiNode&
   if (GameObject* item = ui.Get("WeaponRewardItem"))
     m->itemForPopUpScreen = ItemView(item, "WeaponRewardIcon", "WeaponRewardName");
   m->audioSource = Sound("RewardSlotAudio");
-  m->audioclip = AudioClips::Get(BuiltinClips::kCoin);
+  m->audioclip = GameClips::Get(GameClips::kCoin);
   m->rifleCount = content.rifleCount;
   m->shotgunCount = content.shotgunCount;
   h.levelRewardManager = m;
@@ -198,7 +199,7 @@ void AddStage(GameObject* object, LastCutSceneType type) {
     AddShape(figure, {MeshShape::Form::Cylinder, {0.45f, 1.75f, 0.45f}, kCaptiveColour});
   auto* blast = object->AddComponent<AudioSource>();
   blast->playOnAwake = false;
-  blast->clip = AudioClips::Get(BuiltinClips::kExplosion);
+  blast->clip = GameClips::Get(GameClips::kExplosion);
   stage->blastSound = blast;
 }
 

@@ -6,6 +6,7 @@
 #include "level/AirstrikeManager.hpp"
 #include "level/CoverPoint.hpp"
 #include "level/LevelFlow.hpp"
+#include "level/LevelMoneyRules.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "menus/LoadingScreen.hpp"
@@ -263,8 +264,12 @@ Routine GameplayHandler::DelayForVictory(float FirstDelay) {
 }
 
 void GameplayHandler::calculateTotalWinReward() {
+  TotalRewardPrivate = WinPay().total;
+}
+
+VictoryPay GameplayHandler::WinPay() const {
   const LevelsHandler* level = currentLevelObject;
-  TotalRewardPrivate = level ? level->LevelReward + kKillReward * level->TotalDefeatedEnemies : 0;
+  return level ? VictoryReward(level->LevelReward, level->TotalDefeatedEnemies) : VictoryPay{};
 }
 
 void GameplayHandler::LevelWinReward() {
@@ -272,16 +277,13 @@ void GameplayHandler::LevelWinReward() {
     CutsceneRewardUI();
     return;
   }
-  const LevelsHandler* level = currentLevelObject;
-  const int kills = level ? kKillReward * level->TotalDefeatedEnemies : 0;
-  const int reward = level ? level->LevelReward : 0;
-  const int total = kills + reward;
+  const VictoryPay pay = WinPay();
   // Paid before the count-up runs: leaving the screen early loses nothing.
-  DataSaver::Cash.Add(total);
+  DataSaver::Cash.Add(pay.total);
   UpdateCurrency();
   // A victory pays no head shots: an earlier defeat screen's figure must not stand beside the total.
   SetText(HeadshotRewardText, "0");
-  CountUpWinReward(kills, reward, total);
+  CountUpWinReward(pay.kills, pay.level, pay.total);
 }
 
 // Kills, then the level reward, then the total, each counted up from 0 in a second with the
@@ -359,15 +361,14 @@ void GameplayHandler::LevelFailRewards() {
   const int defeats = level ? level->TotalDefeatedEnemies : 0;
   const int headshots = level ? level->TotalHeadshots : 0;
   // A second death in the same level pays only what was killed since the first.
-  const int head = kHeadshotReward * std::max(0, headshots - paidDefeatHeadshots_);
-  const int kills = kKillReward * std::max(0, defeats - paidDefeatKills_);
-  paidDefeatKills_ = std::max(paidDefeatKills_, defeats);
-  paidDefeatHeadshots_ = std::max(paidDefeatHeadshots_, headshots);
-  const int total = head + kills;
+  const DefeatPay pay = DefeatReward(defeats, headshots, paidDefeatKills_, paidDefeatHeadshots_);
+  paidDefeatKills_ = pay.paidDefeats;
+  paidDefeatHeadshots_ = pay.paidHeadshots;
+  const int total = pay.total;
   TotalRewardPrivate = total;
-  SetText(KillsCountText, std::to_string(kills));
+  SetText(KillsCountText, std::to_string(pay.kills));
   SetText(LevelRewardText, "0");
-  SetText(HeadshotRewardText, std::to_string(head));
+  SetText(HeadshotRewardText, std::to_string(pay.headshots));
   SetText(TotalRewardText, std::to_string(total));
   DataSaver::Cash.Add(total);
   const int global = DataSaver::GlobalLevels;

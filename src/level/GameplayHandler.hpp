@@ -17,6 +17,7 @@
 namespace gv {
 
 class AirstrikeManager;
+struct VictoryPay;
 class AudioSource;
 class CanvasGroup;
 class CharacterActions;
@@ -229,6 +230,7 @@ class GameplayHandler : public Behaviour, public EnemyLevel {
   // Pays the level's cash at once and counts kills, level reward and total up on the result screen.
   void LevelWinReward();
   void calculateTotalWinReward();
+  VictoryPay WinPay() const;  // what the current level pays if won now
   void Defeat();
   // Pays the kills (and head shots) of the level that no earlier defeat of it has paid.
   void LevelFailRewards();
@@ -239,8 +241,6 @@ class GameplayHandler : public Behaviour, public EnemyLevel {
   // Stops the timer once and keeps the game time played in totalPlaytime.
   void StopLevelTimer();
 
-  static constexpr int kKillReward = 40;      // cash per defeat counted in the level
-  static constexpr int kHeadshotReward = 20;  // cash per head-shot kill, paid on defeat only
   static constexpr int kReviveSeconds = 5;    // the revive countdown, shown from 5 down to 0
   // The victory's timeline, in seconds of game time.
   static constexpr float kExtraVictorySeconds = 1.7f;

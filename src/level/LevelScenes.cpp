@@ -51,6 +51,7 @@
 #include "player/MovableCrosshair.hpp"
 #include "player/SoldierBuilder.hpp"
 #include "rewards/RewardScenes.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -143,7 +144,7 @@ Transform* EnemyAimReference(CharacterActions& soldier, float chestHeight) {
 AudioSource* Sound(const char* name, const char* clip) {
   auto* s = Named(name)->AddComponent<AudioSource>();
   s->playOnAwake = false;
-  if (clip) s->clip = AudioClips::Get(clip);
+  if (clip) s->clip = GameClips::Get(clip);
   return s;
 }
 
@@ -182,11 +183,11 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->CharacterMesh = {soldier.body};
   h->VoiceOvers = EnemyVoiceBuilder::BuildVoiceOvers(GameContent::enemy().voices);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);
-  h->VictorySound = Sound("VictorySound", BuiltinClips::kVictory);
-  h->DefeatSound = Sound("DefeatSound", BuiltinClips::kDefeat);
-  h->CountingSound = Sound("CountingSound", BuiltinClips::kCountTick);
-  h->BriefcaseOpenSound = Sound("BriefcaseOpenSound", BuiltinClips::kClick);
-  h->ClaimSound = Sound("ClaimSound", BuiltinClips::kClick);
+  h->VictorySound = Sound("VictorySound", GameClips::kVictory);
+  h->DefeatSound = Sound("DefeatSound", GameClips::kDefeat);
+  h->CountingSound = Sound("CountingSound", GameClips::kCountTick);
+  h->BriefcaseOpenSound = Sound("BriefcaseOpenSound", GameClips::kClick);
+  h->ClaimSound = Sound("ClaimSound", GameClips::kClick);
   h->AllRandomSoundForUI = Sound("AllRandomSoundForUI", nullptr);
 }
 
@@ -288,7 +289,7 @@ void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
   auto* badges = Named("KillBadgeManager")->AddComponent<KillBadgeManager>();
   badges->badgeImage = ui.Component<Image>("KillBadgeImage");
   badges->killMessageText = ui.Component<Text>("KillMessageText");
-  badges->BadgeSound = Sound("BadgeSound", BuiltinClips::kClick);
+  badges->BadgeSound = Sound("BadgeSound", GameClips::kClick);
   badges->badgeSprites = {"KillBadgeHeadshot", "KillBadgeKill"};
   h->killBadgeManager = badges;
   BindEnemyTemplate(h, ui);
@@ -298,9 +299,9 @@ void WireEnemies(GameplayHandler* h, const ObjectIndex& ui) {
 // [SECTION] Guidance: the tutorial's voice lines and the pointers over the grenade and airstrike buttons
 
 void WireGuidance(GameplayHandler* h, const ObjectIndex& ui) {
-  h->FirstAudioClip = AudioClips::Get(BuiltinClips::kTutorialVoice1);
-  h->SecondAudioClip = AudioClips::Get(BuiltinClips::kTutorialVoice2);
-  h->ThirdAudioClip = AudioClips::Get(BuiltinClips::kTutorialVoice3);
+  h->FirstAudioClip = GameClips::Get(GameClips::kTutorialVoice1);
+  h->SecondAudioClip = GameClips::Get(GameClips::kTutorialVoice2);
+  h->ThirdAudioClip = GameClips::Get(GameClips::kTutorialVoice3);
   auto* pointers = Named("ButtonIndicatorManager")->AddComponent<ButtonIndicatorManager>();
   pointers->GrenadeButtonIndicator = ui.Get("GrenadeButtonIndicator");
   pointers->AirstrikeButtonIndicator = ui.Get("AirstrikeButtonIndicator");

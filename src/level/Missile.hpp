@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "level/content/AirstrikeDef.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/math/Math.hpp"
@@ -17,15 +18,9 @@ class Transform;
 // marker and left to gravity. Its first contact with anything sets it off: the "Explosion"
 // effect, the level's first-shot flag (enemies react as to a shot), a camera kick, and blast
 // damage to every enemy hit zone, tutorial target and mounted gun within explosionRadius.
-class Missile : public Behaviour, public ICollisionListener {
+class Missile : public Behaviour, public ICollisionListener, public MissileDef {
  public:
-  float explosionRadius = 5;  // metres
-  float explosionForce = 500;  // kept with the missile's tuning; nothing is pushed by the blast
   Handle<Rigidbody> rb;
-  float dropRadius = 5;       // metres: the scatter of the aim point around the marker
-  float launchForce = 10;     // impulse, newton seconds: toward the aim point
-  float downForce = 10;       // impulse, newton seconds: downward
-  float ArcEffectLift = 0.5f;  // share of launchForce given upward
   uint32_t damageLayers = ~0u;  // the blast's layer mask
   Handle<GameplayHandler> gameplayHandler;
   Handle<Transform> MissileTransform;  // the visible body, turned to face the aim point

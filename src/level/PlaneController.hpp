@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Routine.hpp"
+#include "level/content/AirstrikeDef.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
@@ -20,15 +21,12 @@ using MissileTemplate = std::function<Missile*()>;
 // along its way, and while it is within startDroppingDistance of the target (checked once, the
 // first time it comes that close) drops a missile every _missileDropInterval for
 // forHowLongDropmissile. It removes itself 5 m before the exit.
-class PlaneController : public Behaviour {
+class PlaneController : public Behaviour, public PlaneDropDef {
  public:
   static constexpr float kExitReachedDistance = 5;  // metres
 
   MissileTemplate missileTemplate;
   Handle<Transform> _missileSpawnPosition;  // under the plane
-  float _missileDropInterval = 0.8f;        // seconds of game time
-  float startDroppingDistance = 20;         // metres, 3D, from the plane to targetPosition
-  float forHowLongDropmissile = 2;          // seconds of game time
   Handle<GameplayHandler> gameplayHandler;
   Vector3 startPosition, targetPosition, exitPosition;
   float speed = 0;  // metres per second

@@ -12,7 +12,7 @@
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/audio/AudioClips.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/audio/BuiltinClips.hpp"
+#include "sounds/GameClips.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -107,7 +107,7 @@ GameObject* BuildShattering(const PropPlacementDef& p, const PropTemplateDef& t,
   prop->shatteredParts = AddPieces(go, t, go->name, p.yaw, true);
   auto* sound = go->AddComponent<AudioSource>();
   sound->playOnAwake = false;
-  sound->clip = AudioClips::Get(BuiltinClips::kBreak);
+  sound->clip = GameClips::Get(GameClips::kBreak);
   prop->breakableSound = sound;
   return go;
 }

@@ -11,6 +11,7 @@
 #include "platform/core/ObjectIndex.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -50,7 +51,7 @@ TypewriterEffect* BuildBox(GameObject* panel, const std::string& prefix, Gamepla
   box->speakers = dialogue.speakers;
   WireLooks(*box, ui);
   box->tickSound = QuietSource(prefix + "DialogueTick");
-  box->tickSoundClip = AudioClips::Get(StoryClips::kTypingTick);
+  box->tickSoundClip = GameClips::Get(StoryClips::kTypingTick);
   return box;
 }
 
@@ -69,7 +70,7 @@ void StoryDialogueBuilder::Build(GameplayHandler& h, const ObjectIndex& ui, cons
     ending->levelsStrings = dialogue.ending.levelsStrings;
     ending->endingLines = dialogue.ending.lines;
     for (const std::string& clip : dialogue.ending.endingAudioVoiceOverClips)
-      ending->endingAudioVoiceOverClips.push_back(AudioClips::Get(clip));
+      ending->endingAudioVoiceOverClips.push_back(GameClips::Get(clip));
     ending->hasEndingAudioVoiceOver = !ending->endingAudioVoiceOverClips.empty();
     if (ending->hasEndingAudioVoiceOver) ending->endingAudioVoiceOver = QuietSource("EndingVoiceOver");
     ending->PlayEnding.AddListener([box = Handle<TypewriterEffect>(ending)] {

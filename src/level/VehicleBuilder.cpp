@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.hpp"
 #include "player/PathCreator.hpp"
 #include "player/PathFollower.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -92,7 +93,7 @@ void CopyTuning(MountedMachineGun& gun, const VehicleDef& def) {
   gun.slowMotionSeconds = def.slowMotionSeconds;
   gun.muzzleFlashSeconds = def.muzzleFlashSeconds;
   for (const std::string& clip : def.ShotSoundClips)
-    if (AudioClipRef ref = AudioClips::Get(clip)) gun.ShotSoundClips.push_back(ref);
+    if (AudioClipRef ref = GameClips::Get(clip)) gun.ShotSoundClips.push_back(ref);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/UI.hpp"
 #include "progress/GlobalConstant.hpp"
 #include "services/Services.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 
@@ -35,7 +36,7 @@ void MenuScenes::BuildSplash() {
 
   GameObject* music = GameObject::Create("BGMusic");
   auto* source = music->AddComponent<AudioSource>();
-  source->clip = AudioClips::Get(BuiltinClips::kTitleMusic);
+  source->clip = GameClips::Get(GameClips::kTitleMusic);
   source->loop = true;
   source->playOnAwake = false;
 

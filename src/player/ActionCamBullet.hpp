@@ -7,6 +7,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/math/Math.hpp"
 #include "player/ObjectTemplate.hpp"
+#include "player/content/CinematicCamerasDef.hpp"
 
 namespace gv {
 
@@ -22,20 +23,12 @@ class VirtualCamera;
 // with its own cameras (slowly, faster after a long way, time running normally again near the
 // end), and deals the zone's grenade damage on arrival; the view holds 2 s of real time, then the
 // game goes on. The weapon sets the controller's ActionCamActivated before it calls; this clears it.
-// Traced as {"kind":"cam","name":"action","event":"start"|"end"}.
-class ActionCamBullet : public Behaviour {
+// Traced as {"kind":"cam","name":"action","event":"start"|"end"}. The flight's tuned values are
+// those of ActionCamDef, the struct the content loader fills.
+class ActionCamBullet : public Behaviour, public ActionCamDef {
  public:
-  // [SECTION] Authored
+  // [SECTION] Authored (beside ActionCamDef's)
   ObjectTemplate bulletToInstantiate;        // carries a TestActionBullet; unset: a bare bullet, no cameras
-  float speed = 5;                           // metres per real second until the speed-up
-  float increasedspeed = 50;                 // metres per real second after it
-  float increaseSpeedBulletThreshold = 40;   // metres flown before the speed-up
-  float changeCameraThreshold = 1;           // metres left when the close-up takes over
-  float removeFollowingThreshold = 10;       // metres left from which time runs normally again
-  float distanceThreshold = 1;               // metres left at which the bullet arrives
-  float delayyyyyyy = 0.01f;                 // seconds of real time frozen before the flight
-  float runtimeAnimatorSpeed = 1;            // the soldier's animation speed during the sequence
-  float blendValueOfBrainCamera = 0;         // seconds: the brain's blend time at the start
   Handle<Canvas> HUDCanvas;                  // disabled during the sequence
   Handle<CameraBrain> cameraBrain;
   Handle<GameplayHandler> gameplayHandler;   // GameplayHandler::instance when unset
@@ -49,7 +42,7 @@ class ActionCamBullet : public Behaviour {
   static constexpr float kCloseUpBlendSeconds = 2;
 
   // [SECTION] State
-  float tempspeed = 5;  // `speed` as authored, restored at every flight's start
+  float tempspeed = speed;  // `speed` as authored, restored at every flight's start
   Handle<GameObject> bullet;
   Handle<Transform> BulletSpawnPoints;
   Handle<GameObject> StartVCam;

@@ -6,6 +6,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/math/Vector3.hpp"
 #include "player/ActionCamSettings.hpp"
+#include "player/content/CinematicCamerasDef.hpp"
 
 namespace gv {
 
@@ -18,20 +19,18 @@ class Weapon;
 // motion until it comes close to its target (or a fail-safe of real time runs out); the view then
 // holds a moment of real time, still slow, and blends back. Traced as
 // {"kind":"cam","name":"bullet","event":"start"|"end"}.
-class BulletCamManager : public Behaviour {
+// The authored values (follow duration, offset, fail-safe, the settings per weapon) are those of
+// BulletCamDef, the struct the content loader fills.
+class BulletCamManager : public Behaviour, public BulletCamDef {
  public:
   static inline Handle<BulletCamManager> Instance;
   static constexpr int kIdlePriority = -10;
   static constexpr int kActivePriority = 100;
 
-  // [SECTION] Authored
-  ActionCamSettings RPGSettings, OtherWeaponsSettings;
+  // [SECTION] Authored (beside BulletCamDef's)
   Handle<VirtualCamera> bulletCam;  // priority kIdlePriority when idle, kActivePriority when following
   Handle<CameraBrain> brainCamera;
   Handle<MovableCrosshair> movableCrosshair;  // hidden while the camera plays
-  float followDuration = 2;                   // seconds of real time held after the follow
-  Vector3 cameraOffset{0.5f, 0.3f, -2};       // metres from the shot: right, up, forward
-  float maxBulletCamTime = 5;                 // seconds of real time: the fail-safe
 
   // [SECTION] State
   ActionCamSettings currentSettings;

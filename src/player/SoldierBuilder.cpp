@@ -15,6 +15,7 @@
 #include "player/SoldierClips.hpp"
 #include "player/Weapon.hpp"
 #include "player/content/ApplyGameplayCamera.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -45,7 +46,7 @@ GameObject* Child(const char* name, GameObject* parent, bool active = true) {
 AudioSource* Sound(const char* name, GameObject* parent, const char* clip) {
   auto* source = Child(name, parent)->AddComponent<AudioSource>();
   source->playOnAwake = false;
-  if (clip) source->clip = AudioClips::Get(clip);
+  if (clip) source->clip = GameClips::Get(clip);
   return source;
 }
 
@@ -74,8 +75,8 @@ Weapon* Gun(const WeaponDef& def, GameObject* parent, CharacterActions* actions,
   w->WeaponRecoil = def.WeaponRecoil;
   w->AirStrikeRecoil = def.AirStrikeRecoil;
   w->GrenadeShake = def.GrenadeShake;
-  for (const std::string& clip : def.FireSoundClip) w->FireSoundClip.push_back(AudioClips::Get(clip));
-  if (!def.ReloadSoundClip.empty()) w->ReloadSoundClip = AudioClips::Get(def.ReloadSoundClip);
+  for (const std::string& clip : def.FireSoundClip) w->FireSoundClip.push_back(GameClips::Get(clip));
+  if (!def.ReloadSoundClip.empty()) w->ReloadSoundClip = GameClips::Get(def.ReloadSoundClip);
   w->characterActions = actions;
   w->LeftHandPos = Child("LeftHandPos", object)->transform();
   w->LeftHintPos = Child("LeftHintPos", object)->transform();
@@ -182,8 +183,8 @@ void AddGear(const AttachmentsDef& gear, GameObject* player, GameObject* body) {
 void AddRouteFollower(CharacterActions* actions, GameObject* player) {
   auto* follower = player->AddComponent<PathFollower>();
   follower->characterActions = actions;
-  follower->JumpSound = Sound("JumpSound", player, BuiltinClips::kJump);
-  follower->SlideSound = Sound("SlideSound", player, BuiltinClips::kSlide);
+  follower->JumpSound = Sound("JumpSound", player, GameClips::kJump);
+  follower->SlideSound = Sound("SlideSound", player, GameClips::kSlide);
   follower->SlideParticles = Child("SlideParticles", player)->AddComponent<ParticleSystem>();
   actions->pathFollower = follower;
 }
@@ -228,8 +229,8 @@ MobileGrenadeThrower* AddGrenadeThrower(const GrenadeDef& def, CharacterActions*
 void AddVoice(CharacterActions* actions, GameObject* player) {
   SoldierClips::Register();
   actions->deathAudioSource = Sound("DeathSound", player, nullptr);
-  for (const std::string& hit : SoldierClips::HitNames()) actions->hitSounds.push_back(AudioClips::Get(hit));
-  actions->deathClip = AudioClips::Get(SoldierClips::kDeath);
+  for (const std::string& hit : SoldierClips::HitNames()) actions->hitSounds.push_back(GameClips::Get(hit));
+  actions->deathClip = GameClips::Get(SoldierClips::kDeath);
 }
 
 GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions, GameObject*& body) {
@@ -250,12 +251,12 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
   AddGuns(content.weapons, actions, player, body);
   actions->Knife = Child("Knife", player, false);
   actions->footstepAudioSource = Sound("Footsteps", player, nullptr);
-  for (const char* step : {BuiltinClips::kFootstep1, BuiltinClips::kFootstep2, BuiltinClips::kFootstep3})
-    actions->footstepSounds.push_back(AudioClips::Get(step));
+  for (const char* step : {GameClips::kFootstep1, GameClips::kFootstep2, GameClips::kFootstep3})
+    actions->footstepSounds.push_back(GameClips::Get(step));
   AddRouteFollower(actions, player);
   AddGear(content.attachments, player, body);
   actions->mobileGrenadeThrower = AddGrenadeThrower(content.grenade, actions, player);
-  actions->GrenadeThrowAudioSource = Sound("GrenadeThrowSound", player, BuiltinClips::kSlide);
+  actions->GrenadeThrowAudioSource = Sound("GrenadeThrowSound", player, GameClips::kSlide);
   AddVoice(actions, player);
   return player;
 }

@@ -12,6 +12,7 @@
 #include "rewards/MultiplierBar.hpp"
 #include "rewards/SmoothMultiplierArrow.hpp"
 #include "rewards/content/RewardBarsDef.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -47,7 +48,7 @@ AudioSource* Sound(const char* name, const char* clip, bool loop = false) {
   auto* s = GameObject::Create(name)->AddComponent<AudioSource>();
   s->playOnAwake = false;
   s->loop = loop;
-  s->clip = AudioClips::Get(clip);
+  s->clip = GameClips::Get(clip);
   return s;
 }
 
@@ -69,7 +70,7 @@ void BuildLevelsBar(GameplayHandler& h, const ObjectIndex& ui, const RewardBarsD
   }
   bar->arrowGreySprite = Look(ui, "ArrowGreyLook");
   bar->arrowGreenSprite = Look(ui, "ArrowGreenLook");
-  bar->progressSound = Sound("progressSound", BuiltinClips::kSlide, true);
+  bar->progressSound = Sound("progressSound", GameClips::kSlide, true);
   bar->missionIconDataArray = def.missions;
   bar->gameplayHandler = &h;
   h.levelsOnBar = bar;
@@ -102,9 +103,9 @@ void WireShared(Bar& bar, GameplayHandler& h, const BarParts& parts) {
   bar.ParticlePanel = parts.particlePanel;
   bar.ParticlePanelAmountText = parts.particleText;
   bar.gameplayHandler = &h;
-  bar.CongratulationsSound = Sound("CongratulationsSound", BuiltinClips::kJump);
-  bar.CoinCollectSound = Sound("CoinCollectSound", BuiltinClips::kClick);
-  bar.CoinCollectClip = AudioClips::Get(BuiltinClips::kClick);
+  bar.CongratulationsSound = Sound("CongratulationsSound", GameClips::kJump);
+  bar.CoinCollectSound = Sound("CoinCollectSound", GameClips::kClick);
+  bar.CoinCollectClip = GameClips::Get(GameClips::kClick);
 }
 
 void BuildMultiplierBar(GameplayHandler& h, const ObjectIndex& ui, const RewardBarsDef& def) {

@@ -17,6 +17,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/math/Random.hpp"
 #include "support/ShippedEnemies.hpp"
+#include "sounds/GameClips.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
@@ -264,7 +265,7 @@ TEST(AIVoiceOver, PlaysEightDifferentVoicesOfTenThenStartsAfresh) {
 // Every clip the game makes for itself, the built-in sounds and the shipped voices, is a sound of
 // its own: no two with the same samples, none silent.
 TEST(EnemyVoiceClips, EveryBuiltInClipIsDistinctAndNotSilent) {
-  AudioClips::CreateBuiltins();
+  GameClips::Register();
   EnemyVoiceBuilder::RegisterClips(ShippedEnemyContent().voices);
   std::set<uint64_t> hashes;
   size_t clips = 0;

@@ -5,6 +5,7 @@
 
 #include "level/FinalCutSceneRules.hpp"
 #include "level/FinalCutSceneScene.hpp"
+#include "level/LevelMoneyRules.hpp"
 #include "platform/camera/Cameras.hpp"
 #include "platform/core/Scene.hpp"
 
@@ -294,7 +295,7 @@ TEST_F(FinalCutScene, AtGlobalLevelSixClaimAndEquipPaysTheLevelAndOpensTheMenu) 
   const int kills = s.scene.level()->TotalDefeatedEnemies;
   s.press("ClaimAndEquipBtnOnWeaponReward");
   s.press("ClaimAndEquipBtnOnWeaponReward");
-  EXPECT_EQ(DataSaver::Cash, 100 + 50 + 300 + GameplayHandler::kKillReward * kills);  // the level's cash too
+  EXPECT_EQ(DataSaver::Cash, 100 + 50 + 300 + kKillReward * kills);  // the level's cash too
   EXPECT_EQ(DataSaver::GlobalLevels, 7);
   EXPECT_EQ(DataSaver::currentLevel, 7);
   EXPECT_TRUE(DataSaver::ShouldPlayLvl6TutorialNow);

@@ -9,7 +9,7 @@
 #include "level/content/VehicleLoader.hpp"
 #include "platform/audio/AudioClips.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/audio/BuiltinClips.hpp"
+#include "sounds/GameClips.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/physics/PhysicsAll.hpp"
@@ -59,8 +59,8 @@ struct GunRange {
     wall->AddComponent<BoxCollider>()->size = {4, 3, 0.4f};
 
     VehicleDef def;
-    def.ShotSoundClips = {BuiltinClips::kMountedGunShot1, BuiltinClips::kMountedGunShot2,
-                          BuiltinClips::kMountedGunShot3};
+    def.ShotSoundClips = {GameClips::kMountedGunShot1, GameClips::kMountedGunShot2,
+                          GameClips::kMountedGunShot3};
     AuthoredOpponentDef at{"Vehicle", {0, 0, 20}, {0, 180, 0}, {}};
     gun = VehicleBuilder::Build(at, def, nullptr);
     gun->gameplayHandler = gh;

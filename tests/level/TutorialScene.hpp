@@ -8,7 +8,7 @@
 #include "level/DummyTarget.hpp"
 #include "level/FloatingText.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/audio/BuiltinClips.hpp"
+#include "sounds/GameClips.hpp"
 #include "platform/tween/TweenAnimation.hpp"
 
 namespace gv::test {
@@ -47,9 +47,9 @@ struct TutorialScene {
       gh->GrenadeTutorialPanel = UI::CreateObject("GrenadeTutorialPanel", nullptr, false);
       gh->AimAndFireBtn = UI::CreateObject("AimAndFireBtn");
       gh->tutorialAudioSource = GameObject::Create("tutorialAudioSource")->AddComponent<AudioSource>();
-      gh->FirstAudioClip = AudioClip::Silent(BuiltinClips::kTutorialVoice1, 2);
-      gh->SecondAudioClip = AudioClip::Silent(BuiltinClips::kTutorialVoice2, 2);
-      gh->ThirdAudioClip = AudioClip::Silent(BuiltinClips::kTutorialVoice3, 2);
+      gh->FirstAudioClip = AudioClip::Silent(GameClips::kTutorialVoice1, 2);
+      gh->SecondAudioClip = AudioClip::Silent(GameClips::kTutorialVoice2, 2);
+      gh->ThirdAudioClip = AudioClip::Silent(GameClips::kTutorialVoice3, 2);
       spawner = GameObject::Create("FloatingTextSpawner")->AddComponent<Spawner>();
       spawner->TextFloat = [this]() -> FloatingText* {
         ++damageNumbers;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/DesktopScene.hpp"
 #include "platform/render/FigurePose.hpp"
 
 namespace gv::test {
@@ -26,9 +27,10 @@ Extent Bounds(const std::vector<ShapeInstance>& shapes) {
   return e;
 }
 
+// A figure in the game's animator state `state`, posed through the game's table.
 std::vector<ShapeInstance> Pose(const char* state, float t = 0, bool aiming = false) {
   FigureState s;
-  s.baseState = state;
+  s.posture = DesktopScene::FigurePoses().PostureOf(state);
   s.normalizedTime = t;
   s.aiming = aiming;
   return FigurePose::Build(s);
@@ -115,7 +117,6 @@ TEST(FigurePose, GunsFollowWhatTheFigureCarries) {
     return n;
   };
   FigureState s;
-  s.baseState = "Idle";
   EXPECT_EQ(guns(s), 1) << "the default rifle in the hands";
   s.heldGun = Vector3::zero;
   EXPECT_EQ(guns(s), 0) << "every gun put away";
@@ -130,6 +131,19 @@ TEST(FigurePose, GunsFollowWhatTheFigureCarries) {
     if (shape.kind == ShapeInstance::Kind::Cube)
       longest = std::max(longest, shape.model.MultiplyVector(Vector3::forward).magnitude());
   EXPECT_NEAR(longest, 1.1f, 1e-3f);
+}
+
+// The renderer knows no state names: a table maps them, the first rule that matches wins, a
+// rule's `unless` part vetoes it, and a name no rule matches stands.
+TEST(FigurePose, TheTableGivesTheFirstMatchingRulesPosture) {
+  FigurePoseTable table;
+  table.rules = {{"Dash", "Stop", FigurePosture::Run}, {"Dash", "", FigurePosture::Walk},
+                 {"Down", "", FigurePosture::Fall}};
+  EXPECT_EQ(table.PostureOf("FastDash"), FigurePosture::Run);
+  EXPECT_EQ(table.PostureOf("DashStop"), FigurePosture::Walk);
+  EXPECT_EQ(table.PostureOf("DownDash"), FigurePosture::Run);
+  EXPECT_EQ(table.PostureOf("Idle"), FigurePosture::Stand);
+  EXPECT_EQ(FigurePoseTable{}.PostureOf("Run"), FigurePosture::Stand);
 }
 
 }  // namespace

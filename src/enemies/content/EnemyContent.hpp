@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyGrenadeBlast.hpp"
+#include "enemies/EnemyHitZoneDamage.hpp"
+#include "enemies/EnemyWeaponProfile.hpp"
 #include "enemies/EnemyWeaponType.hpp"
 #include "enemies/content/EnemyVoicesDef.hpp"
-#include "enemies/HitLocation.hpp"
 #include "platform/anim/AnimatorControllerDef.hpp"
 #include "platform/graphics/Material.hpp"
 #include "platform/math/Math.hpp"
@@ -16,15 +18,11 @@ namespace gv {
 
 // One body part of the enemy: a hit zone with its damage, its collider (also its ragdoll body)
 // and the joint that ties it to its parent part.
-struct EnemyBodyPartDef {
+// Its zone and the health points a hit costs are EnemyHitDetection's fields.
+struct EnemyBodyPartDef : EnemyHitZoneDamage {
   enum class Shape { Capsule, Box };
 
   std::string name;  // the part's object, e.g. "LeftForearm"
-  HitLocation hitLocation = HitLocation::Body;
-  // Health points a hit costs (EnemyHitDetection's fields).
-  float RifleBulletMin = 20, RifleBulletMax = 30;
-  float ShotgunBulletMin = 30, ShotgunBulletMax = 45;
-  float GrenadeDamage = 60;
   Shape shape = Shape::Capsule;
   Vector3 center;                  // metres, the enemy's local frame (feet at 0, +Z forward)
   float radius = 0.1f;             // metres, capsule
@@ -38,17 +36,10 @@ struct EnemyBodyPartDef {
   float twistLimit = 20;  // degrees, either way
 };
 
-// An enemy weapon object of one kind with its profile (EnemyWeaponBase's fields).
-struct EnemyWeaponDef {
+// An enemy weapon object of one kind with its profile (EnemyWeaponBase's and EnemyShotgun's fields;
+// pellets matter to the shotgun only).
+struct EnemyWeaponDef : EnemyWeaponProfile, EnemyShotgunProfile {
   EnemyWeaponType kind = EnemyWeaponType::EnemyAssaultRifle;
-  float fireRate = 1;  // shots per second, > 0
-  int maxAmmo = 1;
-  float reloadTime = 1;          // seconds
-  int damage = 0;                // carried by each bullet
-  float bulletSpread = 0;        // degrees per axis
-  int pellets = 6;               // shotgun only: bullets a shot
-  float shootStartDelay = 0.5f;  // seconds before a magazine's first shot
-  int shootPoolSize = 3;         // fire-sound voices
   std::string fireSound;         // a clip of the clip library
   std::string reloadSound;
   Vector3 position;   // metres, the weapon object in the enemy's frame (the right hand)
@@ -85,17 +76,14 @@ struct EnemyBulletDef {
   uint32_t hitMask = 0;  // layers it strikes; never the enemy layers
 };
 
-// The grenade an enemy lobs, and its blast (EnemyGrenade's fields).
-struct EnemyGrenadeDef {
+// The grenade an enemy lobs, and its blast (EnemyGrenadeBlast: EnemyGrenade's fields).
+struct EnemyGrenadeDef : EnemyGrenadeBlast {
   // Whether the template's enemies throw at all: off, no enemy decides a throw, whatever its
   // record's canThrowGrenade says.
   bool enabled = true;
   float radius = 0.08f;  // metres, the ball the grenade flies and bounces as
   float mass = 0.4f;     // kilograms
   Material material{"EnemyGrenade", {0.2f, 0.24f, 0.16f, 1}};
-  float explosionRadius = 5;       // metres the blast reaches
-  float explosionDamage = 50;      // kept for the template; the soldier's side decides the damage
-  uint32_t collisionMask = 0;      // layers whose contact sets it off
   float explosionLifetime = 1.4f;  // seconds the blast's look stays
 };
 

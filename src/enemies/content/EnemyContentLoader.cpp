@@ -8,7 +8,7 @@
 #include "enemies/AllAnimationStrings.hpp"
 #include "enemies/content/EnemyVoicesLoader.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
-#include "platform/audio/BuiltinClips.hpp"
+#include "sounds/GameClips.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentFile.hpp"
 #include "platform/core/Log.hpp"
@@ -65,9 +65,9 @@ constexpr EnumName<EnemyBodyPartDef::Shape> kShapes[] = {
 };
 
 // The weapon sounds of the clip library.
-constexpr std::array<const char*, 5> kWeaponClips = {BuiltinClips::kRifleShot, BuiltinClips::kShotgunShot,
-                                                     BuiltinClips::kRifleReload, BuiltinClips::kShotgunReload,
-                                                     BuiltinClips::kExplosion};
+constexpr std::array<const char*, 5> kWeaponClips = {GameClips::kRifleShot, GameClips::kShotgunShot,
+                                                     GameClips::kRifleReload, GameClips::kShotgunReload,
+                                                     GameClips::kExplosion};
 
 const char* ZoneName(HitLocation zone) {
   for (const auto& z : kZones)

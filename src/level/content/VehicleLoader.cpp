@@ -3,7 +3,7 @@
 #include <array>
 
 #include "level/content/SharedReaders.hpp"
-#include "platform/audio/BuiltinClips.hpp"
+#include "sounds/GameClips.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentFile.hpp"
 #include "platform/core/Log.hpp"
@@ -24,9 +24,9 @@ constexpr FloatRange kSpeed{0.1, 100};  // metres per second
 constexpr CountRange kClips{0, 8};
 
 // The gun's sounds of the clip library.
-constexpr std::array<const char*, 5> kGunClips = {BuiltinClips::kMountedGunShot1, BuiltinClips::kMountedGunShot2,
-                                                  BuiltinClips::kMountedGunShot3, BuiltinClips::kRifleShot,
-                                                  BuiltinClips::kShotgunShot};
+constexpr std::array<const char*, 5> kGunClips = {GameClips::kMountedGunShot1, GameClips::kMountedGunShot2,
+                                                  GameClips::kMountedGunShot3, GameClips::kRifleShot,
+                                                  GameClips::kShotgunShot};
 
 void ReadGun(ObjectReader& r, VehicleDef& v) {
   r.Float("rotationSpeed", v.rotationSpeed, kTurn);

@@ -8,5 +8,4 @@
 #include "platform/audio/AudioListener.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioSystem.hpp"
-#include "platform/audio/BuiltinClips.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"

@@ -23,7 +23,7 @@ struct Joints {
   Vector3 lift;     // metres the whole figure is raised
 };
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void Crouch(Joints& j) {
   j.hips = {0, 0.5f, -0.1f};
@@ -62,56 +62,79 @@ void Aim(Joints& j) {
   j.weaponDirection = {0, 0, 1};
 }
 
+bool OutOfCover(FigurePosture p) {
+  return p == FigurePosture::PeekOver || p == FigurePosture::LeanOutLeft || p == FigurePosture::LeanOutRight ||
+         p == FigurePosture::AimOut;
+}
+
 Joints PoseJoints(const FigureState& s) {
   Joints j;
-  const std::string& n = s.baseState;
+  const FigurePosture p = s.posture;
   const float t = s.normalizedTime - std::floor(s.normalizedTime);
   const float once = Mathf::Clamp01(s.normalizedTime);  // a clip that plays through once
-  if (Has(n, "Run") && !Has(n, "Slide")) {
-    Run(j, t);
-  } else if (Has(n, "Walk")) {
-    Run(j, t, 0.5f);
-  } else if (Has(n, "Shocked")) {
-    Flinch(j, once);
-  } else if (Has(n, "AimIdle")) {
-    Aim(j);
-  } else if (Has(n, "SittingLeftCover") || Has(n, "SittingRightCover")) {
-    Crouch(j);
-  } else if (Has(n, "StandingLeftCover") || Has(n, "StandingRightCover")) {
-    j.lean = Has(n, "Left") ? -4.0f : 4.0f;  // back to the wall, weapon held up
-    j.handR = j.chest + Vector3(0.12f, 0.1f, 0.15f);
-    j.weaponDirection = {0, 1, 0.3f};
-  } else if (Has(n, "OutOfCover")) {
-    if (Has(n, "StraightUp")) Crouch(j);
-    Aim(j);
-    if (Has(n, "Standing")) j.lean = Has(n, "Left") ? 14.0f : -14.0f;  // leaning out past the wall
-    if (Has(n, "StraightUp")) {
+  switch (p) {
+    case FigurePosture::Stand:
+      break;
+    case FigurePosture::Run:
+      Run(j, t);
+      break;
+    case FigurePosture::Walk:
+      Run(j, t, 0.5f);
+      break;
+    case FigurePosture::Flinch:
+      Flinch(j, once);
+      break;
+    case FigurePosture::AimStance:
+    case FigurePosture::AimOut:
+      Aim(j);
+      break;
+    case FigurePosture::Crouch:
+      Crouch(j);
+      break;
+    case FigurePosture::WallLeft:
+    case FigurePosture::WallRight:
+      j.lean = p == FigurePosture::WallLeft ? -4.0f : 4.0f;  // back to the wall, weapon held up
+      j.handR = j.chest + Vector3(0.12f, 0.1f, 0.15f);
+      j.weaponDirection = {0, 1, 0.3f};
+      break;
+    case FigurePosture::LeanOutLeft:
+    case FigurePosture::LeanOutRight:
+      Aim(j);
+      j.lean = p == FigurePosture::LeanOutLeft ? 14.0f : -14.0f;  // leaning out past the wall
+      break;
+    case FigurePosture::PeekOver:
+      Crouch(j);
+      Aim(j);
       j.hips.y += 0.3f;
       j.chest.y += 0.4f;
       j.head.y += 0.4f;
       j.handL.y += 0.45f;
       j.handR.y += 0.45f;
-    }
-  } else if (Has(n, "JumpOver")) {
-    j.pitch = 35 * std::sin(once * Mathf::PI);
-    j.lift = {0, 0.7f * std::sin(once * Mathf::PI), 0};
-    j.kneeL = {-0.13f, 0.6f, 0.35f};
-    j.kneeR = {0.13f, 0.6f, 0.35f};
-    j.footL = {-0.14f, 0.3f, 0.05f};
-    j.footR = {0.14f, 0.3f, 0.05f};
-  } else if (Has(n, "Slide")) {
-    j.pitch = -55;  // reclined on the back, feet first
-    j.lift = {0, 0.15f, 0};
-    j.kneeL = {-0.13f, 0.5f, 0.2f};
-  } else if (Has(n, "Death")) {
-    j.pitch = -85 * once;  // falls onto the back
-    j.lift = {0, 0.12f * once, 0};
-    j.handR = j.hips + Vector3(0.28f, 0.1f, 0.05f);  // the rifle drops along the body
-    j.handL = j.hips + Vector3(-0.28f, 0.1f, 0.05f);
-    j.weaponDirection = {0, -1, 0.1f};
+      break;
+    case FigurePosture::Vault:
+      j.pitch = 35 * std::sin(once * Mathf::PI);
+      j.lift = {0, 0.7f * std::sin(once * Mathf::PI), 0};
+      j.kneeL = {-0.13f, 0.6f, 0.35f};
+      j.kneeR = {0.13f, 0.6f, 0.35f};
+      j.footL = {-0.14f, 0.3f, 0.05f};
+      j.footR = {0.14f, 0.3f, 0.05f};
+      break;
+    case FigurePosture::Recline:
+      j.pitch = -55;  // reclined on the back, feet first
+      j.lift = {0, 0.15f, 0};
+      j.kneeL = {-0.13f, 0.5f, 0.2f};
+      break;
+    case FigurePosture::Fall:
+      j.pitch = -85 * once;  // falls onto the back
+      j.lift = {0, 0.12f * once, 0};
+      j.handR = j.hips + Vector3(0.28f, 0.1f, 0.05f);  // the rifle drops along the body
+      j.handL = j.hips + Vector3(-0.28f, 0.1f, 0.05f);
+      j.weaponDirection = {0, -1, 0.1f};
+      break;
   }
-  if (s.aiming && !Has(n, "OutOfCover") && !Has(n, "Death")) Aim(j);
-  if (s.reloading && !Has(n, "Death")) {
+  const bool fallen = p == FigurePosture::Fall;
+  if (s.aiming && !OutOfCover(p) && !fallen) Aim(j);
+  if (s.reloading && !fallen) {
     j.handL = j.chest + Vector3(-0.05f, -0.2f, 0.25f);
     j.weaponDirection = {0, -0.6f, 1};
   }
@@ -138,6 +161,12 @@ void Box(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Vector3& 
 }
 
 }  // namespace
+
+FigurePosture FigurePoseTable::PostureOf(const std::string& baseState) const {
+  for (const Rule& rule : rules)
+    if (Has(baseState, rule.part) && (rule.unless.empty() || !Has(baseState, rule.unless))) return rule.posture;
+  return FigurePosture::Stand;
+}
 
 std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
   const Joints j = PoseJoints(state);

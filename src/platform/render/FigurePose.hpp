@@ -7,9 +7,46 @@
 
 namespace gv {
 
+// The postures a figure of boxes can take. Which animation state shows which posture is the
+// caller's to say (FigurePoseTable).
+enum class FigurePosture {
+  Stand,           // upright, the gun held low
+  Run,             // a full stride a clip pass
+  Walk,            // half the stride, upright
+  Flinch,          // a step back with the arms up before the face, over one clip pass
+  AimStance,       // upright, the gun at the shoulder
+  Crouch,          // low behind cover
+  WallLeft,        // standing with the back to a wall on the left, the gun held up
+  WallRight,
+  PeekOver,        // risen from a crouch over the cover, aiming
+  LeanOutLeft,     // standing, leaning out past a wall on the left, aiming
+  LeanOutRight,
+  AimOut,          // aiming out of cover, upright
+  Vault,           // over an obstacle, across one clip pass
+  Recline,         // on the back, feet first (a slide)
+  Fall,            // onto the back, over one clip pass
+};
+
+// Which posture an animator's states show, as data the caller hands the renderer: the first rule
+// whose `part` the base layer's state name contains (and whose `unless`, when set, it does not)
+// gives the posture; no rule gives Stand. A state of an upper layer whose name contains
+// `aimState` raises the gun to the eye, one containing `reloadState` lowers the left hand to it.
+struct FigurePoseTable {
+  struct Rule {
+    std::string part;
+    std::string unless;
+    FigurePosture posture = FigurePosture::Stand;
+  };
+  std::vector<Rule> rules;
+  std::string aimState;     // none when empty
+  std::string reloadState;  // none when empty
+
+  FigurePosture PostureOf(const std::string& baseState) const;
+};
+
 // What an animated figure is doing, as its animator tells it.
 struct FigureState {
-  std::string baseState;     // the base layer's current state: Idle, Run, SittingLeftCover ...
+  FigurePosture posture = FigurePosture::Stand;  // of the base layer's current state
   float normalizedTime = 0;  // passes of that state's clip
   bool aiming = false;       // an upper-body shot is playing: the weapon is raised to the eye
   bool reloading = false;

@@ -30,7 +30,8 @@ constexpr float kSmokeSpacing = 0.4f;        // metres between puffs
 const Color kSmoke{0.62f, 0.61f, 0.6f, 1};
 const Color kBody{0.42f, 0.4f, 0.36f, 1};    // a body without a material
 
-bool LayerPlays(const Animator& animator, const char* part) {
+bool LayerPlays(const Animator& animator, const std::string& part) {
+  if (part.empty()) return false;
   for (int layer = 1; layer < animator.layerCount(); ++layer) {
     if (animator.GetLayerWeight(layer) <= 0) continue;
     if (animator.GetCurrentAnimatorStateInfo(layer).name.find(part) != std::string::npos) return true;
@@ -46,15 +47,15 @@ bool MaterialColor(const GameObject& object, Color& color) {
   return true;
 }
 
-FigureState StateOf(const Animator& animator) {
+FigureState StateOf(const Animator& animator, const FigurePoseTable& poses) {
   FigureState s;
   MaterialColor(*animator.gameObject(), s.uniform);
   if (animator.layerCount() == 0) return s;
   const AnimatorStateInfo base = animator.GetCurrentAnimatorStateInfo(0);
-  s.baseState = base.name;
+  s.posture = poses.PostureOf(base.name);
   s.normalizedTime = base.normalizedTime;
-  s.aiming = LayerPlays(animator, "Shoot");
-  s.reloading = LayerPlays(animator, "Reload");
+  s.aiming = LayerPlays(animator, poses.aimState);
+  s.reloading = LayerPlays(animator, poses.reloadState);
   return s;
 }
 
@@ -166,7 +167,7 @@ void FigureRenderer::CollectFigures(const World& world, std::vector<ShapeInstanc
     if (const CapsuleCollider* capsule = animator->gameObject()->GetComponent<CapsuleCollider>())
       if (capsule->height > 0.5f) scale = capsule->height / kFigureHeight;
     const Matrix4x4 root = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one * scale);
-    FigureState state = StateOf(*animator);
+    FigureState state = StateOf(*animator, poses_);
     if (gear_) gear_(*animator->gameObject(), state);
     for (ShapeInstance shape : FigurePose::Build(state)) {
       shape.model = root * shape.model;

@@ -49,6 +49,8 @@ class FigureRenderer {
   void SetParticleLooks(ParticleLookResolver resolver) { looks_ = std::move(resolver); }
   void SetFigureGear(FigureGearResolver resolver) { gear_ = std::move(resolver); }
   void SetTrailLooks(TrailLookResolver resolver) { trails_ = std::move(resolver); }
+  // Which posture the animators' states show; without one every figure stands.
+  void SetPoseTable(FigurePoseTable poses) { poses_ = std::move(poses); }
 
  private:
   void CollectFigures(const World& world, std::vector<ShapeInstance>& out) const;
@@ -58,6 +60,7 @@ class FigureRenderer {
   void CollectParticles(const World& world, std::vector<ShapeInstance>& out) const;
   ParticleLookResolver looks_;
   FigureGearResolver gear_;
+  FigurePoseTable poses_;
   TrailLookResolver trails_;
 };
 

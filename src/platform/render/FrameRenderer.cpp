@@ -92,6 +92,8 @@ void FrameRenderer::SetFigureGear(FigureGearResolver resolver) { figures_->SetFi
 
 void FrameRenderer::SetTrailLooks(TrailLookResolver resolver) { figures_->SetTrailLooks(std::move(resolver)); }
 
+void FrameRenderer::SetFigurePoses(FigurePoseTable poses) { figures_->SetPoseTable(std::move(poses)); }
+
 void FrameRenderer::SetParticleLooks(ParticleLookResolver resolver) {
   figures_->SetParticleLooks(std::move(resolver));
 }

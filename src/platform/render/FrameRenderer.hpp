@@ -65,6 +65,7 @@ class FrameRenderer {
   void SetFigureGear(FigureGearResolver resolver);
   // How the streaks of the caller's fast bodies look (tracers, rocket smoke).
   void SetTrailLooks(TrailLookResolver resolver);
+  void SetFigurePoses(FigurePoseTable poses);  // which posture the animators' states show
   // The whole frame into the default framebuffer of width x height pixels.
   void DrawFrame(int width, int height);
 

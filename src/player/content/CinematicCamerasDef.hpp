@@ -6,30 +6,35 @@
 
 namespace gv {
 
+// What BulletCamManager is built from: the camera that follows a rocket fired at an enemy.
+struct BulletCamDef {
+  ActionCamSettings RPGSettings;
+  ActionCamSettings OtherWeaponsSettings;
+  float followDuration = 2;               // seconds of real time the view holds after the follow
+  Vector3 cameraOffset{0.5f, 0.3f, -2};   // metres from the rocket: right, up, forward
+  float maxBulletCamTime = 5;             // seconds of real time before the fail-safe ends it
+};
+
+// What ActionCamBullet is built from: the final kill's slow flight.
+struct ActionCamDef {
+  float speed = 5;                          // metres per real second until the speed-up
+  float increasedspeed = 50;                // metres per real second after it
+  float increaseSpeedBulletThreshold = 40;  // metres flown before the speed-up
+  float changeCameraThreshold = 1;          // metres left when the close-up takes over
+  float removeFollowingThreshold = 10;      // metres left from which time runs normally again
+  float distanceThreshold = 1;              // metres left at which the bullet arrives
+  float delayyyyyyy = 0.01f;                // seconds of real time frozen before the flight
+  float runtimeAnimatorSpeed = 1;           // the soldier's animation speed meanwhile
+  float blendValueOfBrainCamera = 0;        // seconds: the brain's blend onto the bullet (0 cuts)
+};
+
 // content/cameras/cinematic_cameras.json: the rocket's following camera, the final kill's action
 // camera, and the action bullet they fly with. What player/CinematicCamerasBuilder reads.
 struct CinematicCamerasDef {
-  // The camera that follows a rocket fired at an enemy (BulletCamManager).
-  struct BulletCam {
-    ActionCamSettings RPGSettings;
-    ActionCamSettings OtherWeaponsSettings;
-    float followDuration = 2;               // seconds of real time the view holds after the follow
-    Vector3 cameraOffset{0.5f, 0.3f, -2};   // metres from the rocket: right, up, forward
-    float maxBulletCamTime = 5;             // seconds of real time before the fail-safe ends it
-    float fieldOfView = 50;                 // degrees, vertical
+  struct BulletCam : BulletCamDef {
+    float fieldOfView = 50;  // degrees, vertical: the following camera's lens
   };
-  // The final kill's slow flight (ActionCamBullet).
-  struct ActionCam {
-    float speed = 5;                          // metres per real second until the speed-up
-    float increasedspeed = 50;                // metres per real second after it
-    float increaseSpeedBulletThreshold = 40;  // metres flown before the speed-up
-    float changeCameraThreshold = 1;          // metres left when the close-up takes over
-    float removeFollowingThreshold = 10;      // metres left from which time runs normally again
-    float distanceThreshold = 1;              // metres left at which the bullet arrives
-    float delayyyyyyy = 0.01f;                // seconds of real time frozen before the flight
-    float runtimeAnimatorSpeed = 1;           // the soldier's animation speed meanwhile
-    float blendValueOfBrainCamera = 0;        // seconds: the brain's blend onto the bullet (0 cuts)
-  };
+  using ActionCam = ActionCamDef;
   // The action bullet's two cameras, placed in the bullet's own frame (right, up, forward).
   struct ActionBullet {
     Vector3 CamPos{0.35f, 0.12f, -0.9f};        // metres: where the leaving camera rides

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClips.hpp"
 #include "platform/content/ContentFile.hpp"
 #include "platform/core/Log.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
@@ -39,7 +40,7 @@ void ReadRecoil(ObjectReader& r, RecoilSettings& recoil) {
 // A sound the file names must be a clip of the library: an unknown name plays nothing, and the
 // gun would fire or reload in silence. `at` is the name's pointer.
 void CheckClip(ObjectReader& r, const std::string& at, const std::string& name) {
-  const std::vector<std::string> clips = AudioClips::Names();
+  const std::vector<std::string> clips = GameClips::Names();
   if (std::find(clips.begin(), clips.end(), name) == clips.end())
     r.context().Report(at, Cat("no clip named ", ObjectReader::Describe(nlohmann::json(name)), " in the clip library"));
 }

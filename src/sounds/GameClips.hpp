@@ -1,15 +1,18 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.hpp"
 
 namespace gv {
 
-// The sounds the game makes for itself at start-up, short synthesised waveforms registered in the
-// clip library under these names. The music clips are loops: every note ends inside the clip, so
+// The sounds the game makes for itself, short synthesised waveforms registered in the clip
+// library under these names. The game looks clips up through Get and Names here, which register
+// them on first use, so a builder or a content check never finds the library without them. The music clips are loops: every note ends inside the clip, so
 // the end joins the start without a click.
-struct BuiltinClips {
+struct GameClips {
   static constexpr const char* kClick = "click";
   static constexpr const char* kRifleShot = "rifle_shot";
   static constexpr const char* kShotgunShot = "shotgun_shot";
@@ -45,6 +48,13 @@ struct BuiltinClips {
 
   // All of them, in the order above. Deterministic: the same samples on every call.
   static std::vector<AudioClipRef> Make();
+  // Makes them once per process and registers each one the library does not have yet: a clip
+  // registered under one of these names before is kept, it was chosen on purpose.
+  static void Register();
+  // The library's clip of that name (null, logged once, when there is none) and its sorted
+  // names, the game's own sounds registered first.
+  static AudioClipRef Get(std::string_view name);
+  static std::vector<std::string> Names();
 };
 
 }  // namespace gv

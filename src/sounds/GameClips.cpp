@@ -1,9 +1,10 @@
-#include "platform/audio/BuiltinClips.hpp"
+#include "sounds/GameClips.hpp"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 
+#include "platform/audio/AudioClips.hpp"
 #include "platform/audio/AudioSynth.hpp"
 
 namespace gv {
@@ -21,7 +22,7 @@ AudioClipRef Click() {
   AudioSynth s(0.06);
   s.Tone(0, 0.06, 1600, 1200, Wave::Square, 0.5f, {0.001, 0.012, 0.005});
   s.Tone(0, 0.03, 3200, 3200, Wave::Sine, 0.2f, {0.001, 0.006, 0.005});
-  return Finish(BuiltinClips::kClick, s, 0.6f);
+  return Finish(GameClips::kClick, s, 0.6f);
 }
 
 // A gunshot: a bright crack, a duller body and a falling thump, each decaying at its own pace.
@@ -39,7 +40,7 @@ AudioClipRef Explosion() {
   s.Noise(0, 2.0, 900, 1.0f, {0.005, 0.45, 0.1}, 31);
   s.Noise(0, 2.0, 200, 1.0f, {0.01, 0.8, 0.2}, 32);
   s.Tone(0, 2.0, 60, 25, Wave::Sine, 0.8f, {0.005, 0.5, 0.2});
-  return Finish(BuiltinClips::kExplosion, s, 0.95f);
+  return Finish(GameClips::kExplosion, s, 0.95f);
 }
 
 // A boot on gravel: a short low thump under a burst of crunch, pitched per foot.
@@ -55,14 +56,14 @@ AudioClipRef Jump() {
   AudioSynth s(0.4);
   s.Tone(0, 0.25, 90, 50, Wave::Sine, 0.8f, {0.003, 0.1, 0.05});
   s.Noise(0.02, 0.3, 3500, 0.4f, {0.005, 0.12, 0.05}, 41);
-  return Finish(BuiltinClips::kJump, s, 0.7f);
+  return Finish(GameClips::kJump, s, 0.7f);
 }
 
 // A slide over dirt: a long scrape that fades out.
 AudioClipRef Slide() {
   AudioSynth s(1.0);
   s.Noise(0, 1.0, 1800, 0.8f, {0.05, 0.7, 0.2}, 51);
-  return Finish(BuiltinClips::kSlide, s, 0.6f);
+  return Finish(GameClips::kSlide, s, 0.6f);
 }
 
 // A reload: the magazine's clicks out and in, `clicks` metallic ticks spread over `seconds`.
@@ -82,7 +83,7 @@ AudioClipRef RocketLaunch() {
   s.Noise(0, 0.2, 3000, 1.0f, {0.001, 0.06, 0.03}, 71);
   s.Noise(0.02, 1.15, 7000, 0.5f, {0.05, 0.9, 0.2}, 72);
   s.Tone(0, 0.3, 180, 60, Wave::Sine, 0.7f, {0.002, 0.12, 0.05});
-  return Finish(BuiltinClips::kRocketLaunch, s, 0.9f);
+  return Finish(GameClips::kRocketLaunch, s, 0.9f);
 }
 
 // Something brittle giving way: a bright crack, a clatter of bits and a dull knock under them.
@@ -92,7 +93,7 @@ AudioClipRef Break() {
   for (int i = 0; i < 5; ++i)
     s.Noise(0.06 + 0.1 * i, 0.08, 4000, 0.5f - 0.08f * i, {0.001, 0.02, 0.02}, 112 + static_cast<uint32_t>(i));
   s.Tone(0, 0.2, 220, 90, Wave::Triangle, 0.5f, {0.001, 0.06, 0.03});
-  return Finish(BuiltinClips::kBreak, s, 0.75f);
+  return Finish(GameClips::kBreak, s, 0.75f);
 }
 
 // A short line of notes, each `step` seconds after the last and ringing for `ring` seconds: the
@@ -182,7 +183,7 @@ AudioClipRef Knock(const char* name, double hz, uint32_t seed) {
 
 }  // namespace
 
-std::vector<AudioClipRef> BuiltinClips::Make() {
+std::vector<AudioClipRef> GameClips::Make() {
   // A minor, F, C, G: calm. D minor, B flat, C, A: driving. E minor, C, D, B: tense.
   const Song title{kTitleMusic, 90, 3, {{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}}, Wave::Sine,
                    false};
@@ -224,6 +225,25 @@ std::vector<AudioClipRef> BuiltinClips::Make() {
       Shot(kMountedGunShot2, 0.3, 0.025, 800, 0.08, 85, 0.06, 161),
       Shot(kMountedGunShot3, 0.26, 0.018, 1000, 0.065, 105, 0.045, 171),
   };
+}
+
+void GameClips::Register() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  const std::vector<std::string> names = AudioClips::Names();
+  for (AudioClipRef& clip : Make())
+    if (std::find(names.begin(), names.end(), clip->name) == names.end()) AudioClips::Register(std::move(clip));
+}
+
+AudioClipRef GameClips::Get(std::string_view name) {
+  Register();
+  return AudioClips::Get(name);
+}
+
+std::vector<std::string> GameClips::Names() {
+  Register();
+  return AudioClips::Names();
 }
 
 }  // namespace gv
