@@ -5,6 +5,7 @@
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MainMenuManagerScript.hpp"
+#include "menus/SettingsPanelBuilder.hpp"
 #include "menus/SplashHandler.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/ObjectIndex.hpp"
@@ -62,6 +63,7 @@ void MenuScenes::BuildMenu() {
   const auto& names = GameContent::catalogue().gameplay.SceneNames;
   for (size_t i = 0; i < menu->ScenesToLoad.size() && i < names.size(); ++i) menu->ScenesToLoad[i] = names[i];
   menu->loadingScreen = AddLoadingScreen(ui, "LoadingPanel", false);
+  SettingsPanelBuilder::Build(ui, true);
   if (auto* play = ui.Component<Button>("OpenMainMenuButton")) play->onClick.AddListener([h = Handle<MainMenuManagerScript>(menu)] { if (h) h->OpenMainMenu(); });
 }
 
