@@ -441,7 +441,17 @@ def settings_panel(with_terms=True):
         row["y"] += box_y
     return full("settingsPanel", [
         image("SettingsBox", box_x, box_y, 800, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 0.95]),
-    ] + rows, kind="image", active=False, color=[0, 0, 0, 0.6])
+    ] + rows + [vibration_test_panel()], kind="image", active=False, color=[0, 0, 0, 0.6])
+
+def vibration_test_panel():
+    """Beside the settings box, for trying vibration patterns on a phone: the pattern it plays
+    (milliseconds, off and on in turn) and the button that plays it. Hidden in a shipped game."""
+    return node("VibrationTestPanel", "image", 1400, 420, 480, 240, [
+        text("VibrationTestTitle", 0, 170, 480, 60, "Vibration test", fontSize=32),
+        text("inputValue", 0, 110, 480, 60, "0, 100, 50, 200", fontSize=32),
+        button("TapVibratePatternButton", 90, 20, 300, 80, [text("TapVibratePatternText", 0, 0, 300, 80, "Vibrate")],
+               color=[0.3, 0.3, 0.32, 1]),
+    ], active=False, color=[0.1, 0.11, 0.13, 0.95])
 
 def menu():
     return {"version": 1, "root": {"name": "MenuCanvas", "kind": "canvas", "children": [

@@ -1,6 +1,8 @@
 #include "menus/SettingsPanelBuilder.hpp"
 
 #include "menus/SettingsManager.hpp"
+#include "menus/VibrationManager.hpp"
+#include "menus/VibrationTest.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/ObjectIndex.hpp"
 #include "platform/ui/UI.hpp"
@@ -37,6 +39,16 @@ void WireSlider(const ObjectIndex& panel, const std::string& name, Slider* slide
   slider->UpdateVisuals();
 }
 
+// The hidden vibration test beside the settings: its pattern is the text it shows.
+void WireVibrationTest(const ObjectIndex& panel) {
+  GameObject* testPanel = panel.Get("VibrationTestPanel");
+  if (!testPanel) return;
+  auto* test = testPanel->AddComponent<VibrationTest>();
+  if (auto* pattern = panel.Component<Text>("inputValue")) test->inputValue = pattern->text;
+  if (auto* tap = panel.Component<Button>("TapVibratePatternButton"))
+    tap->onClick.AddListener([h = Handle<VibrationTest>(test)] { if (h) h->TapVibratePattern(); });
+}
+
 }  // namespace
 
 SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainMenu) {
@@ -51,6 +63,7 @@ SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainM
     settings->SecondBackgroundMusicGameplay = Source(object, "SecondBackgroundMusicGameplay", BuiltinClips::kGameplayMusic2,
                                                      true, false, SettingsManager::SecondMusicVolume(music));
   settings->ButtonClick = Source(object, "ButtonClick", BuiltinClips::kClick, false, false, 1);
+  GameObject::Create("VibrationManager", object->transform())->AddComponent<VibrationManager>();
 
   GameObject* panelObject = ui.Get("settingsPanel");
   if (!panelObject) return settings;
@@ -64,6 +77,7 @@ SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainM
   settings->AimAssistOnButton = panel.Component<Button>("AimAssistOnButton");
   settings->AimAssistOffButton = panel.Component<Button>("AimAssistOffButton");
   if (isMainMenu) settings->termsPolicyButton = panel.Component<Button>("termsPolicyButton");
+  WireVibrationTest(panel);
   return settings;
 }
 

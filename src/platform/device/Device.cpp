@@ -8,6 +8,7 @@ namespace {
 
 struct DeviceState {
   Device::UrlOpener urlOpener;
+  Vibrator* vibrator = nullptr;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
@@ -19,6 +20,10 @@ DeviceState& State() {
 }  // namespace
 
 void Device::Vibrate(int ms) { Trace::Record({{"kind", "vibrate"}, {"ms", ms}}); }
+
+Vibrator* Device::vibratorService() { return State().vibrator; }
+
+void Device::SetVibratorService(Vibrator* vibrator) { State().vibrator = vibrator; }
 
 void Device::OpenURL(const std::string& url) {
   Trace::Record({{"kind", "openUrl"}, {"url", url}});
