@@ -5,6 +5,7 @@
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MainMenuManagerScript.hpp"
+#include "menus/PerformanceSettings.hpp"
 #include "menus/SettingsPanelBuilder.hpp"
 #include "menus/SplashHandler.hpp"
 #include "platform/audio/Audio.hpp"
@@ -32,6 +33,7 @@ LoadingScreen* MenuScenes::AddLoadingScreen(const ObjectIndex& ui, const char* p
 
 void MenuScenes::BuildSplash() {
   CreateServiceObjects();
+  PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().splash));
 
   GameObject* music = GameObject::Create("BGMusic");
@@ -69,6 +71,7 @@ void MenuScenes::BuildMenu() {
 
 void MenuScenes::BuildLevelStart() {
   CreateServiceObjects();
+  PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().levelStart));
   LoadingScreen* loading = AddLoadingScreen(ui, "LoadingScreen", false);
   const auto& names = GameContent::catalogue().gameplay.SceneNames;

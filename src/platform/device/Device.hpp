@@ -34,6 +34,15 @@ class Device {
   using UrlOpener = std::function<void(const std::string& url)>;
   static void SetUrlOpener(UrlOpener opener);  // empty: log only
 
+  // The system's notice that memory runs low, delivered on the main thread. A listener is
+  // removed by the id it was given.
+  using LowMemoryListener = std::function<void()>;
+  static int AddLowMemoryListener(LowMemoryListener listener);
+  static void RemoveLowMemoryListener(int id);
+  // The front end (or a test) reports the notice: every listener runs, and it is traced
+  // ({"kind":"lowMemory"}).
+  static void NotifyLowMemory();
+
   // Reachable through the local network unless a test or the front end says otherwise.
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
