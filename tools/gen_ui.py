@@ -400,7 +400,7 @@ def volume_slider(name, x, y):
     drags (the game places the fill and the handle from the value)."""
     return node(name, "slider", x, y, 440, 24, [
         image(name + "Fill", 0, 0, 440, 24, filled=True, raycastTarget=False, color=[0.95, 0.7, 0.2, 1]),
-        image(name + "Handle", -18, -12, 36, 48, raycastTarget=False, color=[1, 1, 1, 1]),
+        image(name + "Handle", -22, -10, 44, 44, raycastTarget=False, color=[1, 1, 1, 1]),
     ], minValue=0, maxValue=1, value=1, color=[0.25, 0.25, 0.28, 1])
 
 def on_off_pair(prefix, x, y):
@@ -440,7 +440,7 @@ def settings_panel(with_terms=True):
         row["x"] += box_x
         row["y"] += box_y
     return full("settingsPanel", [
-        image("SettingsBox", box_x, box_y, 800, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 0.95]),
+        image("SettingsBox", box_x, box_y, 800, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 1]),
     ] + rows + [vibration_test_panel()], kind="image", active=False, color=[0, 0, 0, 0.6])
 
 def vibration_test_panel():
