@@ -202,6 +202,7 @@ def gameplay_hud():
         button("SkipLevelButton", 760, 220, 400, 120, [text("SkipLevelText", 0, 0, 400, 120, "Skip level")]),
         node("SensitivitySlider", "slider", 660, 100, 600, 60, minValue=1, maxValue=10, value=3),
         text("SensitivityText", 660, 160, 600, 50, "Sensitivity: 3"),
+        button("OpenSettingsButton", 1700, 900, 160, 120, [text("OpenSettingsText", 0, 0, 160, 120, "Settings", fontSize=32)]),
     ], active=False, color=[0, 0, 0, 0.7], kind="image")
     result = full("LevelCompletePanel", [
         node("WinP", "panel", 560, 760, 800, 200, [text("WinText", 0, 0, 800, 200, "Victory")], active=False),
@@ -239,7 +240,7 @@ def gameplay_hud():
     ending = full("LastCutsceneRewardPanelCutsceneCanvas", [briefcase_rewards_panel()], canvasGroup=True, alpha=0)
     loading = loading_panel("LoadingScreen")
     return {"version": 1, "root": {"name": "GameplayCanvas", "kind": "canvas", "children": [
-        main, pause, result, starting, ending, open_last_cutscene_panel(), weapon_reward_pop_up(), loading]}}
+        main, pause, settings_panel(with_terms=False), result, starting, ending, open_last_cutscene_panel(), weapon_reward_pop_up(), loading]}}
 
 # [SECTION] Final cut scene and briefcase reward screen
 
@@ -392,6 +393,66 @@ def splash():
         loading_panel("LoadingScreen"),
     ]}}
 
+# [SECTION] Settings overlay
+
+def volume_slider(name, x, y):
+    """A volume slider 0..1: the track, the filled part the value covers and the handle the finger
+    drags (the game places the fill and the handle from the value)."""
+    return node(name, "slider", x, y, 440, 24, [
+        image(name + "Fill", 0, 0, 440, 24, filled=True, raycastTarget=False, color=[0.95, 0.7, 0.2, 1]),
+        image(name + "Handle", -22, -10, 44, 44, raycastTarget=False, color=[1, 1, 1, 1]),
+    ], minValue=0, maxValue=1, value=1, color=[0.25, 0.25, 0.28, 1])
+
+def on_off_pair(prefix, x, y):
+    """An option's two buttons in one place: the "on" button shows while the option is on (pressing
+    it turns the option off), the "off" button while it is off; the game shows one of them."""
+    return [
+        button(prefix + "OnButton", x, y, 200, 80, [text(prefix + "OnText", 0, 0, 200, 80, "ON")],
+               color=[0.2, 0.6, 0.3, 1]),
+        button(prefix + "OffButton", x, y, 200, 80, [text(prefix + "OffText", 0, 0, 200, 80, "OFF")],
+               color=[0.45, 0.2, 0.2, 1], active=False),
+    ]
+
+def settings_panel(with_terms=True):
+    """The settings overlay: it dims what lies under it and takes its touches. Music and sound
+    volume, haptics and aim assist on/off, the privacy-policy link (the menu's only: a level has no
+    browser to leave for) and the way back."""
+    rows = [
+        text("SettingsTitle", 0, 700, 800, 100, "Settings", fontSize=64),
+        text("MusicLabel", 40, 590, 260, 60, "Music"),
+        volume_slider("musicSlider", 320, 608),
+        text("SoundLabel", 40, 490, 260, 60, "Sound"),
+        volume_slider("volumeSlider", 320, 508),
+        text("HapticLabel", 40, 380, 260, 80, "Vibration"),
+    ] + on_off_pair("haptic", 440, 380) + [
+        text("AimAssistLabel", 40, 270, 260, 80, "Aim assist"),
+    ] + on_off_pair("AimAssist", 440, 270)
+    if with_terms:
+        rows.append(button("termsPolicyButton", 200, 150, 400, 80,
+                           [text("termsPolicyText", 0, 0, 400, 80, "Privacy policy & terms", fontSize=32)],
+                           color=[0.2, 0.3, 0.5, 1]))
+    rows.append(button("GoBackButton", 300, 30, 200, 90, [text("GoBackText", 0, 0, 200, 90, "Back")],
+                       color=[0.3, 0.3, 0.32, 1]))
+    # The controls are children of the panel itself (a script names them "settingsPanel/GoBackButton"),
+    # drawn over the box, so they are authored in the box's frame and moved onto it here.
+    box_x, box_y = 560, 100
+    for row in rows:
+        row["x"] += box_x
+        row["y"] += box_y
+    return full("settingsPanel", [
+        image("SettingsBox", box_x, box_y, 800, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 1]),
+    ] + rows + [vibration_test_panel()], kind="image", active=False, color=[0, 0, 0, 0.6])
+
+def vibration_test_panel():
+    """Beside the settings box, for trying vibration patterns on a phone: the pattern it plays
+    (milliseconds, off and on in turn) and the button that plays it. Hidden in a shipped game."""
+    return node("VibrationTestPanel", "image", 1400, 420, 480, 240, [
+        text("VibrationTestTitle", 0, 170, 480, 60, "Vibration test", fontSize=32),
+        text("inputValue", 0, 110, 480, 60, "0, 100, 50, 200", fontSize=32),
+        button("TapVibratePatternButton", 90, 20, 300, 80, [text("TapVibratePatternText", 0, 0, 300, 80, "Vibrate")],
+               color=[0.3, 0.3, 0.32, 1]),
+    ], active=False, color=[0.1, 0.11, 0.13, 0.95])
+
 def menu():
     return {"version": 1, "root": {"name": "MenuCanvas", "kind": "canvas", "children": [
         full("MenuBackground", kind="image", color=[0.12, 0.14, 0.12, 1]),
@@ -403,6 +464,7 @@ def menu():
             text("MenuTitle", 460, 700, 1000, 160, "GUNVALE", fontSize=100),
             button("OpenMainMenuButton", 760, 200, 400, 140, [text("PlayText", 0, 0, 400, 140, "Play")]),
         ], active=False),
+        settings_panel(),
         loading_panel("LoadingPanel"),
     ]}}
 

@@ -61,6 +61,9 @@ const char* CommandLine::HelpText() {
          "  --test-override N  play level index N's level, environment, dialogue and gear while the\n"
          "                     stored level keeps counting for rewards, analytics and the advance\n"
          "  --ads MODE         how ads fill: fill (default), slow (after 5 s) or nofill\n"
+         "  --system-memory MB    play as on a machine with MB megabytes of memory (the quality\n"
+         "                        profile and the low-end world effects follow it)\n"
+         "  --graphics-memory MB  the same for the graphics memory\n"
          "  --content DIR      read the game's content from DIR\n"
          "  --script FILE      play timed inputs from FILE (docs/command-line.md); exit 3 if a step fails\n"
          "  --dump FILE        write the game's state as JSON to FILE when the run ends\n"
@@ -163,6 +166,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.level = static_cast<int>(n);
+    } else if (a == "--system-memory" || a == "--graphics-memory") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      uint32_t n = 0;
+      if (!ParseSeed(*v, n) || n < 1 || n > 1048576) {
+        error = a + " takes megabytes from 1 to 1048576, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      (a == "--system-memory" ? cl.systemMemoryMB : cl.graphicsMemoryMB) = static_cast<int>(n);
     } else if (a == "--test-override") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;

@@ -27,6 +27,8 @@ struct CommandLine {
   std::filesystem::path scriptFile;
   std::filesystem::path dumpFile;        // written when the run ends
   bool autoplay = false;                 // the playtest bot plays
+  std::optional<int> systemMemoryMB;     // stands in for the machine's memory
+  std::optional<int> graphicsMemoryMB;   // and for its graphics memory
   std::vector<std::string> prefsArgs;  // after `prefs`
   std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <thread>
 
 #include "app/CommandLine.hpp"
@@ -10,6 +11,7 @@
 #include "platform/audio/SdlAudioBackend.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
+#include "platform/graphics/QualitySettings.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/render/FrameRenderer.hpp"
 #include "platform/render/Screenshot.hpp"
@@ -107,6 +109,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     if (quit_) break;
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     world.Step(delta);
+    ApplyQuality();
     const bool loadFrame = sceneLoaded_;
     if (sceneLoaded_) {
       sceneLoaded_ = false;
@@ -135,6 +138,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     stats_.Add(world.clock().unscaledTime(), static_cast<double>(drawStart - frameStart) / ticksPerSecond,
                static_cast<double>(drawEnd - drawStart) / ticksPerSecond);
     if (lastFrame) break;
+    WaitForFrameCap(frameStart, ticksPerSecond);
     const uint64_t now = SDL_GetPerformanceCounter();
     delta = static_cast<double>(now - last) / ticksPerSecond;
     last = now;
@@ -142,6 +146,24 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
   Log::Info(Cat("window frames: ", stats_.Summary(std::thread::hardware_concurrency())));
   Log::Info(Cat("render scale: final ", renderer_->sceneScale(), ", lowest ", renderer_->lowestSceneScale()));
   return true;
+}
+
+// The game's quality level, as it stands after the frame's update: its shadows (unless the
+// command line turned them off) and its ceiling on the 3D scene's scale.
+void DesktopFrontEnd::ApplyQuality() {
+  const QualitySettings::Level level = QualitySettings::current();
+  renderer_->settings.shadows = commandLine_->shadows && level.shadows;
+  renderer_->SetSceneScaleCeiling(level.renderScaleCeiling);
+}
+
+// The frame-rate target caps the frames: a frame that took less than its share of a second
+// waits out the rest (the display's vsync may hold it longer still).
+void DesktopFrontEnd::WaitForFrameCap(uint64_t frameStart, double ticksPerSecond) {
+  const int target = QualitySettings::targetFrameRate();
+  if (target <= 0) return;
+  const double frameSeconds = 1.0 / target;
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+  if (spent < frameSeconds) SDL_Delay(static_cast<uint32_t>(std::lround((frameSeconds - spent) * 1000)));
 }
 
 void DesktopFrontEnd::ShowError(const std::string& message) { window_->ShowError("Gunvale", message); }

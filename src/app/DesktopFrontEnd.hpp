@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class DesktopFrontEnd {
   void Handle(const WindowEvent& e);
   void UpdateScreenSize();
   void SaveRequestedScreenshot();
+  void ApplyQuality();
+  void WaitForFrameCap(uint64_t frameStart, double ticksPerSecond);
 
   const CommandLine* commandLine_ = nullptr;
   std::unique_ptr<Window> window_;

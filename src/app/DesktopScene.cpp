@@ -48,6 +48,10 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
       {"adIconOnGrenadeBtn", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
       {"AirStrikeADIcon", UiShape::Disc, {0.2f, 0.6f, 0.95f, 1}},
       {"AirStrikeLockIcon", UiShape::Disc, {0.45f, 0.45f, 0.48f, 1}},
+      {"musicSliderFill", UiShape::RoundedRect, kAmber},
+      {"volumeSliderFill", UiShape::RoundedRect, kAmber},
+      {"musicSliderHandle", UiShape::Disc, {1, 1, 1, 1}},
+      {"volumeSliderHandle", UiShape::Disc, {1, 1, 1, 1}},
   };
   for (const Entry& e : kLooks) {
     if (object.name != e.name) continue;

@@ -26,6 +26,7 @@
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"
 #include "platform/core/DataDirectory.hpp"
+#include "platform/device/SystemInfo.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/prefs/Prefs.hpp"
 #include "platform/sdk/AdFillMode.hpp"
@@ -184,6 +185,8 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return 1;
   }
   Random::InitState(cl.seed);
+  SystemInfo::SetSystemMemorySizeForTesting(cl.systemMemoryMB);
+  SystemInfo::SetGraphicsMemorySizeForTesting(cl.graphicsMemoryMB);
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
 
 #ifndef GUNVALE_HAS_RENDER

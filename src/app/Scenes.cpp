@@ -6,10 +6,28 @@
 #include "level/LevelDump.hpp"
 #include "level/LevelScenes.hpp"
 #include "menus/MenuScenes.hpp"
+#include "menus/PerformanceSettings.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/core/Scene.hpp"
 #include "player/PlayerDump.hpp"
 
 namespace gv {
+
+namespace {
+
+// The machine's memory and the profile chosen from it; null until the performance settings exist.
+nlohmann::ordered_json DumpPerformance() {
+  const PerformanceSettings* performance = PerformanceSettings::Instance.get();
+  if (!performance) return nullptr;
+  nlohmann::ordered_json d;
+  d["memoryMB"] = SystemInfo::systemMemorySize();
+  d["profile"] = performance->profileIndex();
+  d["quality"] = PerformanceSettings::CurrentProfile.QualityIndex;
+  d["fps"] = PerformanceSettings::CurrentProfile.TargetFrameRate;
+  return d;
+}
+
+}  // namespace
 
 void Scenes::RegisterAll() {
   SceneManager::Register(MenuScenes::kSplash, [] { MenuScenes::BuildSplash(); });
@@ -29,6 +47,7 @@ void Scenes::AddDumpSections() {
   Dump::AddSection("camera", [] { return DumpCamera(); });
   Dump::AddSection("pools", [] { return DumpPools(); });
   Dump::AddSection("enemies", [] { return DumpEnemies(); });
+  Dump::AddSection("performance", [] { return DumpPerformance(); });
 }
 
 const char* Scenes::First() { return MenuScenes::kSplash; }

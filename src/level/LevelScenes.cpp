@@ -35,6 +35,7 @@
 #include "menus/MenuScenes.hpp"
 #include "menus/RateUsPopUp.hpp"
 #include "menus/SettingsManager.hpp"
+#include "menus/SettingsPanelBuilder.hpp"
 #include "menus/VibrationController.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/ObjectIndex.hpp"
@@ -169,7 +170,8 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   const EffectsDef& effects = GameContent::player().effects;
   h->effectPool = EffectsBuilder::BuildEffectPool(effects);
   EffectsBuilder::BuildBulletPool(effects, h, h->effectPool);
-  h->settingsManager = Named("SettingsManager")->AddComponent<SettingsManager>();
+  h->settingsManager = SettingsPanelBuilder::Build(ui, false);
+  SettingsPanelBuilder::WireLevelOpenAndClose(ui, h->settingsManager.get());
   h->airstrikeManager = AirstrikeBuilder::Build(GameContent::catalogue().airstrike, h, soldier.actions->transform());
   h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
   h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();

@@ -5,6 +5,8 @@
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MainMenuManagerScript.hpp"
+#include "menus/PerformanceSettings.hpp"
+#include "menus/SettingsPanelBuilder.hpp"
 #include "menus/SplashHandler.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/ObjectIndex.hpp"
@@ -32,6 +34,7 @@ LoadingScreen* MenuScenes::AddLoadingScreen(const ObjectIndex& ui, const char* p
 
 void MenuScenes::BuildSplash() {
   CreateServiceObjects();
+  PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().splash));
 
   GameObject* music = GameObject::Create("BGMusic");
@@ -63,11 +66,13 @@ void MenuScenes::BuildMenu() {
   const auto& names = GameContent::catalogue().gameplay.SceneNames;
   for (size_t i = 0; i < menu->ScenesToLoad.size() && i < names.size(); ++i) menu->ScenesToLoad[i] = names[i];
   menu->loadingScreen = AddLoadingScreen(ui, "LoadingPanel", false);
+  SettingsPanelBuilder::Build(ui, true);
   if (auto* play = ui.Component<Button>("OpenMainMenuButton")) play->onClick.AddListener([h = Handle<MainMenuManagerScript>(menu)] { if (h) h->OpenMainMenu(); });
 }
 
 void MenuScenes::BuildLevelStart() {
   CreateServiceObjects();
+  PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().levelStart));
   LoadingScreen* loading = AddLoadingScreen(ui, "LoadingScreen", false);
   const auto& names = GameContent::catalogue().gameplay.SceneNames;

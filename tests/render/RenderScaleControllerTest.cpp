@@ -104,3 +104,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderScalePinned,
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+// A quality level's ceiling: an adapting scale above it drops to it at once, fast frames never
+// lift it past it, and slow frames still take it lower; a pinned scale ignores it.
+TEST(RenderScaleCeiling, AdaptsBelowTheCeilingOnlyAndLeavesAPinnedScale) {
+  RenderScaleController c;
+  c.SetCeiling(0.7f);
+  EXPECT_FLOAT_EQ(c.scale(), 0.7f);
+  EXPECT_FLOAT_EQ(Feed(c, 5, 5), 0.7f) << "fast frames stay at the ceiling";
+  EXPECT_LT(Feed(c, 60, 3), 0.7f) << "slow ones go below it";
+  c.SetCeiling(1);
+  EXPECT_FLOAT_EQ(Feed(c, 5, 10), 1.0f) << "a raised ceiling lets fast frames climb back";
+
+  RenderScaleController pinned = RenderScaleController::Pinned(0.9f);
+  pinned.SetCeiling(0.5f);
+  EXPECT_FLOAT_EQ(pinned.scale(), 0.9f);
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Trace.hpp"
 
 namespace gv {
 
@@ -16,6 +17,7 @@ void AudioSource::Play() {
   AudioSystem& audio = AudioSystem::Get();
   audio.Stop(voice_);
   voice_ = audio.Play(clip, volume, loop);
+  if (voice_) TraceSound();
 }
 
 void AudioSource::Stop() {
@@ -30,8 +32,14 @@ void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
   AudioSystem& audio = AudioSystem::Get();
   std::erase_if(oneShots_, [&](VoiceId v) { return !audio.IsPlaying(v); });
-  if (VoiceId v = audio.Play(std::move(oneShot), volume * volumeScale, false)) oneShots_.push_back(v);
+  if (VoiceId v = audio.Play(std::move(oneShot), volume * volumeScale, false)) {
+    oneShots_.push_back(v);
+    TraceSound();
+  }
 }
+
+// By the source's object, which scene builders name after the field that holds the source.
+void AudioSource::TraceSound() const { Trace::Record({{"kind", "sound"}, {"source", name()}}); }
 
 bool AudioSource::isPlaying() const {
   const AudioSystem& audio = AudioSystem::Get();

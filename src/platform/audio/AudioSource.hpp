@@ -11,6 +11,7 @@ namespace gv {
 // It plays only while active and enabled: becoming inactive stops it, and becoming active again
 // plays its clip when `playOnAwake` is set. `isPlaying()` is true while its clip or a one-shot
 // still sounds: for the clip's length on real time, or for as long as a looping clip plays.
+// Every sound that starts is traced as {"kind":"sound","source":OBJECT NAME}.
 class AudioSource : public Behaviour {
  public:
   AudioClipRef clip;
@@ -33,6 +34,7 @@ class AudioSource : public Behaviour {
   void Update() override;
 
  private:
+  void TraceSound() const;
   VoiceId voice_ = 0;
   std::vector<VoiceId> oneShots_;
 };

@@ -1,5 +1,8 @@
 #include "platform/device/Device.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "platform/core/Log.hpp"
 #include "platform/core/Trace.hpp"
 
@@ -8,6 +11,9 @@ namespace {
 
 struct DeviceState {
   Device::UrlOpener urlOpener;
+  Vibrator* vibrator = nullptr;
+  std::vector<std::pair<int, Device::LowMemoryListener>> lowMemory;
+  int nextLowMemoryId = 1;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
@@ -19,6 +25,28 @@ DeviceState& State() {
 }  // namespace
 
 void Device::Vibrate(int ms) { Trace::Record({{"kind", "vibrate"}, {"ms", ms}}); }
+
+Vibrator* Device::vibratorService() { return State().vibrator; }
+
+void Device::SetVibratorService(Vibrator* vibrator) { State().vibrator = vibrator; }
+
+int Device::AddLowMemoryListener(LowMemoryListener listener) {
+  const int id = State().nextLowMemoryId++;
+  State().lowMemory.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Device::RemoveLowMemoryListener(int id) {
+  std::erase_if(State().lowMemory, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Device::NotifyLowMemory() {
+  Trace::Record({{"kind", "lowMemory"}});
+  // A copy: a listener may remove itself.
+  const auto listeners = State().lowMemory;
+  for (const auto& [id, listener] : listeners)
+    if (listener) listener();
+}
 
 void Device::OpenURL(const std::string& url) {
   Trace::Record({{"kind", "openUrl"}, {"url", url}});

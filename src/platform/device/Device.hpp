@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/device/SystemInfo.hpp"  // the module's public header: Device and SystemInfo
+#include "platform/device/Haptics.hpp"     // the module's public header: Device, Haptics,
+#include "platform/device/SystemInfo.hpp"  // SystemInfo and the vibrator service
+#include "platform/device/Vibrator.hpp"
 
 namespace gv {
 
@@ -19,14 +21,27 @@ enum class NetworkReachability {
 // ({"kind":"vibrate","ms":20}, {"kind":"openUrl","url":"..."}) and logged. Main thread only.
 class Device {
  public:
-  // One pulse of `ms` milliseconds.
+  // One pulse of `ms` milliseconds, by the platform's generic vibration.
   static void Vibrate(int ms);
+  // The phone's vibrator service, or null (the desktop has none). A test may install its own
+  // (the caller keeps it; null removes it).
+  static Vibrator* vibratorService();
+  static void SetVibratorService(Vibrator* vibrator);
 
   // Opens a web address in the device's browser. Headless it is logged, not opened; the desktop
   // front end installs an opener. The address is handed over as one value, never through a shell.
   static void OpenURL(const std::string& url);
   using UrlOpener = std::function<void(const std::string& url)>;
   static void SetUrlOpener(UrlOpener opener);  // empty: log only
+
+  // The system's notice that memory runs low, delivered on the main thread. A listener is
+  // removed by the id it was given.
+  using LowMemoryListener = std::function<void()>;
+  static int AddLowMemoryListener(LowMemoryListener listener);
+  static void RemoveLowMemoryListener(int id);
+  // The front end (or a test) reports the notice: every listener runs, and it is traced
+  // ({"kind":"lowMemory"}).
+  static void NotifyLowMemory();
 
   // Reachable through the local network unless a test or the front end says otherwise.
   static NetworkReachability internetReachability();

@@ -4,4 +4,5 @@
 #include "platform/graphics/Light.hpp"
 #include "platform/graphics/Material.hpp"
 #include "platform/graphics/MeshShape.hpp"
+#include "platform/graphics/QualitySettings.hpp"
 #include "platform/graphics/Renderer.hpp"

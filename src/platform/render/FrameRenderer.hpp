@@ -71,6 +71,8 @@ class FrameRenderer {
 
   // How the scale of the 3D scene is chosen (adaptive from full resolution unless set).
   void SetScaleController(const RenderScaleController& controller) { scale_ = controller; }
+  // The largest scale the adaptive choice may take (see RenderScaleController::SetCeiling).
+  void SetSceneScaleCeiling(float ceiling) { scale_.SetCeiling(ceiling); }
   // The wall-clock seconds of the frame just drawn, for the scale. Frames without the 3D scene
   // (menus, the loading panel) say nothing of its cost and restart the measurement.
   void AddFrameTime(double seconds);

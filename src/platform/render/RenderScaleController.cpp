@@ -20,6 +20,17 @@ RenderScaleController RenderScaleController::Pinned(float pinnedScale) {
   return c;
 }
 
+void RenderScaleController::SetCeiling(float ceiling) {
+  int step = 0;
+  while (step + 1 < kStepCount && kSteps[step] > ceiling + 1e-6f) ++step;
+  if (step == minStep_) return;
+  minStep_ = step;
+  if (step_ < minStep_) {
+    step_ = minStep_;
+    Reset();
+  }
+}
+
 float RenderScaleController::AddFrame(double seconds) {
   if (pinned_) return pinnedScale_;
   if (!(seconds >= 0)) return scale();  // a clock that went backwards says nothing
@@ -50,7 +61,7 @@ bool RenderScaleController::Decide(double meanSeconds) {
     while (step_ + 1 < kStepCount &&
            meanSeconds * kSteps[step_] * kSteps[step_] / pixels > kTargetFrameSeconds)
       ++step_;
-  } else if (step_ > 0) {
+  } else if (step_ > minStep_) {
     // The 3D passes cost about their pixel count: the frame at the larger step, predicted.
     const double growth = static_cast<double>(kSteps[step_ - 1]) / kSteps[step_];
     if (meanSeconds * growth * growth < kTargetFrameSeconds * kStepUpMargin) --step_;

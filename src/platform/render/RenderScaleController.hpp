@@ -24,6 +24,11 @@ class RenderScaleController {
   // Always `pinnedScale` (clamped to 0.25 .. 1): the frame times are ignored.
   static RenderScaleController Pinned(float pinnedScale);
 
+  // The largest scale it may choose (the graphics quality's): adapting goes no higher, and a
+  // scale above it drops to it at once. A pinned scale ignores it.
+  void SetCeiling(float ceiling);
+  float ceiling() const { return kSteps[minStep_]; }
+
   // One frame of `seconds` (wall clock); returns the scale for the next frame.
   float AddFrame(double seconds);
   // Forgets the frames so far and lets the next ones settle (after a scene load, whose long frame
@@ -40,7 +45,8 @@ class RenderScaleController {
 
   bool pinned_ = false;
   float pinnedScale_ = 1;
-  int step_ = 0;  // into kSteps
+  int step_ = 0;     // into kSteps
+  int minStep_ = 0;  // the ceiling's step
   double settleLeftSeconds_ = kSettleSeconds;
   double windowSeconds_ = 0;
   int windowFrames_ = 0;

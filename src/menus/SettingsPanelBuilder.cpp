@@ -1,0 +1,104 @@
+#include "menus/SettingsPanelBuilder.hpp"
+
+#include "menus/SettingsManager.hpp"
+#include "menus/VibrationManager.hpp"
+#include "menus/VibrationTest.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/ObjectIndex.hpp"
+#include "platform/ui/UI.hpp"
+#include "progress/DataSaver.hpp"
+#include "progress/GlobalConstant.hpp"
+
+namespace gv {
+namespace {
+
+AudioSource* Source(GameObject* owner, const char* name, const char* clip, bool loop, bool playOnAwake, float volume) {
+  auto* source = GameObject::Create(name, owner->transform())->AddComponent<AudioSource>();
+  source->clip = AudioClips::Get(clip);
+  source->loop = loop;
+  source->playOnAwake = playOnAwake;
+  source->volume = volume;
+  return source;
+}
+
+// The slider's fill covers the track up to the value and its handle stands at the value, as wide
+// as authored and a little taller than the track.
+void WireSlider(const ObjectIndex& panel, const std::string& name, Slider* slider) {
+  if (!slider) return;
+  if (auto* fill = panel.Component<RectTransform>(name + "Fill")) {
+    fill->SetSizeDelta({0, 0});
+    fill->SetAnchoredPosition({0, 0});
+    slider->fillRect = fill;
+  }
+  if (auto* handle = panel.Component<RectTransform>(name + "Handle")) {
+    const Vector2 authored = handle->sizeDelta();
+    handle->SetSizeDelta({authored.x, authored.y - slider->rectTransform()->sizeDelta().y});
+    handle->SetAnchoredPosition({0, 0});
+    slider->handleRect = handle;
+  }
+  slider->UpdateVisuals();
+}
+
+// The hidden vibration test beside the settings: its pattern is the text it shows.
+void WireVibrationTest(const ObjectIndex& panel) {
+  GameObject* testPanel = panel.Get("VibrationTestPanel");
+  if (!testPanel) return;
+  auto* test = testPanel->AddComponent<VibrationTest>();
+  if (auto* pattern = panel.Component<Text>("inputValue")) test->inputValue = pattern->text;
+  if (auto* tap = panel.Component<Button>("TapVibratePatternButton"))
+    tap->onClick.AddListener([h = Handle<VibrationTest>(test)] { if (h) h->TapVibratePattern(); });
+}
+
+}  // namespace
+
+SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainMenu) {
+  GameObject* object = GameObject::Create("SettingsManager");
+  auto* settings = object->AddComponent<SettingsManager>();
+  settings->isMainMenu = isMainMenu;
+  settings->privacyPolicyUrl = GlobalConstant::PrivacyPolicy;
+  const float music = DataSaver::Music;
+  settings->BackgroundMusic = Source(object, "BackgroundMusic",
+                                     isMainMenu ? BuiltinClips::kTitleMusic : BuiltinClips::kGameplayMusic1, true, true, music);
+  if (!isMainMenu)
+    settings->SecondBackgroundMusicGameplay = Source(object, "SecondBackgroundMusicGameplay", BuiltinClips::kGameplayMusic2,
+                                                     true, false, SettingsManager::SecondMusicVolume(music));
+  settings->ButtonClick = Source(object, "ButtonClick", BuiltinClips::kClick, false, false, 1);
+  GameObject::Create("VibrationManager", object->transform())->AddComponent<VibrationManager>();
+
+  GameObject* panelObject = ui.Get("settingsPanel");
+  if (!panelObject) return settings;
+  const ObjectIndex panel(panelObject);
+  settings->musicSlider = panel.Component<Slider>("musicSlider");
+  settings->volumeSlider = panel.Component<Slider>("volumeSlider");
+  WireSlider(panel, "musicSlider", settings->musicSlider.get());
+  WireSlider(panel, "volumeSlider", settings->volumeSlider.get());
+  settings->hapticOnButton = panel.Component<Button>("hapticOnButton");
+  settings->hapticOffButton = panel.Component<Button>("hapticOffButton");
+  settings->AimAssistOnButton = panel.Component<Button>("AimAssistOnButton");
+  settings->AimAssistOffButton = panel.Component<Button>("AimAssistOffButton");
+  if (isMainMenu) settings->termsPolicyButton = panel.Component<Button>("termsPolicyButton");
+  WireVibrationTest(panel);
+  return settings;
+}
+
+void SettingsPanelBuilder::WireLevelOpenAndClose(const ObjectIndex& ui, SettingsManager* settings) {
+  GameObject* panelObject = ui.Get("settingsPanel");
+  if (!panelObject || !settings) return;
+  const Handle<GameObject> panel(panelObject);
+  const Handle<SettingsManager> self(settings);
+  if (auto* open = ui.Component<Button>("OpenSettingsButton"))
+    open->onClick.AddListener([panel, self] {
+      if (!self || !panel) return;
+      self->PlayButtonClick();
+      self->SettingsBtnClicked();
+      panel->SetActive(true);
+    });
+  if (auto* back = ObjectIndex(panelObject).Component<Button>("GoBackButton"))
+    back->onClick.AddListener([panel, self] {
+      if (!self || !panel) return;
+      self->PlayButtonClick();
+      panel->SetActive(false);
+    });
+}
+
+}  // namespace gv
