@@ -89,6 +89,7 @@ EXCEPTIONS = {
     ("level/GameplayHandlerFinalCutScene.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
     ("level/GameplayHandlerLinks.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
     ("level/LevelScenes.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
+    ("level/LevelScenes.cpp", "menus/SettingsPanelBuilder.hpp"): MENU_PANELS,
     ("level/GameplayHandler.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
     ("level/LevelScenes.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
 }

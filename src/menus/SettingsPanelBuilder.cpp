@@ -8,13 +8,14 @@
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
 #include "progress/GlobalConstant.hpp"
+#include "sounds/GameClips.hpp"
 
 namespace gv {
 namespace {
 
 AudioSource* Source(GameObject* owner, const char* name, const char* clip, bool loop, bool playOnAwake, float volume) {
   auto* source = GameObject::Create(name, owner->transform())->AddComponent<AudioSource>();
-  source->clip = AudioClips::Get(clip);
+  source->clip = GameClips::Get(clip);
   source->loop = loop;
   source->playOnAwake = playOnAwake;
   source->volume = volume;
@@ -58,11 +59,11 @@ SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainM
   settings->privacyPolicyUrl = GlobalConstant::PrivacyPolicy;
   const float music = DataSaver::Music;
   settings->BackgroundMusic = Source(object, "BackgroundMusic",
-                                     isMainMenu ? BuiltinClips::kTitleMusic : BuiltinClips::kGameplayMusic1, true, true, music);
+                                     isMainMenu ? GameClips::kTitleMusic : GameClips::kGameplayMusic1, true, true, music);
   if (!isMainMenu)
-    settings->SecondBackgroundMusicGameplay = Source(object, "SecondBackgroundMusicGameplay", BuiltinClips::kGameplayMusic2,
+    settings->SecondBackgroundMusicGameplay = Source(object, "SecondBackgroundMusicGameplay", GameClips::kGameplayMusic2,
                                                      true, false, SettingsManager::SecondMusicVolume(music));
-  settings->ButtonClick = Source(object, "ButtonClick", BuiltinClips::kClick, false, false, 1);
+  settings->ButtonClick = Source(object, "ButtonClick", GameClips::kClick, false, false, 1);
   GameObject::Create("VibrationManager", object->transform())->AddComponent<VibrationManager>();
 
   GameObject* panelObject = ui.Get("settingsPanel");
