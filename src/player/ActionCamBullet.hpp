@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/math/Math.hpp"
@@ -12,8 +13,7 @@ namespace gv {
 
 class Canvas;
 class CameraBrain;
-class EnemyHitDetection;
-class GameplayHandler;
+class ShotTarget;
 class TestActionBullet;
 class VirtualCamera;
 
@@ -38,7 +38,7 @@ class ActionCamBullet : public Behaviour {
   float blendValueOfBrainCamera = 0;         // seconds: the brain's blend time at the start
   Handle<Canvas> HUDCanvas;                  // disabled during the sequence
   Handle<CameraBrain> cameraBrain;
-  Handle<GameplayHandler> gameplayHandler;   // GameplayHandler::instance when unset
+  InterfaceHandle<PlayerLevel> gameplayHandler;  // the level's controller; PlayerLevel::current when unset
 
   // The weapon starts the camera on a final enemy at this health or less; the impact deals the
   // struck zone's grenade damage, so content must give every zone at least this much.
@@ -55,7 +55,7 @@ class ActionCamBullet : public Behaviour {
   Handle<GameObject> StartVCam;
   Handle<VirtualCamera> bulletVirtualCam;
 
-  void ActivateActionCam(Vector3 hitpoint, EnemyHitDetection* enemyHitDetection);
+  void ActivateActionCam(Vector3 hitpoint, ShotTarget* enemyHitDetection);
   bool flying() const { return flying_; }
   bool spedUp() const { return spedUp_; }
 
@@ -64,7 +64,7 @@ class ActionCamBullet : public Behaviour {
   void Update() override;
 
  private:
-  GameplayHandler* Controller() const;
+  PlayerLevel* Controller() const;
   void SpawnBullet();
   Routine FreezeThenFly();
   void Fly();
@@ -75,7 +75,7 @@ class ActionCamBullet : public Behaviour {
   static void TraceEvent(const char* event);
 
   Vector3 hitPoint_;
-  Handle<EnemyHitDetection> zone_;
+  InterfaceHandle<ShotTarget> zone_;
   Handle<TestActionBullet> parts_;
   Vector3 startPoint_;
   bool flying_ = false;

@@ -11,8 +11,7 @@ namespace gv {
 class AudioSource;
 class CameraTargetSmoother;
 class CharacterActions;
-class CoverPoint;
-class LevelsHandler;
+class RouteStop;
 class MountedMachineGun;
 class ParticleSystem;
 
@@ -71,7 +70,7 @@ class PathFollower : public Behaviour {
   void ArriveAtPlayerStop();
   // The tutorial's grenade lesson at the stop that teaches it.
   void ShowGrenadeLesson();
-  void SendCoverEvents(const CoverPoint& stop, int stopIndex);
+  void SendCoverEvents(const RouteStop& stop, int stopIndex);
   // A vault or slide starting while the hand is still going back onto the gun ends that return,
   // which would otherwise lift the weight again under the new move.
   void EndLeftHandReturn();
@@ -81,8 +80,7 @@ class PathFollower : public Behaviour {
   void StopSlideSoundIfPlaying();
   float AutoFireSeconds() const;
   // The level object of the player's level and its current stop; null when there is none.
-  static LevelsHandler* LevelObject();
-  static CoverPoint* CurrentStop();
+  static RouteStop* CurrentStop();
   static bool AtFinalCutSceneStop();
 
   float jumpWaitSeconds_ = 1;  // the vault's length as it was on the first frame, game seconds
