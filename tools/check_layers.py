@@ -20,8 +20,8 @@ LAYERS = ["platform", "progress", "services", "player", "enemies", "rewards", "l
 HUB = ("the result screen's parts (rewards/) reach the level controller (its state, its counters) "
        "through GameplayHandler::instance")
 ROUTE = "the level reward reads the level object, which lives with the level"
-LEVEL_OBJECTS = ("shots, blasts and kills reach level objects (props, targets, badges, the mounted gun, "
-                 "floating texts) by their classes")
+LEVEL_OBJECTS = ("shots, blasts and kills reach level objects (props, barrels, targets, floating texts) "
+                 "by their classes")
 MENU_PANELS = ("the level scene builds and drives panels that live in menus/ (settings, vibration, "
                "loading screen, rate-us, the profile panel's rotation)")
 
@@ -31,8 +31,6 @@ EXCEPTIONS = {
     ("enemies/EnemyBullet.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
     ("enemies/EnemyGrenade.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
     ("player/Weapon.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
-    ("enemies/EnemyAI.cpp", "level/DestroyObj.hpp"): LEVEL_OBJECTS,
-    ("enemies/EnemyGrenadeBuilder.cpp", "level/DestroyObj.hpp"): LEVEL_OBJECTS,
     ("player/Weapon.cpp", "level/DestroyableObject.hpp"): LEVEL_OBJECTS,
     ("player/Weapon.cpp", "level/DummyTarget.hpp"): LEVEL_OBJECTS,
     ("enemies/Spawner.cpp", "level/FloatingText.hpp"): LEVEL_OBJECTS,
@@ -43,7 +41,6 @@ EXCEPTIONS = {
     ("rewards/RewardScenes.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/SmoothMultiplierArrow.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/LevelRewardManager.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("player/PathFollower.cpp", "level/MountedMachineGun.hpp"): LEVEL_OBJECTS,
     ("level/LevelScenes.cpp", "menus/AdditiveSceneLoader.hpp"): MENU_PANELS,
     ("level/GameplayHandler.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
     ("level/LevelScenes.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "player/PlayerLevel.hpp"
+#include "player/RouteGun.hpp"
 #include "player/RouteStop.hpp"
-#include "level/MountedMachineGun.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"

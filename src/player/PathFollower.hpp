@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/tween/Tween.hpp"
 #include "player/PathCreator.hpp"
@@ -11,8 +12,8 @@ namespace gv {
 class AudioSource;
 class CameraTargetSmoother;
 class CharacterActions;
+class RouteGun;
 class RouteStop;
-class MountedMachineGun;
 class ParticleSystem;
 
 // Moves its object along a route in straight lines at constant speed, from stop to stop: the
@@ -24,7 +25,7 @@ class PathFollower : public Behaviour {
   // [SECTION] References
   Handle<PathCreator> pathCreator;  // the player's comes from the level object
   Handle<CharacterActions> characterActions;  // player mode; unset for vehicles
-  Handle<MountedMachineGun> mountedMachineGun;  // vehicle mode
+  InterfaceHandle<RouteGun> mountedMachineGun;  // vehicle mode
   Handle<CameraTargetSmoother> _cameraTargetSmoother;
   Handle<AudioSource> JumpSound;
   Handle<AudioSource> SlideSound;
