@@ -17,68 +17,30 @@ LAYERS = ["platform", "sounds", "progress", "services", "player", "enemies", "re
 # Includes that run against the map today, each named with why it stays for now.
 # Keys are (file relative to src/, included header); an entry that no longer matches is reported,
 # so the list only ever shrinks.
-HUB = ("the soldier's, the enemies' and the result screen's parts reach the level controller "
-       "(its HUD, its state, its counters) through GameplayHandler::instance")
-SHOT_TARGETS = "the soldier's shots hit the enemies' hit zones and health directly"
-ROUTE = ("the soldier and the enemies read the level object, its cover points and their content "
-         "types, which live with the level")
-LEVEL_OBJECTS = ("shots, blasts and kills reach level objects (props, targets, badges, the mounted gun, "
-                 "floating texts) by their classes")
+HUB = ("the result screen's parts (rewards/) reach the level controller (its state, its counters) "
+       "through GameplayHandler::instance")
+ROUTE = "the level reward reads the level object, which lives with the level"
+LEVEL_OBJECTS = ("shots, blasts and kills reach level objects (props, barrels, targets, floating texts) "
+                 "by their classes")
 MENU_PANELS = ("the level scene builds and drives panels that live in menus/ (settings, vibration, "
                "loading screen, rate-us, the profile panel's rotation)")
 
 EXCEPTIONS = {
-    ("player/Weapon.cpp", "enemies/EnemyHealth.hpp"): SHOT_TARGETS,
-    ("player/ActionCamBullet.cpp", "enemies/EnemyHitDetection.hpp"): SHOT_TARGETS,
-    ("player/BulletCamManager.cpp", "enemies/EnemyHitDetection.hpp"): SHOT_TARGETS,
-    ("player/Weapon.cpp", "enemies/EnemyHitDetection.hpp"): SHOT_TARGETS,
-    ("player/content/ActionCameraDamageCheck.hpp", "enemies/content/EnemyContent.hpp"): SHOT_TARGETS,
     ("player/EffectPool.cpp", "level/BlastDamage.hpp"): LEVEL_OBJECTS,
     ("player/GrenadeCollisionHandler.cpp", "level/BlastDamage.hpp"): LEVEL_OBJECTS,
     ("enemies/EnemyBullet.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
     ("enemies/EnemyGrenade.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
     ("player/Weapon.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
-    ("enemies/EnemyDump.cpp", "level/CoverPoint.hpp"): ROUTE,
-    ("enemies/EnemyHealth.cpp", "level/CoverPoint.hpp"): ROUTE,
-    ("player/CharacterActions.cpp", "level/CoverPoint.hpp"): ROUTE,
-    ("player/MovableCrosshair.cpp", "level/CoverPoint.hpp"): ROUTE,
-    ("player/PathFollower.cpp", "level/CoverPoint.hpp"): ROUTE,
-    ("enemies/EnemyAI.cpp", "level/DestroyObj.hpp"): LEVEL_OBJECTS,
-    ("enemies/EnemyGrenadeBuilder.cpp", "level/DestroyObj.hpp"): LEVEL_OBJECTS,
     ("player/Weapon.cpp", "level/DestroyableObject.hpp"): LEVEL_OBJECTS,
     ("player/Weapon.cpp", "level/DummyTarget.hpp"): LEVEL_OBJECTS,
     ("enemies/Spawner.cpp", "level/FloatingText.hpp"): LEVEL_OBJECTS,
     ("rewards/RewardScenes.cpp", "level/GameContent.hpp"): HUB,
-    ("player/ActionCamBullet.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/BulletCamManager.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/BulletPool.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/BulletProjectile.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/CamFollow.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/CharacterActions.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/CinematicCamerasBuilder.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/EffectsBuilder.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/GrenadeCollisionHandler.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/MobileGrenadeThrower.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/MovableCrosshair.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/PathFollower.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/PlayerDump.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("player/Weapon.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/LevelRewardManager.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/LevelsOnBar.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/MultiplierBar.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/RewardScenes.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/SmoothMultiplierArrow.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("enemies/EnemyDump.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("enemies/EnemyHealth.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("player/CharacterActions.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("player/MovableCrosshair.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("player/PathFollower.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("player/Weapon.cpp", "level/LevelsHandler.hpp"): ROUTE,
     ("rewards/LevelRewardManager.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("player/PathFollower.cpp", "level/MountedMachineGun.hpp"): LEVEL_OBJECTS,
-    ("player/PlayerAttachmentManager.hpp", "level/TestingPurpose.hpp"): ROUTE,
-    ("player/CharacterActions.hpp", "level/content/Cover.hpp"): ROUTE,
-    ("player/CharacterActions.hpp", "level/content/LastCutSceneType.hpp"): ROUTE,
     ("level/LevelScenes.cpp", "menus/AdditiveSceneLoader.hpp"): MENU_PANELS,
     ("level/GameplayHandler.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
     ("level/LevelScenes.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,

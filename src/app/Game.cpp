@@ -21,7 +21,7 @@
 #include "app/Version.hpp"
 #include "level/EnvironmentNavigation.hpp"
 #include "level/GameContent.hpp"
-#include "level/TestingPurpose.hpp"
+#include "progress/TestingPurpose.hpp"
 #include "platform/audio/AudioSynth.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"

@@ -13,7 +13,7 @@
 #include "enemies/EnemyShockedState.hpp"
 #include "enemies/EnemySounds.hpp"
 #include "enemies/EnemyWeaponBase.hpp"
-#include "level/DestroyObj.hpp"
+#include "enemies/DestroyObj.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"

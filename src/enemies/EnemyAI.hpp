@@ -8,6 +8,7 @@
 #include "enemies/IEnemyAIState.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/math/Math.hpp"
 #include "player/ObjectTemplate.hpp"
@@ -17,7 +18,7 @@ namespace gv {
 class AlertManager;
 class Animator;
 class CharacterActions;
-class CoverPoint;
+class RouteStop;
 class EnemyHealth;
 class EnemyRandomizer;
 class EnemySounds;
@@ -71,7 +72,7 @@ class EnemyAI : public Behaviour {
   bool grenadesEnabled = true;
   // The stop that generated this enemy: its defeat frees a place in that stop's queue, even when
   // the soldier has moved on and the defeat counts toward a later stop.
-  Handle<CoverPoint> spawnCoverPoint;
+  InterfaceHandle<RouteStop> spawnCoverPoint;
 
   static constexpr float kGrenadeCooldown = 10;     // seconds between grenade decisions
   static constexpr float kGrenadeHoldAfter = 0.5f;  // seconds from the throw pose's end to combat

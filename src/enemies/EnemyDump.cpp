@@ -1,14 +1,10 @@
 #include "enemies/EnemyDump.hpp"
 #include "enemies/EnemyLevel.hpp"
 
-#include <algorithm>
-
 #include "enemies/EnemyAI.hpp"
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyWeaponBase.hpp"
 #include "enemies/HUDNavigationElement.hpp"
-#include "level/CoverPoint.hpp"
-#include "level/LevelsHandler.hpp"
 #include "platform/core/World.hpp"
 
 namespace gv {
@@ -18,12 +14,11 @@ using Json = nlohmann::ordered_json;
 
 Json StopOf(const EnemyAI& enemy) {
   const EnemyLevel* gh = EnemyLevel::current;
-  const LevelsHandler* level = gh ? gh->CurrentLevelObject() : nullptr;
-  if (!level || !enemy.spawnCoverPoint) return nullptr;
-  const auto& stops = level->coverPoints;
-  const auto it = std::find(stops.begin(), stops.end(), enemy.spawnCoverPoint);
-  if (it == stops.end()) return nullptr;
-  return static_cast<int>(it - stops.begin());
+  const RouteStop* stop = enemy.spawnCoverPoint;
+  if (!gh || !stop) return nullptr;
+  const int index = gh->StopIndexOf(stop);
+  if (index < 0) return nullptr;
+  return index;
 }
 
 Json DumpEnemy(const EnemyAI& enemy) {

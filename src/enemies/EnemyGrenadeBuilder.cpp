@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "enemies/EnemyGrenade.hpp"
-#include "level/DestroyObj.hpp"
+#include "enemies/DestroyObj.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/graphics/Renderer.hpp"

@@ -12,8 +12,7 @@
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/RagdollActivator.hpp"
 #include "enemies/Spawner.hpp"
-#include "level/CoverPoint.hpp"
-#include "level/LevelsHandler.hpp"
+#include "player/RouteStop.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
@@ -43,9 +42,9 @@ std::string_view ZoneName(HitLocation where) {
   return "Body";
 }
 
-LevelsHandler* CurrentLevel() {
+RouteStop* CurrentStop() {
   EnemyLevel* gh = EnemyLevel::current.get();
-  return gh ? gh->CurrentLevelObject() : nullptr;
+  return gh ? gh->CurrentStop() : nullptr;
 }
 
 }  // namespace
@@ -132,21 +131,20 @@ void EnemyHealth::Die(HitLocation hitLocation, Rigidbody* hitTransform, const Ve
 void EnemyHealth::CountKill(HitLocation hitLocation) {
   if (hitLocation == HitLocation::Head) {
     DataSaver::HeadShots.Add(1);
-    if (LevelsHandler* level = CurrentLevel()) ++level->TotalHeadshots;
+    if (EnemyLevel* gh = EnemyLevel::current.get()) gh->CountHeadshot();
   }
   DataSaver::EnemyKills.Add(1);
 }
 
 void EnemyHealth::ReportDefeat(HitLocation hitLocation) {
   EnemyLevel* gh = EnemyLevel::current.get();
-  LevelsHandler* level = CurrentLevel();
-  CoverPoint* current = level ? level->currentCoverPoint.get() : nullptr;
+  RouteStop* current = CurrentStop();
   Transform* me = root();
   if (current) {
     current->RemoveEnemy(me);
-    if (!current->Enemies.empty() && gh && gh->Crosshair()) gh->Crosshair()->MakeEnemyNull();
+    if (current->HasOpponents() && gh && gh->Crosshair()) gh->Crosshair()->MakeEnemyNull();
   }
-  CoverPoint* own = enemyAI ? enemyAI->spawnCoverPoint.get() : nullptr;
+  RouteStop* own = enemyAI ? enemyAI->spawnCoverPoint.get() : nullptr;
   // A leftover of a stop already left is still listed there; it is no longer an active opponent.
   if (own && own != current) own->RemoveEnemy(me);
   if (hitLocation == HitLocation::Head && gh) gh->ShowKillBadge(true);
@@ -170,12 +168,8 @@ void EnemyHealth::FallDown(Rigidbody* hitTransform, const Vector3& point, float 
 }
 
 void EnemyHealth::TraceDeath(HitLocation hitLocation) const {
-  int stop = -1;
-  if (LevelsHandler* level = CurrentLevel()) {
-    const auto& stops = level->coverPoints;
-    for (size_t i = 0; i < stops.size(); ++i)
-      if (stops[i].get() == level->currentCoverPoint.get()) stop = static_cast<int>(i);
-  }
+  const EnemyLevel* gh = EnemyLevel::current.get();
+  const int stop = gh ? gh->StopIndexOf(gh->CurrentStop()) : -1;
   Trace::Record({{"kind", "enemyDeath"}, {"stop", stop}, {"zone", std::string(ZoneName(hitLocation))}});
 }
 

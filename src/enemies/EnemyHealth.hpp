@@ -8,7 +8,6 @@
 
 namespace gv {
 
-class CoverPoint;
 class EnemyAI;
 class EnemyRandomizer;
 class HUDNavigationElement;

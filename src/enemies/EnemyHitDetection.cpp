@@ -15,6 +15,12 @@ void EnemyHitDetection::onGrenadeHitDamage(Vector3 point) { Hit(HitKind::Grenade
 
 void EnemyHitDetection::onActionCamHitDamage(Vector3 point) { Hit(HitKind::ActionCam, point); }
 
+std::optional<float> EnemyHitDetection::LivingHealth() const {
+  const EnemyHealth* health = enemyHealth;
+  if (!health || health->isDead) return std::nullopt;
+  return health->health;
+}
+
 float EnemyHitDetection::DamageOf(HitKind kind, float random01) const {
   const bool head = hitLocation == HitLocation::Head;
   switch (kind) {

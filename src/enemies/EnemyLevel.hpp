@@ -6,8 +6,8 @@ namespace gv {
 
 class CharacterActions;
 class EffectPool;
-class LevelsHandler;
 class MovableCrosshair;
+class RouteStop;
 class Spawner;
 class Transform;
 
@@ -22,7 +22,11 @@ class EnemyLevel {
   virtual MovableCrosshair* Crosshair() const = 0;
   virtual EffectPool* ImpactEffects() const = 0;
   virtual Transform* AimReference() const = 0;  // where the enemies aim at the soldier
-  virtual LevelsHandler* CurrentLevelObject() const = 0;
+  // The route of the level object: the stop the soldier is at or running to (none without a level
+  // object), and the index of a stop on the route (the last that matches; -1 without one).
+  virtual RouteStop* CurrentStop() const = 0;
+  virtual int StopIndexOf(const RouteStop* stop) const = 0;
+  virtual void CountHeadshot() = 0;  // a head-shot kill in this level
   virtual Spawner* FloatingTexts() const = 0;    // the damage numbers over a hit enemy
   virtual int RevivesUsed() const = 0;           // in this level
   virtual void ShowKillBadge(bool headshot) = 0;

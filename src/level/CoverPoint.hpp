@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "player/RouteStop.hpp"
 
 namespace gv {
 
@@ -19,8 +20,24 @@ class GameplayHandler;
 // `maxActiveEnemies` at a time; every defeat of one of them lets the next one in.
 //
 // The authored values are those of CoverPointDef, which also holds their defaults.
-class CoverPoint : public Behaviour {
+class CoverPoint : public Behaviour, public RouteStop {
  public:
+  // [SECTION] What the soldier and the enemies read of the stop
+  Cover StopCover() const override { return currentcover; }
+  LastCutSceneType StopCutSceneType() const override { return lastCutSceneType; }
+  bool RotatesCamera() const override { return ShouldRotate; }
+  float CameraYaw() const override { return YAngle; }
+  bool HasLauncher() const override { return hasRPG; }
+  GameObject* PlacedLauncher() const override { return PlacedRPGReference.get(); }
+  GameObject* CutSceneFakeTable() const override { return FakeTable.get(); }
+  GameObject* CutSceneTimelineObject() const override { return CutSceneTimeline.get(); }
+  bool HasVehicle() const override { return hasAIVehicle; }
+  bool IsGrenadeLessonStop() const override { return isGrenadeActivationCover; }
+  bool IsFirstStop() const override { return isFirstCheckpoint; }
+  bool IsIndoorStop() const override { return isIndoor; }
+  int CheckpointNumber() const override { return currentCoverNo; }
+  bool HasOpponents() const override { return !Enemies.empty(); }
+
   // [SECTION] Authored
   int currentCoverNo = CoverPointDef().currentCoverNo;  // checkpoint number of the analytics event
   Handle<Transform> CoverPosition;                      // where the soldier stands
@@ -52,14 +69,14 @@ class CoverPoint : public Behaviour {
   // [SECTION] Operations
   // Generates this stop's enemies from the level's template and lets the first of them in; on the
   // tutorial level and at vehicle stops it activates the authored opponents instead.
-  void MakeNewEnemies();
+  void MakeNewEnemies() override;
   // Lets the next queued enemy in, unless the stop is full or the queue is empty.
   void SpawnNextEnemy();
   // One of this stop's generated enemies is down: its place goes to the next one in the queue.
-  void OnEnemyDefeated();
+  void OnEnemyDefeated() override;
 
   // Removes a defeated opponent from `Enemies`; false when it was not listed.
-  bool RemoveEnemy(const Transform* enemy);
+  bool RemoveEnemy(const Transform* enemy) override;
 
  protected:
   void Awake() override;

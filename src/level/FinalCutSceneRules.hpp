@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/content/LastCutSceneType.hpp"
+#include "player/content/LastCutSceneType.hpp"
 
 namespace gv {
 

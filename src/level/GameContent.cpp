@@ -12,7 +12,7 @@
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
-#include "player/content/ActionCameraDamageCheck.hpp"
+#include "enemies/content/ActionCameraDamageCheck.hpp"
 #include "player/content/AttachmentsLoader.hpp"
 #include "player/content/CinematicCamerasLoader.hpp"
 #include "player/content/EffectsLoader.hpp"

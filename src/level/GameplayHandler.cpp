@@ -91,6 +91,7 @@ std::string MagazineText(const std::vector<Handle<Weapon>>& weapons, int index, 
 void GameplayHandler::Awake() {
   instance = this;
   EnemyLevel::current = this;
+  PlayerLevel::current = this;
   currentLevelIndex = DataSaver::currentLevel;
   GlobalcurrentLevelIndex = DataSaver::GlobalLevels;
   SelectLevelObject();

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "enemies/EnemyLevel.hpp"
-#include "level/TestingPurpose.hpp"
+#include "player/PlayerLevel.hpp"
+#include "progress/TestingPurpose.hpp"
 #include "level/content/FinalCutScenesDef.hpp"
 #include "level/WeaponIconSettings.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -61,7 +62,7 @@ enum class ProgressionType;
 //   [SECTION] Counters
 //   [SECTION] Consumables: the grenade button; the airstrike inert until it exists
 //   [SECTION] Final cut scene, briefcase and loot box (GameplayHandlerFinalCutScene.cpp)
-class GameplayHandler : public Behaviour, public EnemyLevel {
+class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel {
  public:
   static inline Handle<GameplayHandler> instance;
 
@@ -70,11 +71,30 @@ class GameplayHandler : public Behaviour, public EnemyLevel {
   MovableCrosshair* Crosshair() const override;
   EffectPool* ImpactEffects() const override;
   Transform* AimReference() const override;
-  LevelsHandler* CurrentLevelObject() const override;
+  RouteStop* CurrentStop() const override;
+  int StopIndexOf(const RouteStop* stop) const override;
+  void CountHeadshot() override;
   Spawner* FloatingTexts() const override;
   int RevivesUsed() const override;
   void ShowKillBadge(bool headshot) override;
   void OnFightAlert() override;
+  BulletCamManager* BulletCam() const override;
+  ActionCamBullet* ActionCam() const override;
+  GameObject* BrainCamera() const override;
+  SoldierHud Hud() const override;
+  int CurrentStopIndex() const override;
+  bool IsTutorialLevel() const override;
+  bool IsFinalEnemyAndCoverReached() const override;
+  void RenewStopEnemies() override;
+  bool AimHeld() const override { return isInAimState; }
+  void SetAimHeld(bool held) override { isInAimState = held; }
+  bool IsActionCamLevel() const override { return isActionCamLevel; }
+  bool ActionCamRunning() const override { return ActionCamActivated; }
+  void SetActionCamRunning(bool running) override { ActionCamActivated = running; }
+  void CountMedkitUsed() override { IncreaseHealthUsed(); }
+  void CountGrenadeUsed() override { IncreaseGrenadeUsed(); }
+  void OnSoldierDeath() override;
+  void OnStopReached() override;
 
   // [SECTION] Level identity and flow settings
   int currentLevelIndex = 0;                  // stored currentLevel at creation; 0 is the tutorial
@@ -219,7 +239,7 @@ class GameplayHandler : public Behaviour, public EnemyLevel {
   void SetSensitivity();
   void SwitchWeapon(int index);
   void ReloadWeapon();
-  void AimInAimOut(bool aimin);
+  void AimInAimOut(bool aimin) override;
 
   // [SECTION] Level flow: victory, defeat, the level timer
   // The victory runs once per level and is traced as {"kind":"level","event":"victory"}: its events,
@@ -252,13 +272,13 @@ class GameplayHandler : public Behaviour, public EnemyLevel {
 
   // [SECTION] HUD services
   void UpdateCurrency();
-  void UpdateGrenadeText();
+  void UpdateGrenadeText() override;
   void UpdateMedkit();
-  void ActivateOrDeactivateUI(bool activate);
-  void ApplyWeaponIconSize(bool isRifle, int index);
-  void UpdateHighlighter(int index);
-  void DeactivateAllHighlighter();
-  void FillReloadImage(float reloadTime);  // seconds
+  void ActivateOrDeactivateUI(bool activate) override;
+  void ApplyWeaponIconSize(bool isRifle, int index) override;
+  void UpdateHighlighter(int index) override;
+  void DeactivateAllHighlighter() override;
+  void FillReloadImage(float reloadTime) override;  // seconds
   void VibrateDevice(int duration) override;  // milliseconds, unused: the pulse is always 20 ms
   void ShowInter(const std::string& str);
   void IncreaseDefeatedEnemies() override;
@@ -321,11 +341,11 @@ class GameplayHandler : public Behaviour, public EnemyLevel {
   std::vector<LastCutSceneCameraDetails> lastCutSceneCameraDetails;  // entry k - 1 for kind k
   Handle<LevelRewardManager> levelRewardManager;
   Handle<GameObject> OpenChestBoxButton;  // the chest's action button on OpenLastCutscenePanel
-  void UpdateLastCutsceneCameraUpdate(int _lastCutSceneType);
-  void ShowLastCutScenePanel();
+  void UpdateLastCutsceneCameraUpdate(int _lastCutSceneType) override;
+  void ShowLastCutScenePanel() override;
   void OpenBriefCaseOrCancel(bool Open);
   void GiveCutSceneReward();
-  void CutsceneRewardUI();
+  void CutsceneRewardUI() override;
   Routine waitininter();
   void OpenLootBoxObject();
   void ClaimBriefCaseRewards();

@@ -41,6 +41,8 @@
 #include "platform/core/ObjectIndex.hpp"
 #include "platform/ui/HoldButton.hpp"
 #include "platform/ui/UI.hpp"
+#include "player/ActionCamBullet.hpp"
+#include "player/BulletCamManager.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/CinematicCamerasBuilder.hpp"
 #include "player/EffectPool.hpp"
@@ -180,8 +182,11 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
   Named("EnemyToSpawn", false);  // the enemy template; the level objects copy it through EnemyToSpawn
   h->brainCamera = soldier.brainCamera;
-  CinematicCamerasBuilder::Build(GameContent::player().cinematicCameras, *h,
-                                 soldier.brainCamera->GetComponent<CameraBrain>(), ui.Component<Canvas>("HUDCanvas"));
+  const CinematicCamerasBuilder::Cameras cinematic =
+      CinematicCamerasBuilder::Build(GameContent::player().cinematicCameras, h, h->movableCrosshair,
+                                     soldier.brainCamera->GetComponent<CameraBrain>(), ui.Component<Canvas>("HUDCanvas"));
+  h->bulletCamManager = cinematic.bulletCam;
+  h->actionCamBullet = cinematic.actionCam;
   h->CharacterMesh = {soldier.body};
   h->VoiceOvers = EnemyVoiceBuilder::BuildVoiceOvers(GameContent::enemy().voices);
   h->tutorialAudioSource = Sound("tutorialAudioSource", nullptr);

@@ -128,12 +128,7 @@ void LevelsHandler::HandAirstrikePoint(int stopIndex) {
   if (airstrike) airstrike->UpdatePCSource(AirstrikePoints[stopIndex]);
 }
 
-void LevelsHandler::SetCanvasStatus(CanvasGroup* canvasGroup, bool status) {
-  if (!canvasGroup) return;
-  canvasGroup->alpha = status ? 1.0f : 0.0f;
-  canvasGroup->interactable = status;
-  canvasGroup->blocksRaycasts = status;
-}
+void LevelsHandler::SetCanvasStatus(CanvasGroup* canvasGroup, bool status) { CanvasGroup::SetShown(canvasGroup, status); }
 
 // [SECTION] Counting defeats and moving on
 

@@ -8,6 +8,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/math/Math.hpp"
 #include "player/ObjectTemplate.hpp"
+#include "player/RouteGun.hpp"
 
 namespace gv {
 
@@ -22,7 +23,7 @@ class ParticleSystem;
 // fires bursts of 20 shots 0.1 s apart with a 2 s pause between them. A shot hurts the soldier
 // only when the ray reaches him out of cover and aiming. Small arms do nothing to it: a rocket's
 // or a missile's blast destroys it, which counts as one defeat and slows the game for a moment.
-class MountedMachineGun : public Behaviour {
+class MountedMachineGun : public Behaviour, public RouteGun {
  public:
   static constexpr int maxBulletsPerBurst = 20;
   static constexpr float kBurstPause = 2;  // seconds: what a pause lasts after the first
@@ -65,7 +66,7 @@ class MountedMachineGun : public Behaviour {
   int currentSoundIndex = 0;  // next entry of ShotSoundClips
 
   // [SECTION] Operations
-  void StartFiring();
+  void StartFiring() override;
   void StopFiring();
   // Destroys the gun and its vehicle: one defeat at the current stop, the wreck shown, a short
   // slow motion. Nothing the second time.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "level/TestingPurpose.hpp"
+#include "progress/TestingPurpose.hpp"
 #include "platform/core/Core.hpp"
 
 namespace gv {

@@ -1,7 +1,6 @@
 #include "player/ActionCamBullet.hpp"
 
-#include "enemies/EnemyHitDetection.hpp"
-#include "level/GameplayHandler.hpp"
+#include "player/ShotTarget.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/camera/CameraBrain.hpp"
 #include "platform/camera/VirtualCamera.hpp"
@@ -21,8 +20,8 @@ namespace gv {
 
 void ActionCamBullet::Start() { tempspeed = speed; }
 
-GameplayHandler* ActionCamBullet::Controller() const {
-  return gameplayHandler ? gameplayHandler.get() : GameplayHandler::instance.get();
+PlayerLevel* ActionCamBullet::Controller() const {
+  return gameplayHandler ? gameplayHandler.get() : PlayerLevel::current.get();
 }
 
 void ActionCamBullet::TraceEvent(const char* event) {
@@ -30,22 +29,22 @@ void ActionCamBullet::TraceEvent(const char* event) {
 }
 
 void ActionCamBullet::ShowCrosshair(bool shown) const {
-  const GameplayHandler* gh = Controller();
-  if (gh && gh->movableCrosshair) gh->movableCrosshair->ActivateDeactivateCrosshair(shown);
+  const PlayerLevel* gh = Controller();
+  if (MovableCrosshair* crosshair = gh ? gh->Crosshair() : nullptr) crosshair->ActivateDeactivateCrosshair(shown);
 }
 
 void ActionCamBullet::SetSoldierAnimationSpeed(float value) const {
-  const GameplayHandler* gh = Controller();
-  const CharacterActions* soldier = gh ? gh->characterActions.get() : nullptr;
+  const PlayerLevel* gh = Controller();
+  const CharacterActions* soldier = gh ? gh->Soldier() : nullptr;
   if (soldier && soldier->animator) soldier->animator->speed = value;
 }
 
 // [SECTION] The start: near-frozen time at the muzzle
 
-void ActionCamBullet::ActivateActionCam(Vector3 hitpoint, EnemyHitDetection* enemyHitDetection) {
+void ActionCamBullet::ActivateActionCam(Vector3 hitpoint, ShotTarget* enemyHitDetection) {
   if (bullet || flying_) return;  // one final kill at a time
-  GameplayHandler* gh = Controller();
-  CharacterActions* soldier = gh ? gh->characterActions.get() : nullptr;
+  PlayerLevel* gh = Controller();
+  CharacterActions* soldier = gh ? gh->Soldier() : nullptr;
   hitPoint_ = hitpoint;
   zone_ = enemyHitDetection;
   ShowCrosshair(false);
@@ -115,12 +114,12 @@ void ActionCamBullet::Fly() {
   const Vector3 ahead = hitPoint_ - t->position();
   if (ahead.sqrMagnitude() > 1e-8f) t->SetRotation(Quaternion::LookRotation(ahead, Vector3::up));
 
-  GameplayHandler* gh = Controller();
+  PlayerLevel* gh = Controller();
   if (flown > increaseSpeedBulletThreshold && !spedUp_) {
     // After a long way the bullet hurries, and the soldier goes back into cover meanwhile.
     spedUp_ = true;
     speed = increasedspeed;
-    if (gh && gh->characterActions) gh->characterActions->canAimOut = true;
+    if (CharacterActions* soldier = gh ? gh->Soldier() : nullptr) soldier->canAimOut = true;
     if (gh) gh->AimInAimOut(false);
   }
   if (remaining < changeCameraThreshold && !cameraChanged_) {
@@ -147,9 +146,9 @@ void ActionCamBullet::Fly() {
 // [SECTION] The impact and its hold
 
 void ActionCamBullet::Impact() {
-  if (EnemyHitDetection* zone = zone_) zone->onGrenadeHitDamage(hitPoint_);
-  const GameplayHandler* gh = Controller();
-  EffectPool* effects = gh && gh->effectPool ? gh->effectPool.get() : EffectPool::Instance.get();
+  if (ShotTarget* zone = zone_) zone->onGrenadeHitDamage(hitPoint_);
+  const PlayerLevel* gh = Controller();
+  EffectPool* effects = gh && gh->ImpactEffects() ? gh->ImpactEffects() : EffectPool::Instance.get();
   if (effects) effects->GetEffect("Blood", hitPoint_, EffectPool::ImpactRotation("Blood", hitPoint_, Vector3::zero));
   if (GameObject* shot = bullet) shot->SetActive(false);
   StartCoroutine(ImpactHold());
@@ -167,14 +166,14 @@ Routine ActionCamBullet::ImpactHold() {
   StartVCam = nullptr;
   bulletVirtualCam = nullptr;
   Time::EndSlowMotion();
-  GameplayHandler* gh = Controller();
-  if (gh) gh->ActionCamActivated = false;
+  PlayerLevel* gh = Controller();
+  if (gh) gh->SetActionCamRunning(false);
   if (cameraBrain) cameraBrain->defaultBlendTime = kCloseUpBlendSeconds;
   ShowCrosshair(true);
   // The aim comes back here even for a short shot that never sped up: otherwise the soldier could
   // never aim out again, and his gun would keep firing for the rest of the level.
-  if (gh && gh->characterActions) {
-    gh->characterActions->canAimOut = true;
+  if (CharacterActions* soldier = gh ? gh->Soldier() : nullptr) {
+    soldier->canAimOut = true;
     if (!spedUp_) gh->AimInAimOut(false);
   }
   TraceEvent("end");

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/math/Math.hpp"
@@ -13,8 +14,7 @@ namespace gv {
 
 class Canvas;
 class CameraBrain;
-class EnemyHitDetection;
-class GameplayHandler;
+class ShotTarget;
 class TestActionBullet;
 class VirtualCamera;
 
@@ -31,7 +31,7 @@ class ActionCamBullet : public Behaviour, public ActionCamDef {
   ObjectTemplate bulletToInstantiate;        // carries a TestActionBullet; unset: a bare bullet, no cameras
   Handle<Canvas> HUDCanvas;                  // disabled during the sequence
   Handle<CameraBrain> cameraBrain;
-  Handle<GameplayHandler> gameplayHandler;   // GameplayHandler::instance when unset
+  InterfaceHandle<PlayerLevel> gameplayHandler;  // the level's controller; PlayerLevel::current when unset
 
   // The weapon starts the camera on a final enemy at this health or less; the impact deals the
   // struck zone's grenade damage, so content must give every zone at least this much.
@@ -48,7 +48,7 @@ class ActionCamBullet : public Behaviour, public ActionCamDef {
   Handle<GameObject> StartVCam;
   Handle<VirtualCamera> bulletVirtualCam;
 
-  void ActivateActionCam(Vector3 hitpoint, EnemyHitDetection* enemyHitDetection);
+  void ActivateActionCam(Vector3 hitpoint, ShotTarget* enemyHitDetection);
   bool flying() const { return flying_; }
   bool spedUp() const { return spedUp_; }
 
@@ -57,7 +57,7 @@ class ActionCamBullet : public Behaviour, public ActionCamDef {
   void Update() override;
 
  private:
-  GameplayHandler* Controller() const;
+  PlayerLevel* Controller() const;
   void SpawnBullet();
   Routine FreezeThenFly();
   void Fly();
@@ -68,7 +68,7 @@ class ActionCamBullet : public Behaviour, public ActionCamDef {
   static void TraceEvent(const char* event);
 
   Vector3 hitPoint_;
-  Handle<EnemyHitDetection> zone_;
+  InterfaceHandle<ShotTarget> zone_;
   Handle<TestActionBullet> parts_;
   Vector3 startPoint_;
   bool flying_ = false;

@@ -1,7 +1,6 @@
 #include "player/BulletCamManager.hpp"
 
-#include "enemies/EnemyHitDetection.hpp"
-#include "level/GameplayHandler.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/camera/CameraBrain.hpp"
 #include "platform/camera/OffsetFollow.hpp"
 #include "platform/camera/VirtualCamera.hpp"
@@ -23,7 +22,7 @@ void BulletCamManager::TraceEvent(const char* event) {
 
 void BulletCamManager::ShowCrosshair(bool shown) const {
   MovableCrosshair* crosshair = movableCrosshair.get();
-  if (!crosshair && GameplayHandler::instance) crosshair = GameplayHandler::instance->movableCrosshair.get();
+  if (!crosshair && PlayerLevel::current) crosshair = PlayerLevel::current->Crosshair();
   if (crosshair) crosshair->ActivateDeactivateCrosshair(shown);
 }
 

@@ -1,6 +1,5 @@
 #include "player/BulletPool.hpp"
 
-#include "level/GameplayHandler.hpp"
 #include "platform/core/Log.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/BulletProjectile.hpp"
@@ -75,8 +74,8 @@ void BulletPool::DestroyRPGBBuulet(GameObject* bullet) {
   if (bullet == nullptr) return;
   if (effectPool) effectPool->GetRPGBulletHitEffect(bullet->transform()->position());
   // The blast shakes the view as a grenade's does, through the kick of the gun in the hands.
-  const GameplayHandler* gh = gameplayHandler;
-  const CharacterActions* soldier = gh ? gh->characterActions.get() : nullptr;
+  const PlayerLevel* gh = gameplayHandler;
+  const CharacterActions* soldier = gh ? gh->Soldier() : nullptr;
   if (Weapon* held = soldier ? soldier->currentWeapon.get() : nullptr) held->ApplyGrenadeShake();
   GameObject::Destroy(bullet);
 }

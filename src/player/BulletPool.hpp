@@ -5,12 +5,12 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "player/PlayerLevel.hpp"
 #include "player/ObjectTemplate.hpp"
 
 namespace gv {
 
 class EffectPool;
-class GameplayHandler;
 
 // The player's visible bullets, kept in a queue and reused, and the launcher's rockets, made one
 // per shot. Bullets are decoration: the weapon resolves its hits along the aim ray; only a
@@ -23,7 +23,7 @@ class BulletPool : public Behaviour {
   BulletTemplate RPGbulletTemplate;
   Handle<Transform> Parent;  // holds every bullet and rocket; the pool's own object when unset
   int poolSize = 20;         // bullets made when the pool is created
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<PlayerLevel> gameplayHandler;
   Handle<EffectPool> effectPool;
   std::deque<Handle<GameObject>> bulletPool;  // hidden bullets ready for use, front first
 

@@ -1,6 +1,5 @@
 #include "player/BulletProjectile.hpp"
 
-#include "level/GameplayHandler.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/physics/Collider.hpp"
@@ -52,8 +51,8 @@ void BulletProjectile::HurtPlayerIfFiring(const Collision& collision) const {
 }
 
 bool BulletProjectile::LauncherInHands() const {
-  GameplayHandler* handler = gameplayHandler ? gameplayHandler.get() : GameplayHandler::instance.get();
-  CharacterActions* player = handler ? handler->characterActions.get() : nullptr;
+  PlayerLevel* handler = gameplayHandler ? gameplayHandler.get() : PlayerLevel::current.get();
+  CharacterActions* player = handler ? handler->Soldier() : nullptr;
   return player != nullptr && player->currentWeaponType == WeaponType::RPG;
 }
 

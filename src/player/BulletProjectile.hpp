@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/math/Math.hpp"
 #include "platform/physics/ICollisionListener.hpp"
 
@@ -9,7 +10,6 @@ namespace gv {
 
 class BulletPool;
 class EffectPool;
-class GameplayHandler;
 class Rigidbody;
 
 // One visible bullet or rocket. Each time it is shown it launches along its forward direction
@@ -24,7 +24,7 @@ class BulletProjectile : public Behaviour, public ICollisionListener {
   // (back to the pool; a rocket is removed without a blast). 0 or less: it flies for ever.
   float lifetime = 5;
   bool isRocket = false;  // made by CreateRPGBullet: always bursts on contact
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<PlayerLevel> gameplayHandler;
   Handle<BulletPool> bulletPool;
   Handle<EffectPool> effectPool;
   Vector3 baseDirection = Vector3::forward;  // the forward direction at the last launch

@@ -1,6 +1,5 @@
 #include "player/CamFollow.hpp"
 
-#include "level/GameplayHandler.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/camera/Cameras.hpp"
 #include "platform/core/Time.hpp"
@@ -24,7 +23,7 @@ const char* ShootBoolOf(WeaponType type) { return type == WeaponType::Rifle ? "L
 // [SECTION] Lifecycle
 
 void CamFollow::Awake() {
-  if (!gameplayHandler) gameplayHandler = GameplayHandler::instance;
+  if (!gameplayHandler) gameplayHandler = PlayerLevel::current;
   followComponent = virtualCamera ? virtualCamera->GetBody<ThirdPersonFollow>() : nullptr;
 }
 
@@ -35,8 +34,8 @@ ThirdPersonFollow* CamFollow::Body() {
 }
 
 CharacterActions* CamFollow::Soldier() {
-  if (!gameplayHandler) gameplayHandler = GameplayHandler::instance;
-  return gameplayHandler ? gameplayHandler->characterActions.get() : nullptr;
+  if (!gameplayHandler) gameplayHandler = PlayerLevel::current;
+  return gameplayHandler ? gameplayHandler->Soldier() : nullptr;
 }
 
 // [SECTION] Camera data

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/math/Vector3.hpp"
@@ -15,7 +16,6 @@ namespace gv {
 
 class Camera;
 class CharacterActions;
-class GameplayHandler;
 class ThirdPersonFollow;
 class VirtualCamera;
 
@@ -29,7 +29,7 @@ class CamFollow : public Behaviour {
   Handle<VirtualCamera> virtualCamera;
   ThirdPersonFollow* followComponent = nullptr;  // the virtual camera's body, taken on creation
   Handle<Transform> Character;                   // turned by RotateCameraDegrees
-  Handle<GameplayHandler> gameplayHandler;       // taken from GameplayHandler::instance when unset
+  InterfaceHandle<PlayerLevel> gameplayHandler;  // taken from PlayerLevel::current when unset
 
   // [SECTION] Tuning
   float transitionSpeed = 5;                // transition progress per second of game time

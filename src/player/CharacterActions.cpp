@@ -1,8 +1,5 @@
 #include "player/CharacterActions.hpp"
 
-#include "level/CoverPoint.hpp"
-#include "level/GameplayHandler.hpp"
-#include "level/LevelsHandler.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/camera/Cameras.hpp"
@@ -68,14 +65,14 @@ bool IsCoverState(CharacterActions::CurrentState state) {
 // [SECTION] Lifecycle
 
 void CharacterActions::Awake() {
-  if (!gameplayHandler) gameplayHandler = GameplayHandler::instance;
+  if (!gameplayHandler) gameplayHandler = PlayerLevel::current;
   RegisterAnimationEvents();
 }
 
 void CharacterActions::Start() {
   isAlive = true;
   canAimOut = true;
-  if (gameplayHandler && gameplayHandler->HealthBar) DOColor(gameplayHandler->HealthBar, highHealthColor, 0.3f);
+  if (Image* bar = gameplayHandler ? gameplayHandler->Hud().HealthBar.get() : nullptr) DOColor(bar, highHealthColor, 0.3f);
   SetUpWeapons();
 }
 
@@ -98,25 +95,23 @@ void CharacterActions::RegisterAnimationEvents() {
 // [SECTION] Arriving at a stop
 
 void CharacterActions::TakeCover() {
-  CoverPoint* stop = Coverpoint;
+  RouteStop* stop = Coverpoint;
   if (!stop) {
     Log::Error(Cat("CharacterActions '", name(), "': arrived at a stop with no cover point set"));
     return;
   }
-  const LevelsHandler* level = gameplayHandler ? gameplayHandler->currentLevelObject.get() : nullptr;
-  arrivedStopIndex_ = level ? level->currentCoverPointIndex : 0;
+  arrivedStopIndex_ = gameplayHandler ? gameplayHandler->CurrentStopIndex() : 0;
   TraceStop("arrive", arrivedStopIndex_);
-  if (stop->ShouldRotate && camFollow) camFollow->RotateCameraDegrees(stop->YAngle);
-  GoToCover(stop->currentcover, stop->lastCutSceneType);
+  if (stop->RotatesCamera() && camFollow) camFollow->RotateCameraDegrees(stop->CameraYaw());
+  GoToCover(stop->StopCover(), stop->StopCutSceneType());
 }
 
 void CharacterActions::GoToCover(Cover currentcover, LastCutSceneType lastCutSceneType) {
   if (currentcover == Cover::hasLastCutscene) {
     if (movableCrosshair) movableCrosshair->ActivateDeactivateCrosshair(false);
-    const LevelsHandler* level = gameplayHandler ? gameplayHandler->currentLevelObject.get() : nullptr;
-    const CoverPoint* stop = level ? level->currentCoverPoint.get() : nullptr;
-    if (stop && stop->lastCutSceneType != LastCutSceneType::None)
-      gameplayHandler->UpdateLastCutsceneCameraUpdate(static_cast<int>(stop->lastCutSceneType));
+    const RouteStop* stop = gameplayHandler ? gameplayHandler->CurrentStop() : nullptr;
+    if (stop && stop->StopCutSceneType() != LastCutSceneType::None)
+      gameplayHandler->UpdateLastCutsceneCameraUpdate(static_cast<int>(stop->StopCutSceneType()));
     currentCoverState = CurrentState::HasLastCutScene;
     PerformCutSceneAction(lastCutSceneType);
     return;
@@ -132,7 +127,7 @@ void CharacterActions::GoToCover(Cover currentcover, LastCutSceneType lastCutSce
   }
   if (camFollow) camFollow->FocusOnPlayerWhenChangingCover();
   if (gameplayHandler) gameplayHandler->ActivateOrDeactivateUI(true);
-  if (Coverpoint && Coverpoint->hasRPG) SwitchWeaponToRPG();
+  if (Coverpoint && Coverpoint->HasLauncher()) SwitchWeaponToRPG();
 }
 
 void CharacterActions::ApplyCoverKind(Cover cover) {
@@ -146,7 +141,7 @@ void CharacterActions::ApplyCoverKind(Cover cover) {
 
 // [SECTION] Leaving a stop
 
-void CharacterActions::MoveToNextCover(CoverPoint* cp, float delay) {
+void CharacterActions::MoveToNextCover(RouteStop* cp, float delay) {
   if (currentWeapon) currentWeapon->CancelReload();
   LeaveStop();
   isInCover = false;
@@ -218,38 +213,39 @@ Routine CharacterActions::AimOutAfter(float delaySeconds) {
 
 void CharacterActions::PerformCutSceneAction(LastCutSceneType lastCutSceneType) {
   if (lastCutSceneType == LastCutSceneType::None) return;
-  GameplayHandler* gh = gameplayHandler;
+  PlayerLevel* gh = gameplayHandler;
   std::string chosen = "PlayOpenBriefcaseStart";
   if (lastCutSceneType != LastCutSceneType::OpenChestBox) {
     chosen = "Idle";
     if (gh) {
-      SetActive(gh->EndingCutScenePanel, true);
-      LevelsHandler::SetCanvasStatus(gh->MainUICanvas, false);
-      LevelsHandler::SetCanvasStatus(gh->StartingCutsceneCanvas, true);
-      LevelsHandler::SetCanvasStatus(gh->LastCutsceneRewardPanelCutsceneCanvas, false);
+      const SoldierHud hud = gh->Hud();
+      SetActive(hud.EndingCutScenePanel, true);
+      CanvasGroup::SetShown(hud.MainUICanvas, false);
+      CanvasGroup::SetShown(hud.StartingCutsceneCanvas, true);
+      CanvasGroup::SetShown(hud.LastCutsceneRewardPanelCutsceneCanvas, false);
     }
   }
-  if (gh) SetActive(gh->VoiceOvers, false);
+  if (gh) SetActive(gh->Hud().VoiceOvers, false);
   if (MainRig) MainRig->weight = 0;
   PlayAnimation("AllOtherLastCutscenes");
   PlayAnimation(chosen);
 }
 
 void CharacterActions::ShowLastCutscenePanel() {
-  GameplayHandler* gh = gameplayHandler;
+  PlayerLevel* gh = gameplayHandler;
   if (!gh) return;
-  if (gh->AimToFireObj && gh->AimToFireObj->transform()->parent())
-    gh->AimToFireObj->transform()->parent()->gameObject()->SetActive(false);
+  const Handle<GameObject> aimToFire = gh->Hud().AimToFireObj;
+  if (aimToFire && aimToFire->transform()->parent()) aimToFire->transform()->parent()->gameObject()->SetActive(false);
   gh->ShowLastCutScenePanel();
 }
 
 void CharacterActions::LastCutSceneAction(float delay) {
-  GameplayHandler* gh = gameplayHandler;
+  PlayerLevel* gh = gameplayHandler;
   if (gh)
-    for (const Handle<GameObject>& mesh : gh->CharacterMesh) SetActive(mesh, false);
+    for (const Handle<GameObject>& mesh : gh->Hud().CharacterMesh) SetActive(mesh, false);
   if (Coverpoint) {
-    SetActive(Coverpoint->FakeTable, false);
-    SetActive(Coverpoint->CutSceneTimeline, true);
+    SetActive(Coverpoint->CutSceneFakeTable(), false);
+    SetActive(Coverpoint->CutSceneTimelineObject(), true);
   }
   SetActive(Knife, false);
   StartCoroutine(GoAfter(delay));
@@ -338,12 +334,12 @@ void CharacterActions::DealDamageFromGrenade() { TakeHit(Random::Range(kMinGrena
 // does one whose level is won: a late grenade must not end a victory in defeat.
 void CharacterActions::TakeHit(float damage) {
   if (!isAlive || lastPlayerEliminated) return;
-  GameplayHandler* gh = gameplayHandler;
-  if (gh && currentHealth < kWarningHealth && gh->HealthLessThan20 && !gh->HealthLessThan20->activeSelf())
-    gh->HealthLessThan20->SetActive(true);
+  const SoldierHud hud = gameplayHandler ? gameplayHandler->Hud() : SoldierHud();
+  if (currentHealth < kWarningHealth && hud.HealthLessThan20 && !hud.HealthLessThan20->activeSelf())
+    hud.HealthLessThan20->SetActive(true);
   currentHealth -= damage;
-  if (gh) SetText(gh->HealthPercentageText, static_cast<int>(currentHealth));
-  if (gh && currentHealth >= 0 && gh->HitEffectImage) gh->HitEffectImage->gameObject()->SetActive(true);
+  SetText(hud.HealthPercentageText, static_cast<int>(currentHealth));
+  if (currentHealth >= 0 && hud.HitEffectImage) hud.HitEffectImage->gameObject()->SetActive(true);
   if (currentHealth <= kDeathHealth) {
     Die();
     UpdateHealthBarVisuals(damage, 0, MaxHealth);
@@ -369,7 +365,7 @@ void CharacterActions::Die() {
     deathAudioSource->Play();
   }
   currentHealth = 0;
-  if (gameplayHandler) SetText(gameplayHandler->HealthPercentageText, 0);
+  if (gameplayHandler) SetText(gameplayHandler->Hud().HealthPercentageText, 0);
   AimOut();
   SetGameplayFieldOfView(kDeathFieldOfView);
   PlayAnimation("Death");
@@ -382,16 +378,17 @@ void CharacterActions::Die() {
 // pause taken meanwhile (the game stays paused until resumed).
 Routine CharacterActions::WaitForDeath() {
   co_await waitRealtime(DeathTime);
-  if (gameplayHandler) gameplayHandler->Defeat();
+  if (gameplayHandler) gameplayHandler->OnSoldierDeath();
   Time::EndSlowMotion();
 }
 
 void CharacterActions::UpdateHealthBarVisuals(float fromValue, float toValue, float maxHealth) {
-  GameplayHandler* gh = gameplayHandler;
+  PlayerLevel* gh = gameplayHandler;
   if (!gh) return;
+  const SoldierHud hud = gh->Hud();
   const float f = maxHealth > 0 ? toValue / maxHealth : 0;
-  if (Image* bar = gh->HealthBar) DOFillAmount(bar, f, kBarSeconds).SetEase(Ease::Linear);
-  Handle<Text> number = gh->HealthPercentageText;
+  if (Image* bar = hud.HealthBar) DOFillAmount(bar, f, kBarSeconds).SetEase(Ease::Linear);
+  Handle<Text> number = hud.HealthPercentageText;
   if (number) {
     DOVirtual::Float(fromValue, f * 100, kBarSeconds, [number](float v) { SetText(number, static_cast<int>(v)); })
         .SetUpdate(true)
@@ -399,19 +396,20 @@ void CharacterActions::UpdateHealthBarVisuals(float fromValue, float toValue, fl
         .OnComplete([number, toValue] { SetText(number, static_cast<int>(toValue)); });
   }
   const Color colour = f <= 0.2f ? lowHealthColor : f <= 0.4f ? midHealthColor : highHealthColor;
-  if (Image* bar = gh->HealthBar) DOColor(bar, colour, kBarColourSeconds);
+  if (Image* bar = hud.HealthBar) DOColor(bar, colour, kBarColourSeconds);
 }
 
 // A dead soldier cannot heal: a medkit used during the death wait would leave him dead at half
 // health.
 void CharacterActions::Heal(float percentage) {
   if (!isAlive) return;
-  GameplayHandler* gh = gameplayHandler;
+  PlayerLevel* gh = gameplayHandler;
   if (gh) {
-    gh->IncreaseHealthUsed();
-    SetActive(gh->HealthLessThan20, false);
-    if (gh->MedkitReloading) {
-      Handle<GameObject> ring = gh->MedkitReloading;
+    gh->CountMedkitUsed();
+    const SoldierHud hud = gh->Hud();
+    SetActive(hud.HealthLessThan20, false);
+    if (hud.MedkitReloading) {
+      Handle<GameObject> ring = hud.MedkitReloading;
       if (Image* fill = ring->GetComponent<Image>()) {
         fill->SetFillAmount(1);
         DOFillAmount(fill, 0, kMedkitRingSeconds).SetEase(Ease::Linear).OnComplete([ring] { SetActive(ring, false); });
@@ -426,20 +424,20 @@ void CharacterActions::Heal(float percentage) {
 
 void CharacterActions::RevivePlease() {
   StopAnimation("Death");
-  const Cover cover = Coverpoint ? Coverpoint->currentcover : Cover::None;
+  const Cover cover = Coverpoint ? Coverpoint->StopCover() : Cover::None;
   if (const int pose = BackFromDeadPose(cover); pose >= 0 && animator) animator->SetInt("BackFromDead", pose);
   isAlive = true;
   currentHealth = MaxHealth;
   SetGameplayFieldOfView(kDeathFieldOfView);
   TweenRigWeight(0, 1);
   PlayHealEffect();
-  if (gameplayHandler) SetActive(gameplayHandler->HealthLessThan20, false);
+  if (gameplayHandler) SetActive(gameplayHandler->Hud().HealthLessThan20, false);
   UpdateHealthBarVisuals(0, 100, MaxHealth);
   if (Trace::enabled()) Trace::Record({{"kind", "revive"}});
 }
 
 void CharacterActions::PlayHealEffect() {
-  if (gameplayHandler) SetActive(gameplayHandler->HealEffect, true);
+  if (gameplayHandler) SetActive(gameplayHandler->Hud().HealEffect, true);
 }
 
 void CharacterActions::SetGameplayFieldOfView(float degrees) {
@@ -621,23 +619,24 @@ void CharacterActions::ActivateWeapon(int Activate) {
 // [SECTION] The rocket launcher
 
 void CharacterActions::SwitchWeaponToRPG() {
-  GameplayHandler* gh = gameplayHandler;
-  const LevelsHandler* level = gh ? gh->currentLevelObject.get() : nullptr;
-  if (gh && level && level->isTutorialLevel) {
-    SetActive(gh->AimToFireObj, true);
-    if (gh->tutorialAudioSource && gh->ThirdAudioClip) {
-      gh->tutorialAudioSource->clip = gh->ThirdAudioClip;
-      gh->tutorialAudioSource->Play();
+  PlayerLevel* gh = gameplayHandler;
+  if (gh && gh->IsTutorialLevel()) {
+    const SoldierHud hud = gh->Hud();
+    SetActive(hud.AimToFireObj, true);
+    if (hud.tutorialAudioSource && hud.ThirdAudioClip) {
+      hud.tutorialAudioSource->clip = hud.ThirdAudioClip;
+      hud.tutorialAudioSource->Play();
     }
   }
   if (currentWeapon) currentWeapon->CancelReload();
-  if (gh) gh->isInAimState = false;
+  if (gh) gh->SetAimHeld(false);
   AimOut();
   if (gh) {
-    SetActive(gh->AimAndFireBtn, false);
+    SetActive(gh->Hud().AimAndFireBtn, false);
     gh->ActivateOrDeactivateUI(false);
-    SetActive(gh->SlotsObject, false);
-    SetActive(gh->GrenadeOverall, false);
+    const SoldierHud hud = gh->Hud();
+    SetActive(hud.SlotsObject, false);
+    SetActive(hud.GrenadeOverall, false);
   }
   if (currentWeapon) currentWeapon->CancelReload();
   currentWeapon = RPG;
@@ -651,17 +650,18 @@ void CharacterActions::SwitchWeaponToRPG() {
 
 Routine CharacterActions::TakeUpSequence() {
   co_await PlayEquipLayer(kLauncherLayer, "EquipRPG");
-  GameplayHandler* gh = gameplayHandler;
+  PlayerLevel* gh = gameplayHandler;
   if (!gh) co_return;
-  SetActive(gh->SlotsObject, false);
+  SetActive(gh->Hud().SlotsObject, false);
   gh->ActivateOrDeactivateUI(true);
-  SetActive(gh->GrenadeButton, false);
-  SetActive(gh->AimAndFireBtn, true);
-  if (gh->RPGAmmoText) gh->RPGAmmoText->gameObject()->SetActive(true);
+  const SoldierHud hud = gh->Hud();
+  SetActive(hud.GrenadeButton, false);
+  SetActive(hud.AimAndFireBtn, true);
+  if (hud.RPGAmmoText) hud.RPGAmmoText->gameObject()->SetActive(true);
 }
 
 void CharacterActions::EquipRPGWeapon() {
-  if (Coverpoint) SetActive(Coverpoint->PlacedRPGReference, false);
+  if (Coverpoint) SetActive(Coverpoint->PlacedLauncher(), false);
   if (RPG) RPG->gameObject()->SetActive(true);
 }
 
@@ -682,10 +682,11 @@ void CharacterActions::DropRPGWeapon() {
     }
     RPG->gameObject()->SetActive(false);
   }
-  if (GameplayHandler* gh = gameplayHandler) {
-    SetActive(gh->SlotsObject, true);
-    SetActive(gh->GrenadeOverall, true);
-    if (gh->RPGAmmoText) gh->RPGAmmoText->gameObject()->SetActive(false);
+  if (PlayerLevel* gh = gameplayHandler) {
+    const SoldierHud hud = gh->Hud();
+    SetActive(hud.SlotsObject, true);
+    SetActive(hud.GrenadeOverall, true);
+    if (hud.RPGAmmoText) hud.RPGAmmoText->gameObject()->SetActive(false);
   }
   BeginSwap(OpeningIndex == 0 ? 1 : 0, false);
 }
@@ -694,8 +695,8 @@ void CharacterActions::DropRPGWeapon() {
 // missed would leave the soldier there for good. He keeps it, and it reloads, while a gun of
 // the stop is still listed.
 bool CharacterActions::HoldsLauncherForVehicle() const {
-  const CoverPoint* stop = Coverpoint;
-  return stop && stop->hasAIVehicle && !stop->Enemies.empty();
+  const RouteStop* stop = Coverpoint;
+  return stop && stop->HasVehicle() && stop->HasOpponents();
 }
 
 // [SECTION] Grenade throw
@@ -730,11 +731,11 @@ Routine CharacterActions::ThrowSequence() {
   Handle<Weapon> weapon = currentWeapon;
   const bool wasReloading = weapon && weapon->isReloading;
   if (weapon) weapon->CancelReload();
-  if (gameplayHandler) SetActive(gameplayHandler->AimAndFireBtn, false);
+  if (gameplayHandler) SetActive(gameplayHandler->Hud().AimAndFireBtn, false);
   SetLeftHandIKWeight(0);
   if (animator) animator->SetLayerWeight(kGrenadeLayer, 1);
   // A stop of another kind keeps the value of the last throw.
-  if (const float blend = ThrowBlendOf(Coverpoint ? Coverpoint->currentcover : Cover::None); blend > 0)
+  if (const float blend = ThrowBlendOf(Coverpoint ? Coverpoint->StopCover() : Cover::None); blend > 0)
     throwingGreadeState = blend;
   TweenThrowParameter(0, throwingGreadeState);
   co_await wait(GrenadeThrowTime);
@@ -766,7 +767,7 @@ void CharacterActions::BlendOutOfThrow(Handle<Weapon> reloadAfter) {
         if (self->animator) self->animator->SetLayerWeight(kGrenadeLayer, 0);
         self->SetLeftHandIKWeight(1);
         if (Weapon* w = reloadAfter.get()) w->ReloadWeapon();
-        if (self->gameplayHandler) SetActive(self->gameplayHandler->AimAndFireBtn, true);
+        if (self->gameplayHandler) SetActive(self->gameplayHandler->Hud().AimAndFireBtn, true);
         self->throwingGrenade_ = false;
       });
 }
@@ -776,7 +777,7 @@ void CharacterActions::PlayThrowGrenadeSound() {
 }
 
 void CharacterActions::ActivateGrenadeUI(int Activate) {
-  if (gameplayHandler) SetActive(gameplayHandler->AllOtherControls, Activate != 0);
+  if (gameplayHandler) SetActive(gameplayHandler->Hud().AllOtherControls, Activate != 0);
 }
 
 // The grenade flies at the crosshair's target enemy, at its aim point. With no target, or for a
@@ -788,7 +789,7 @@ void CharacterActions::ThrowActualGrenade(int Left) {
   const Transform* target = crosshair ? crosshair->enemy.get() : nullptr;
   if (!target || !mobileGrenadeThrower) return;
   if (!mobileGrenadeThrower->ThrowGrenade(target->position() + crosshair->OffsetManager, Left != 0)) return;
-  if (gameplayHandler) gameplayHandler->IncreaseGrenadeUsed();
+  if (gameplayHandler) gameplayHandler->CountGrenadeUsed();
 }
 
 // [SECTION] Trace

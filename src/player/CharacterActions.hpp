@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "level/content/Cover.hpp"
-#include "level/content/LastCutSceneType.hpp"
+#include "player/PlayerLevel.hpp"
+#include "player/RouteStop.hpp"
+#include "player/content/Cover.hpp"
+#include "player/content/LastCutSceneType.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
@@ -18,8 +20,6 @@ namespace gv {
 class Animator;
 class AudioSource;
 class CamFollow;
-class CoverPoint;
-class GameplayHandler;
 class MobileGrenadeThrower;
 class MovableCrosshair;
 class MultiAimConstraint;
@@ -56,7 +56,7 @@ class CharacterActions : public Behaviour {
   Handle<Animator> animator;
   Handle<CamFollow> camFollow;
   Handle<PathFollower> pathFollower;
-  Handle<GameplayHandler> gameplayHandler;  // taken from GameplayHandler::instance when unset
+  InterfaceHandle<PlayerLevel> gameplayHandler;  // taken from PlayerLevel::current when unset
   Handle<MovableCrosshair> movableCrosshair;
   Handle<MultiAimConstraint> multiAimConstraintSpine;
   Handle<MultiAimConstraint> multiAimConstraintRightHand;
@@ -96,7 +96,7 @@ class CharacterActions : public Behaviour {
 
   // [SECTION] State
   CurrentState currentCoverState = CurrentState::None;
-  Handle<CoverPoint> Coverpoint;     // the stop the soldier is at or running to
+  InterfaceHandle<RouteStop> Coverpoint;  // the stop the soldier is at or running to
   Handle<Transform> rotationTarget;  // the current stop's transform; stored, not read here
   bool isInCover = false;            // from arrival at a stop until leaving it; aiming needs it
   Handle<Weapon> currentWeapon;
@@ -119,7 +119,7 @@ class CharacterActions : public Behaviour {
   // [SECTION] Cover and aim
   void TakeCover();  // the route follower has reached the current stop
   void GoToCover(Cover currentcover, LastCutSceneType lastCutSceneType);
-  void MoveToNextCover(CoverPoint* cp, float delay);  // delay in seconds of game time
+  void MoveToNextCover(RouteStop* cp, float delay);  // delay in seconds of game time
   void AimIn();
   void AimOut();
 

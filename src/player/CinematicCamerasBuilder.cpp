@@ -1,6 +1,5 @@
 #include "player/CinematicCamerasBuilder.hpp"
 
-#include "level/GameplayHandler.hpp"
 #include "platform/camera/CameraBrain.hpp"
 #include "platform/camera/OffsetFollow.hpp"
 #include "platform/camera/VirtualCamera.hpp"
@@ -9,6 +8,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "player/ActionCamBullet.hpp"
 #include "player/BulletCamManager.hpp"
+#include "player/MovableCrosshair.hpp"
 #include "player/TestActionBullet.hpp"
 
 namespace gv {
@@ -64,20 +64,20 @@ ObjectTemplate ActionBulletTemplate(const CinematicCamerasDef::ActionBullet& def
 
 }  // namespace
 
-void CinematicCamerasBuilder::Build(const CinematicCamerasDef& def, GameplayHandler& gameplayHandler,
-                                    CameraBrain* brain, Canvas* hudCanvas) {
+CinematicCamerasBuilder::Cameras CinematicCamerasBuilder::Build(const CinematicCamerasDef& def, PlayerLevel* level,
+                                                                MovableCrosshair* crosshair, CameraBrain* brain,
+                                                                Canvas* hudCanvas) {
   const CinematicCamerasDef::BulletCam& b = def.bulletCam;
   GameObject* managerObject = GameObject::Create("BulletCamManager", nullptr, false);
   auto* manager = managerObject->AddComponent<BulletCamManager>();
   static_cast<BulletCamDef&>(*manager) = b;
   manager->brainCamera = brain;
-  manager->movableCrosshair = gameplayHandler.movableCrosshair;
+  manager->movableCrosshair = crosshair;
   auto* cam = GameObject::Create("BulletCam", managerObject->transform())->AddComponent<VirtualCamera>();
   cam->SetBody<OffsetFollow>();
   cam->lens.fieldOfView = b.fieldOfView;
   manager->bulletCam = cam;
   managerObject->SetActive(true);
-  gameplayHandler.bulletCamManager = manager;
 
   const CinematicCamerasDef::ActionCam& a = def.actionCam;
   GameObject* actionObject = GameObject::Create("ActionCamBullet", nullptr, false);
@@ -86,9 +86,9 @@ void CinematicCamerasBuilder::Build(const CinematicCamerasDef& def, GameplayHand
   static_cast<ActionCamDef&>(*action) = a;
   action->HUDCanvas = hudCanvas;
   action->cameraBrain = brain;
-  action->gameplayHandler = &gameplayHandler;
+  action->gameplayHandler = level;
   actionObject->SetActive(true);
-  gameplayHandler.actionCamBullet = action;
+  return {manager, action};
 }
 
 }  // namespace gv

@@ -8,10 +8,11 @@ class ActionCamBullet;
 class BulletCamManager;
 class CameraBrain;
 class Canvas;
-class GameplayHandler;
+class MovableCrosshair;
+class PlayerLevel;
 
 // Builds the gameplay scene's two cinematic cameras from content/cameras/cinematic_cameras.json
-// and hands them to the controller (bulletCamManager, actionCamBullet):
+// for the controller, which keeps them (bulletCamManager, actionCamBullet):
 //   BulletCamManager   BulletCamManager
 //     BulletCam        VirtualCamera (OffsetFollow), idle at priority -10
 //   ActionCamBullet    ActionCamBullet, whose template makes
@@ -25,8 +26,12 @@ struct CinematicCamerasBuilder {
   static constexpr int kStartVCamPriority = 90;
   static constexpr int kCloseUpPriority = 95;
 
-  static void Build(const CinematicCamerasDef& def, GameplayHandler& gameplayHandler, CameraBrain* brain,
-                    Canvas* hudCanvas);
+  struct Cameras {
+    BulletCamManager* bulletCam = nullptr;
+    ActionCamBullet* actionCam = nullptr;
+  };
+  static Cameras Build(const CinematicCamerasDef& def, PlayerLevel* level, MovableCrosshair* crosshair,
+                       CameraBrain* brain, Canvas* hudCanvas);
 };
 
 }  // namespace gv

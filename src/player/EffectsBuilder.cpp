@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "level/GameplayHandler.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Physics.hpp"
@@ -72,7 +71,7 @@ EffectPool* EffectsBuilder::BuildEffectPool(const EffectsDef& def, Transform* pa
   return pool;
 }
 
-BulletPool* EffectsBuilder::BuildBulletPool(const EffectsDef& def, GameplayHandler* gameplayHandler,
+BulletPool* EffectsBuilder::BuildBulletPool(const EffectsDef& def, PlayerLevel* gameplayHandler,
                                             EffectPool* effectPool, Transform* parent) {
   // Bullets leave the muzzle a few centimetres apart: they must not end each other.
   Physics::IgnoreLayerCollision(kProjectileLayer, kProjectileLayer);

@@ -6,7 +6,7 @@ namespace gv {
 
 class BulletPool;
 class EffectPool;
-class GameplayHandler;
+class PlayerLevel;
 class Transform;
 
 // Builds the gameplay scene's pools from content/effects/effects.json:
@@ -19,7 +19,7 @@ struct EffectsBuilder {
   static constexpr int kProjectileLayer = 8;
 
   static EffectPool* BuildEffectPool(const EffectsDef& def, Transform* parent = nullptr);
-  static BulletPool* BuildBulletPool(const EffectsDef& def, GameplayHandler* gameplayHandler,
+  static BulletPool* BuildBulletPool(const EffectsDef& def, PlayerLevel* gameplayHandler,
                                      EffectPool* effectPool, Transform* parent = nullptr);
 };
 

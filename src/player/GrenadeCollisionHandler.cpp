@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "level/BlastDamage.hpp"
-#include "level/GameplayHandler.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/physics/PhysicsAll.hpp"
@@ -41,14 +41,14 @@ void GrenadeCollisionHandler::OnCollisionEnter(const Collision& collision) {
 
 void GrenadeCollisionHandler::Explode() {
   const Vector3 centre = transform()->position();
-  const GameplayHandler* gh = GameplayHandler::instance;
-  EffectPool* effects = gh && gh->effectPool ? gh->effectPool.get() : EffectPool::Instance.get();
+  const PlayerLevel* gh = PlayerLevel::current;
+  EffectPool* effects = gh && gh->ImpactEffects() ? gh->ImpactEffects() : EffectPool::Instance.get();
   if (effects) effects->GetEffect("Explosion", centre, Quaternion::identity);
   Weapon* held = weapon;
   if (held) held->ApplyGrenadeShake();
   // The thrower's soldier: the one who holds the weapon, else the level's.
   CharacterActions* soldier = held ? held->characterActions.get() : nullptr;
-  if (!soldier && gh) soldier = gh->characterActions;
+  if (!soldier && gh) soldier = gh->Soldier();
   if (soldier) soldier->ShotFired = true;
   lastHits_ = DamageInRadius(centre);
   if (Trace::enabled()) Trace::Record({{"kind", "grenade"}, {"by", "player"}, {"hits", lastHits_}});

@@ -1,6 +1,5 @@
 #include "player/MobileGrenadeThrower.hpp"
 
-#include "level/GameplayHandler.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/PhysicsAll.hpp"
@@ -50,7 +49,7 @@ GrenadeCollisionHandler* MobileGrenadeThrower::ThrowGrenade(Vector3 targetPositi
     body->AddTorque(Vector3::up * kSpinImpulse, ForceMode::Impulse);
   }
   DataSaver::GrenadeCount.Add(-1);
-  if (GameplayHandler* gh = soldier ? soldier->gameplayHandler.get() : GameplayHandler::instance.get())
+  if (PlayerLevel* gh = soldier ? soldier->gameplayHandler.get() : PlayerLevel::current.get())
     gh->UpdateGrenadeText();
   Handle<GameObject> thrown = grenade;
   DOVirtual::DelayedCall(maxLifetime, [thrown] {

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "level/CoverPoint.hpp"
-#include "level/GameplayHandler.hpp"
-#include "level/LevelsHandler.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/ObjectIndex.hpp"
@@ -12,6 +9,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "player/RouteStop.hpp"
 #include "progress/DataSaver.hpp"
 
 namespace gv {
@@ -39,7 +37,7 @@ void MovableCrosshair::WireFromLayout(const ObjectIndex& ui) {
 }
 
 void MovableCrosshair::Awake() {
-  if (!gameplayHandler) gameplayHandler = GameplayHandler::instance;
+  if (!gameplayHandler) gameplayHandler = PlayerLevel::current;
 }
 
 void MovableCrosshair::Start() {
@@ -94,11 +92,10 @@ void MovableCrosshair::ActivateDeactivateCrosshair(bool _activate) {
 }
 
 void MovableCrosshair::SetNewEnemyWhileFiring(Transform* _enemy) {
-  const GameplayHandler* gh = gameplayHandler;
-  const LevelsHandler* level = gh ? gh->currentLevelObject.get() : nullptr;
-  const CoverPoint* stop = level ? level->currentCoverPoint.get() : nullptr;
+  const PlayerLevel* gh = gameplayHandler;
+  const RouteStop* stop = gh ? gh->CurrentStop() : nullptr;
   // A stop with nobody listed is over: a late hit must not pull the aim onto a leftover enemy.
-  if (stop && !stop->Enemies.empty()) enemy = _enemy;
+  if (stop && stop->HasOpponents()) enemy = _enemy;
 }
 
 void MovableCrosshair::MakeEnemyNull() { enemy = nullptr; }
@@ -164,9 +161,7 @@ void MovableCrosshair::AimAtTarget() {
 }
 
 void MovableCrosshair::AskLevelForTarget() {
-  GameplayHandler* gh = gameplayHandler;
-  LevelsHandler* level = gh ? gh->currentLevelObject.get() : nullptr;
-  if (level) level->SetNewEnemyAtNewCheckPointAndPlayerDeath();
+  if (PlayerLevel* gh = gameplayHandler) gh->RenewStopEnemies();
 }
 
 void MovableCrosshair::SetLocalXY(Vector2 xy, float z) {

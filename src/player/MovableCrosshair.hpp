@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/math/Math.hpp"
 
@@ -9,7 +10,6 @@ namespace gv {
 
 class Camera;
 class Canvas;
-class GameplayHandler;
 class ObjectIndex;
 class RectTransform;
 
@@ -27,7 +27,7 @@ class MovableCrosshair : public Behaviour {
   Handle<RectTransform> hitEffect;                          // optional
   Handle<Canvas> canvas;
   Handle<Camera> mainCamera;
-  Handle<GameplayHandler> gameplayHandler;  // taken from GameplayHandler::instance when unset
+  InterfaceHandle<PlayerLevel> gameplayHandler;  // taken from PlayerLevel::current when unset
   Handle<Transform> enemy;                  // the target enemy
   Vector3 OffsetManager;                    // added to the target's position: its aim point
 

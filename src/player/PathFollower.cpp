@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "level/CoverPoint.hpp"
-#include "level/GameplayHandler.hpp"
-#include "level/LevelsHandler.hpp"
-#include "level/MountedMachineGun.hpp"
+#include "player/PlayerLevel.hpp"
+#include "player/RouteGun.hpp"
+#include "player/RouteStop.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
@@ -53,7 +52,7 @@ void PathFollower::Start() {
     StartFollowing();
     return;
   }
-  if (const LevelsHandler* level = LevelObject()) isTutorialLevel = level->isTutorialLevel;
+  if (const PlayerLevel* level = PlayerLevel::current) isTutorialLevel = level->IsTutorialLevel();
 }
 
 // [SECTION] Following the route
@@ -209,7 +208,7 @@ void PathFollower::StopFollowing() {
 
 void PathFollower::ArriveAtPlayerStop() {
   CharacterActions* soldier = characterActions;
-  GameplayHandler* gh = GameplayHandler::instance;
+  PlayerLevel* gh = PlayerLevel::current;
   if (_cameraTargetSmoother) {
     _cameraTargetSmoother->SwitchSmoothSpeedToCover();
   } else {
@@ -220,54 +219,53 @@ void PathFollower::ArriveAtPlayerStop() {
     soldier->lastPlayerEliminated = false;
     soldier->lastPlayerAtAnyCoverPointEliminated = false;
   }
-  if (gh) gh->CheckForShowingAirstrikeTutorialPanel();
+  if (gh) gh->OnStopReached();
   if (soldier && soldier->footstepAudioSource) soldier->footstepAudioSource->Stop();
   if (soldier) soldier->TakeCover();
 
-  LevelsHandler* level = LevelObject();
-  CoverPoint* stop = CurrentStop();
-  if (!gh || !level || !stop) {
+  RouteStop* stop = CurrentStop();
+  if (!gh || !stop) {
     Log::Error(Cat("PathFollower '", name(), "': reached a stop with no level object or current stop"));
     return;
   }
-  const bool grenadeLesson = isTutorialLevel && stop->isGrenadeActivationCover;
+  const bool grenadeLesson = isTutorialLevel && stop->IsGrenadeLessonStop();
   if (grenadeLesson) ShowGrenadeLesson();
-  if (stop->currentcover != Cover::hasLastCutscene) {
+  if (stop->StopCover() != Cover::hasLastCutscene) {
     // The first checkpoint's enemies were made when the level started.
-    if (!stop->isFirstCheckpoint) stop->MakeNewEnemies();
+    if (!stop->IsFirstStop()) stop->MakeNewEnemies();
     if (soldier) soldier->isInCover = true;
-    level->SetNewEnemyAtNewCheckPointAndPlayerDeath();
-    MovableCrosshair* crosshair = gh->movableCrosshair ? gh->movableCrosshair.get()
-                                  : soldier              ? soldier->movableCrosshair.get()
-                                                         : nullptr;
+    gh->RenewStopEnemies();
+    MovableCrosshair* crosshair = gh->Crosshair() ? gh->Crosshair()
+                                  : soldier       ? soldier->movableCrosshair.get()
+                                                  : nullptr;
     if (crosshair) crosshair->ActivateDeactivateCrosshair(true);
-    if (grenadeLesson) SetActive(gh->AimAndFireBtn, false);
+    if (grenadeLesson) SetActive(gh->Hud().AimAndFireBtn, false);
   }
-  if (stop->isIndoor) {
-    SetActive(gh->AirstrikeBtn, false);
+  if (stop->IsIndoorStop()) {
+    SetActive(gh->Hud().AirstrikeBtn, false);
   } else if (!isTutorialLevel) {
-    SetActive(gh->AirstrikeBtn, true);
+    SetActive(gh->Hud().AirstrikeBtn, true);
   }
-  SendCoverEvents(*stop, level->currentCoverPointIndex);
+  SendCoverEvents(*stop, gh->CurrentStopIndex());
 }
 
 void PathFollower::ShowGrenadeLesson() {
-  GameplayHandler* gh = GameplayHandler::instance;
-  SetActive(gh->AllOtherControls, true);
-  SetActive(gh->GrenadeTutorialPanel, true);
-  SetActive(gh->AimAndFireBtn, false);
-  SetActive(gh->AimToFireObj, false);
-  if (gh->tutorialAudioSource) {
-    gh->tutorialAudioSource->clip = gh->SecondAudioClip;
-    gh->tutorialAudioSource->Play();
+  const SoldierHud hud = PlayerLevel::current->Hud();
+  SetActive(hud.AllOtherControls, true);
+  SetActive(hud.GrenadeTutorialPanel, true);
+  SetActive(hud.AimAndFireBtn, false);
+  SetActive(hud.AimToFireObj, false);
+  if (hud.tutorialAudioSource) {
+    hud.tutorialAudioSource->clip = hud.SecondAudioClip;
+    hud.tutorialAudioSource->Play();
   }
 }
 
-void PathFollower::SendCoverEvents(const CoverPoint& stop, int stopIndex) {
+void PathFollower::SendCoverEvents(const RouteStop& stop, int stopIndex) {
   const std::string globalLevel = std::to_string(DataSaver::GlobalLevels.Get());
   AdjustEventsData data;
   data.levelNumber = globalLevel;
-  data.checkpoint_id = std::to_string(stop.currentCoverNo);
+  data.checkpoint_id = std::to_string(stop.CheckpointNumber());
   AnalyticsManager::Adjust_Current_Cover(data);
   AnalyticsManager::CustomOtherEvent("level_" + globalLevel + "_cover_" + std::to_string(stopIndex + 1));
 }
@@ -277,27 +275,22 @@ float PathFollower::AutoFireSeconds() const {
   return weapon ? weapon->AutoFireTime : kDefaultAutoFireSeconds;
 }
 
-LevelsHandler* PathFollower::LevelObject() {
-  GameplayHandler* gh = GameplayHandler::instance;
-  return gh ? gh->currentLevelObject.get() : nullptr;
-}
-
-CoverPoint* PathFollower::CurrentStop() {
-  LevelsHandler* level = LevelObject();
-  return level ? level->currentCoverPoint.get() : nullptr;
+RouteStop* PathFollower::CurrentStop() {
+  PlayerLevel* level = PlayerLevel::current;
+  return level ? level->CurrentStop() : nullptr;
 }
 
 bool PathFollower::AtFinalCutSceneStop() {
-  const CoverPoint* stop = CurrentStop();
-  return stop && stop->currentcover == Cover::hasLastCutscene;
+  const RouteStop* stop = CurrentStop();
+  return stop && stop->StopCover() == Cover::hasLastCutscene;
 }
 
 // [SECTION] Aiming again after the run
 
 void PathFollower::AutoFireCode() {
-  GameplayHandler* gh = GameplayHandler::instance;
+  PlayerLevel* gh = PlayerLevel::current;
   // The player kept holding the aim while running: the soldier peeks out and fires by himself.
-  if (gh && gh->isInAimState && !isTutorialLevel) gh->AimInAimOut(true);
+  if (gh && gh->AimHeld() && !isTutorialLevel) gh->AimInAimOut(true);
 }
 
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/tween/Tween.hpp"
 #include "player/PathCreator.hpp"
@@ -11,9 +12,8 @@ namespace gv {
 class AudioSource;
 class CameraTargetSmoother;
 class CharacterActions;
-class CoverPoint;
-class LevelsHandler;
-class MountedMachineGun;
+class RouteGun;
+class RouteStop;
 class ParticleSystem;
 
 // Moves its object along a route in straight lines at constant speed, from stop to stop: the
@@ -25,7 +25,7 @@ class PathFollower : public Behaviour {
   // [SECTION] References
   Handle<PathCreator> pathCreator;  // the player's comes from the level object
   Handle<CharacterActions> characterActions;  // player mode; unset for vehicles
-  Handle<MountedMachineGun> mountedMachineGun;  // vehicle mode
+  InterfaceHandle<RouteGun> mountedMachineGun;  // vehicle mode
   Handle<CameraTargetSmoother> _cameraTargetSmoother;
   Handle<AudioSource> JumpSound;
   Handle<AudioSource> SlideSound;
@@ -71,7 +71,7 @@ class PathFollower : public Behaviour {
   void ArriveAtPlayerStop();
   // The tutorial's grenade lesson at the stop that teaches it.
   void ShowGrenadeLesson();
-  void SendCoverEvents(const CoverPoint& stop, int stopIndex);
+  void SendCoverEvents(const RouteStop& stop, int stopIndex);
   // A vault or slide starting while the hand is still going back onto the gun ends that return,
   // which would otherwise lift the weight again under the new move.
   void EndLeftHandReturn();
@@ -81,8 +81,7 @@ class PathFollower : public Behaviour {
   void StopSlideSoundIfPlaying();
   float AutoFireSeconds() const;
   // The level object of the player's level and its current stop; null when there is none.
-  static LevelsHandler* LevelObject();
-  static CoverPoint* CurrentStop();
+  static RouteStop* CurrentStop();
   static bool AtFinalCutSceneStop();
 
   float jumpWaitSeconds_ = 1;  // the vault's length as it was on the first frame, game seconds

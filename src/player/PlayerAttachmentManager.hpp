@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/TestingPurpose.hpp"
+#include "progress/TestingPurpose.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"

@@ -1,6 +1,6 @@
 #include "player/PlayerDump.hpp"
 
-#include "level/GameplayHandler.hpp"
+#include "player/PlayerLevel.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/camera/Cameras.hpp"
 #include "player/CharacterActions.hpp"
@@ -38,11 +38,11 @@ Json Array(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
 }  // namespace
 
 Json DumpPlayer() {
-  const GameplayHandler* gh = GameplayHandler::instance;
-  const CharacterActions* player = gh ? gh->characterActions.get() : nullptr;
+  const PlayerLevel* gh = PlayerLevel::current;
+  const CharacterActions* player = gh ? gh->Soldier() : nullptr;
   if (!player) return nullptr;
   const PathFollower* route = player->pathFollower;
-  const MovableCrosshair* crosshair = gh->movableCrosshair;
+  const MovableCrosshair* crosshair = gh->Crosshair();
   const Vector2 aim = crosshair ? crosshair->position() : Vector2::zero;
   const Animator* animator = player->animator;
   const Weapon* gun = player->currentWeapon;
@@ -65,7 +65,7 @@ Json DumpPlayer() {
 }
 
 Json DumpPools() {
-  const GameplayHandler* gh = GameplayHandler::instance;
+  const PlayerLevel* gh = PlayerLevel::current;
   if (!gh) return nullptr;
   Json pools = Json::object();
   if (const BulletPool* bullets = BulletPool::Instance) {
@@ -74,7 +74,7 @@ Json DumpPools() {
     for (const Transform* child : holder->children()) shown += child->gameObject()->activeSelf();
     pools["bullets"] = {{"shown", shown}, {"queued", bullets->bulletPool.size()}};
   }
-  if (const EffectPool* effects = gh->effectPool) {
+  if (const EffectPool* effects = gh->ImpactEffects()) {
     for (const auto& [name, queue] : effects->poolDictionary)
       pools[name] = {{"shown", effects->ShownEffects(name).size()}, {"queued", queue.size()}};
   }
@@ -82,8 +82,9 @@ Json DumpPools() {
 }
 
 Json DumpCamera() {
-  const GameplayHandler* gh = GameplayHandler::instance;
-  const CameraBrain* brain = gh && gh->brainCamera ? gh->brainCamera->GetComponent<CameraBrain>() : nullptr;
+  const PlayerLevel* gh = PlayerLevel::current;
+  const GameObject* brainObject = gh ? gh->BrainCamera() : nullptr;
+  const CameraBrain* brain = brainObject ? brainObject->GetComponent<CameraBrain>() : nullptr;
   const VirtualCamera* live = brain ? brain->ActiveVirtualCamera() : nullptr;
   if (!live) return nullptr;
   return {{"name", live->name()}, {"fieldOfView", live->lens.fieldOfView}};

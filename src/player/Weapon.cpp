@@ -1,12 +1,8 @@
 #include "player/Weapon.hpp"
 
-#include "enemies/EnemyHealth.hpp"
-#include "enemies/EnemyHitDetection.hpp"
 #include "level/BreakableObject.hpp"
 #include "level/DestroyableObject.hpp"
 #include "level/DummyTarget.hpp"
-#include "level/GameplayHandler.hpp"
-#include "level/LevelsHandler.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/camera/Camera.hpp"
@@ -24,6 +20,7 @@
 #include "player/CharacterActions.hpp"
 #include "player/EffectPool.hpp"
 #include "player/MovableCrosshair.hpp"
+#include "player/ShotTarget.hpp"
 #include "progress/DataSaver.hpp"
 
 namespace gv {
@@ -46,7 +43,7 @@ void PlaceOn(Transform* moved, const Transform* onto) {
   moved->SetRotation(onto->rotation());
 }
 
-GameplayHandler* Controller() { return GameplayHandler::instance; }
+PlayerLevel* Controller() { return PlayerLevel::current; }
 
 }  // namespace
 
@@ -69,9 +66,9 @@ void Weapon::OnDisable() {
 // Nothing at all once the level is won or while the action camera plays.
 void Weapon::Update() {
   CharacterActions* soldier = characterActions;
-  const GameplayHandler* gh = Controller();
+  const PlayerLevel* gh = Controller();
   if (soldier && soldier->lastPlayerEliminated) return;
-  if (gh && gh->ActionCamActivated) return;
+  if (gh && gh->ActionCamRunning()) return;
   CastAimRay();
   const float now = Time::time();
   const bool launcher = currentWeaponType == WeaponType::RPG;
@@ -146,8 +143,8 @@ void Weapon::SpendRound() {
 
 // The rocket's bullet camera of the scene, if it has one.
 BulletCamManager* Weapon::BulletCam() {
-  GameplayHandler* gh = Controller();
-  return gh && gh->bulletCamManager ? gh->bulletCamManager.get() : BulletCamManager::Instance.get();
+  PlayerLevel* gh = Controller();
+  return gh && gh->BulletCam() ? gh->BulletCam() : BulletCamManager::Instance.get();
 }
 
 // The visible bullet leaves the muzzle toward the aim point.
@@ -167,7 +164,7 @@ void Weapon::GiveHell() {
   if (!characterActions || !characterActions->isFiring) return;
   if (!hasHit || !hit.collider || !hit.gameObject) return;
   GameObject* struck = hit.gameObject;
-  MovableCrosshair* marker = Controller() ? Controller()->movableCrosshair.get() : nullptr;
+  MovableCrosshair* marker = Controller() ? Controller()->Crosshair() : nullptr;
   if (hit.tag == "Concrete" || hit.tag == "Metal") {
     ShowImpact(hit.tag, hit.point, hit.normal);
   } else if (hit.tag == "OilBarrel") {
@@ -187,42 +184,41 @@ void Weapon::GiveHell() {
 }
 
 void Weapon::HitEnemy(GameObject* struck) {
-  GameplayHandler* gh = Controller();
+  PlayerLevel* gh = Controller();
   if (auto* dummy = struck->GetComponent<DummyTarget>()) {
     dummy->DealDamage(dummy->DamageToGetFromGrenade);
-  } else if (auto* zone = struck->GetComponent<EnemyHitDetection>()) {
+  } else if (auto* zone = struck->GetComponent<ShotTarget>()) {
     hitDetection = zone;
     if (StartsActionCam(zone)) {
-      gh->ActionCamActivated = true;
-      gh->actionCamBullet->ActivateActionCam(hit.point, zone);
+      gh->SetActionCamRunning(true);
+      gh->ActionCam()->ActivateActionCam(hit.point, zone);
       if (bulletPool) bulletPool->ReturnAllBullets();
     }
     PlaceBullet(bullet);
-    if (!gh || !gh->ActionCamActivated) zone->onbulletHitDamage(currentWeaponType == WeaponType::Rifle, hit.point);
+    if (!gh || !gh->ActionCamRunning()) zone->onbulletHitDamage(currentWeaponType == WeaponType::Rifle, hit.point);
   }
-  MovableCrosshair* marker = gh ? gh->movableCrosshair.get() : nullptr;
-  if (marker && !(gh && gh->ActionCamActivated)) {
+  MovableCrosshair* marker = gh ? gh->Crosshair() : nullptr;
+  if (marker && !(gh && gh->ActionCamRunning())) {
     ShowImpact("Blood", hit.point, hit.normal);
     marker->ShowHitEffect();
   }
 }
 
 // The last kill of an action-camera level, by a slot gun, on an enemy at half health or less.
-bool Weapon::StartsActionCam(EnemyHitDetection* zone) const {
-  const GameplayHandler* gh = Controller();
-  if (!gh || !gh->isActionCamLevel || !gh->actionCamBullet) return false;
-  const LevelsHandler* level = gh->currentLevelObject;
-  if (!level || !level->IsFinalEnemyAndCoverReached()) return false;
+bool Weapon::StartsActionCam(ShotTarget* zone) const {
+  const PlayerLevel* gh = Controller();
+  if (!gh || !gh->IsActionCamLevel() || !gh->ActionCam()) return false;
+  if (!gh->IsFinalEnemyAndCoverReached()) return false;
   if (currentWeaponType == WeaponType::RPG) return false;
-  const EnemyHealth* health = zone->enemyHealth;
-  if (!health || health->health > kActionCamHealth || health->isDead) return false;
+  const std::optional<float> health = zone->LivingHealth();
+  if (!health || *health > kActionCamHealth) return false;
   const BulletCamManager* cam = BulletCam();
   return !(cam && cam->ActionCamActivated);
 }
 
 void Weapon::ShowImpact(const std::string& effectName, const Vector3& point, const Vector3& normal) const {
-  const GameplayHandler* gh = Controller();
-  EffectPool* effects = gh && gh->effectPool ? gh->effectPool.get() : EffectPool::Instance.get();
+  const PlayerLevel* gh = Controller();
+  EffectPool* effects = gh && gh->ImpactEffects() ? gh->ImpactEffects() : EffectPool::Instance.get();
   if (effects) effects->GetEffect(effectName, point, EffectPool::ImpactRotation(effectName, point, normal));
 }
 
@@ -238,11 +234,12 @@ void Weapon::PlayFireSound() {
 }
 
 void Weapon::WriteAmmo() const {
-  const GameplayHandler* gh = Controller();
+  const PlayerLevel* gh = Controller();
   if (!gh) return;
-  Text* text = currentWeaponType == WeaponType::Rifle     ? gh->RifleAmmoText.get()
-               : currentWeaponType == WeaponType::Shotgun ? gh->ShotgunAmmoText.get()
-                                                          : gh->RPGAmmoText.get();
+  const SoldierHud hud = gh->Hud();
+  Text* text = currentWeaponType == WeaponType::Rifle     ? hud.RifleAmmoText.get()
+               : currentWeaponType == WeaponType::Shotgun ? hud.ShotgunAmmoText.get()
+                                                          : hud.RPGAmmoText.get();
   if (text) text->text = std::to_string(currentAmmo);
 }
 
@@ -257,12 +254,12 @@ void Weapon::FireRPGBulletOnce() {
   SetActive(RPGbullet, false);
   if (!bulletPool) bulletPool = BulletPool::Instance;
   GameObject* rocket = bulletPool ? bulletPool->CreateRPGBullet() : nullptr;
-  GameplayHandler* gh = Controller();
+  PlayerLevel* gh = Controller();
   BulletCamManager* cam = BulletCam();
   // A rocket at an enemy is followed by the bullet camera; one at the sky simply flies.
   if (rocket && hasHit && hit.tag == "Enemy" && cam && !cam->ActionCamActivated) {
     gh->AimInAimOut(false);
-    const MovableCrosshair* crosshairOfGame = gh->movableCrosshair;
+    const MovableCrosshair* crosshairOfGame = gh->Crosshair();
     cam->StartBulletCam(rocket->transform(), crosshairOfGame ? crosshairOfGame->enemy.get() : nullptr, true, this);
   }
   PlaceBullet(rocket);
@@ -278,7 +275,7 @@ Routine Weapon::ReloadAfterRocket() {
 void Weapon::DoDamageNow() {
   if (currentWeaponType == WeaponType::RPG) return;
   ShowImpact("Blood", hit.point, hit.normal);
-  if (EnemyHitDetection* zone = hitDetection) zone->onActionCamHitDamage(hit.point);
+  if (ShotTarget* zone = hitDetection) zone->onActionCamHitDamage(hit.point);
 }
 
 // [SECTION] Recoil
@@ -304,15 +301,15 @@ void Weapon::RecoverRecoil() {
 // [SECTION] Reload
 
 void Weapon::ReloadWeapon() {
-  const GameplayHandler* gh = Controller();
-  if (gh && gh->ActionCamActivated && currentWeaponType != WeaponType::RPG) return;
+  const PlayerLevel* gh = Controller();
+  if (gh && gh->ActionCamRunning() && currentWeaponType != WeaponType::RPG) return;
   if (reloadRoutine_) StopCoroutine(reloadRoutine_);
   reloadRoutine_ = StartCoroutine(Reload());
 }
 
 // The soldier and the controller live in the weapon's own scene: the routine dies with them.
 Routine Weapon::Reload() {
-  GameplayHandler* gh = Controller();
+  PlayerLevel* gh = Controller();
   CharacterActions* soldier = characterActions;
   isReloading = true;
   AddDelayAfterReloadForChangingWeapon = true;
@@ -361,9 +358,9 @@ Routine Weapon::Reload() {
     SetActive(RPGbullet, true);
   }
   // The aim button still held: the soldier peeks out and fires again by himself.
-  if (Controller() && Controller()->isInAimState) {
+  if (Controller() && Controller()->AimHeld()) {
     co_await wait(AutoFireTime);
-    if (GameplayHandler* now = Controller(); now && now->isInAimState) now->AimInAimOut(true);
+    if (PlayerLevel* now = Controller(); now && now->AimHeld()) now->AimInAimOut(true);
   }
   co_await wait(kReloadTailSeconds);
   AddDelayAfterReloadForChangingWeapon = false;
@@ -379,7 +376,7 @@ void Weapon::CancelReload() {
     soldier->SetLeftHandIKWeight(1);
   }
   isReloading = false;
-  if (const GameplayHandler* gh = Controller(); gh && gh->ReloadImageObject) gh->ReloadImageObject->SetActive(false);
+  if (const PlayerLevel* gh = Controller(); gh && gh->Hud().ReloadImageObject) gh->Hud().ReloadImageObject->SetActive(false);
   AddDelayAfterReloadForChangingWeapon = false;
   SetActive(HandMag, false);
   SetActive(OriginalMag, true);

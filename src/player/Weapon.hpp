@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/RaycastHit.hpp"
@@ -21,7 +22,7 @@ class BulletCamManager;
 class BulletPool;
 class CamFollow;
 class CharacterActions;
-class EnemyHitDetection;
+class ShotTarget;
 class ParticleSystem;
 
 // A gun the soldier can hold: each rifle and shotgun of his lists and the rocket launcher. Only the
@@ -80,7 +81,7 @@ class Weapon : public Behaviour {
   bool hasHit = false;         // the aim ray struck a collider this frame
   RaycastHit hit;              // what it struck
   Handle<GameObject> bullet;   // the visible bullet last fired
-  Handle<EnemyHitDetection> hitDetection;  // the hit zone last struck
+  InterfaceHandle<ShotTarget> hitDetection;  // the hit zone last struck
   Vector3 originalCameraPosition;
   Vector3 currentRecoilOffset;
   int firePoolindex = 0;
@@ -112,7 +113,7 @@ class Weapon : public Behaviour {
   static BulletCamManager* BulletCam();
   void GiveHell();
   void HitEnemy(GameObject* struck);
-  bool StartsActionCam(EnemyHitDetection* zone) const;
+  bool StartsActionCam(ShotTarget* zone) const;
   void FireRPGBulletOnce();
   void PlayFireSound();
   void Kick(const RecoilSettings& kick);

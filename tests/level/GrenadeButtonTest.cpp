@@ -86,7 +86,7 @@ TEST(GrenadeThrow, TheThrowValueAndTheHandFollowTheKindOfTheStop) {
   for (const Row& r : rows) {
     SCOPED_TRACE(static_cast<int>(r.cover));
     ThrowScene at(r.cover == Cover::None ? Cover::LeftStanding : r.cover);
-    at.player->Coverpoint->currentcover = r.cover;
+    at.scene.stop(0)->currentcover = r.cover;
     at.player->ThrowGrenade();
     at.scene.tw.StepSeconds(0.3);
     EXPECT_FLOAT_EQ(at.player->throwingGreadeState, r.value);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level/AutoDeactivate.hpp"
-#include "level/DestroyObj.hpp"
+#include "enemies/DestroyObj.hpp"
 #include "level/FloatingText.hpp"
 #include "level/MaterialSwitcher.hpp"
 #include "level/PathFollowerNPCs.hpp"

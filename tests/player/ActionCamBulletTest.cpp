@@ -14,6 +14,14 @@ namespace gv::test {
 
 namespace {
 
+// The shipped cinematic cameras, handed to the controller as the gameplay scene does.
+void BuildCinematicCameras(GameplayHandler& gh, CameraBrain* brain, Canvas* hud) {
+  const CinematicCamerasBuilder::Cameras cams =
+      CinematicCamerasBuilder::Build(ShippedPlayerContent().cinematicCameras, &gh, gh.movableCrosshair, brain, hud);
+  gh.bulletCamManager = cams.bulletCam;
+  gh.actionCamBullet = cams.actionCam;
+}
+
 // The gameplay scene of a one-stop level with its cinematic cameras built from the shipped
 // content, the soldier aiming at his stop, and the stop's enemy down to 40 health.
 struct FinalShot {
@@ -31,7 +39,7 @@ struct FinalShot {
     scene.Build(Level({Stop(1, 1)}));
     brain = scene.gh->brainCamera->GetComponent<CameraBrain>();
     hud = scene.gh->HUDCanvas->GetComponent<Canvas>();
-    CinematicCamerasBuilder::Build(ShippedPlayerContent().cinematicCameras, *scene.gh, brain, hud);
+    BuildCinematicCameras(*scene.gh, brain, hud);
     action = scene.gh->actionCamBullet;
     EXPECT_TRUE(scene.ArriveAtStop());
     scene.gh->AimInAimOut(true);
@@ -159,8 +167,7 @@ struct LauncherRange {
     DataSaver::currentLevel = 3;
     DataSaver::GlobalLevels = 3;
     scene.Build(Level({Stop(2, 2), Stop(2, 2)}));
-    CinematicCamerasBuilder::Build(ShippedPlayerContent().cinematicCameras, *scene.gh,
-                                   scene.gh->brainCamera->GetComponent<CameraBrain>(), nullptr);
+    BuildCinematicCameras(*scene.gh, scene.gh->brainCamera->GetComponent<CameraBrain>(), nullptr);
     CharacterActions* p = scene.player;
     p->pathFollower->isMoving = false;
     p->Coverpoint = scene.stop(0);

@@ -6,7 +6,7 @@
 
 #include "level/content/ContentCatalogue.hpp"
 #include "player/ActionCamBullet.hpp"
-#include "player/content/ActionCameraDamageCheck.hpp"
+#include "enemies/content/ActionCameraDamageCheck.hpp"
 #include "player/content/CinematicCamerasLoader.hpp"
 
 namespace gv::test {

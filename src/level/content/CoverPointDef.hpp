@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "level/content/AuthoredOpponentDef.hpp"
-#include "level/content/Cover.hpp"
+#include "player/content/Cover.hpp"
 #include "level/content/EnemyDetailsToBeAdded.hpp"
-#include "level/content/LastCutSceneType.hpp"
+#include "player/content/LastCutSceneType.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {

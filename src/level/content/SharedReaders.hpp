@@ -3,8 +3,8 @@
 #include <span>
 
 #include "level/content/BoxDef.hpp"
-#include "level/content/Cover.hpp"
-#include "level/content/LastCutSceneType.hpp"
+#include "player/content/Cover.hpp"
+#include "player/content/LastCutSceneType.hpp"
 #include "level/content/LightDef.hpp"
 #include "level/content/PlacementDef.hpp"
 #include "platform/content/ObjectReader.hpp"

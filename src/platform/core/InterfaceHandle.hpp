@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "platform/core/Handle.hpp"
 #include "platform/core/Object.hpp"
 
@@ -13,8 +15,10 @@ class InterfaceHandle {
  public:
   InterfaceHandle() = default;
   InterfaceHandle(std::nullptr_t) {}
+  // From the object itself, or from the interface alone: the object behind it is then found
+  // through its dynamic type.
   template <class T>
-  InterfaceHandle(T* object) : object_(static_cast<Object*>(object)), interface_(object) {}
+  InterfaceHandle(T* object) : object_(ObjectOf(object)), interface_(object) {}
   template <class T>
   InterfaceHandle(const Handle<T>& handle) : InterfaceHandle(handle.get()) {}
 
@@ -25,6 +29,14 @@ class InterfaceHandle {
   explicit operator bool() const { return get() != nullptr; }
 
  private:
+  template <class T>
+  static Object* ObjectOf(T* object) {
+    if constexpr (std::is_base_of_v<Object, T>)
+      return static_cast<Object*>(object);
+    else
+      return dynamic_cast<Object*>(object);
+  }
+
   Handle<Object> object_;
   I* interface_ = nullptr;
 };

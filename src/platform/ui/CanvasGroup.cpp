@@ -55,3 +55,14 @@ GroupState CanvasGroup::StateOf(const GameObject* object) {
 }
 
 }  // namespace gv
+
+namespace gv {
+
+void CanvasGroup::SetShown(CanvasGroup* group, bool shown) {
+  if (!group) return;
+  group->alpha = shown ? 1.0f : 0.0f;
+  group->interactable = shown;
+  group->blocksRaycasts = shown;
+}
+
+}  // namespace gv

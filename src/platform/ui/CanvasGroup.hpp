@@ -28,6 +28,10 @@ class CanvasGroup final : public Behaviour {
   static GroupState StateOf(const GameObject* object);
   // Adds the active groups on this one object to `state`, the state of the groups above it.
   static GroupState Combine(GroupState state, const GameObject* object);
+
+  // Shows the group (opaque, interactable, catching touches) or hides it (transparent, letting
+  // touches through); nothing without a group.
+  static void SetShown(CanvasGroup* group, bool shown);
 };
 
 }  // namespace gv

@@ -42,6 +42,19 @@ TEST(Handle, InterfaceHandleReachesTheInterfaceAndClearsWithItsObject) {
   EXPECT_FALSE(InterfaceHandle<Speaker>());
 }
 
+// A handle made from the interface pointer alone finds its object and clears with it too.
+TEST(Handle, InterfaceHandleFromTheInterfaceAloneClearsWithItsObject) {
+  TestWorld tw;
+  GameObject* o = GameObject::Create("radio");
+  Speaker* bare = o->AddComponent<Radio>();
+  InterfaceHandle<Speaker> speaker = bare;
+  ASSERT_EQ(speaker.get(), bare);
+  GameObject::Destroy(o);
+  tw.Step();
+  EXPECT_EQ(speaker.get(), nullptr);
+  EXPECT_FALSE(InterfaceHandle<Speaker>(static_cast<Speaker*>(nullptr)));
+}
+
 TEST(Handle, StaleAfterItsSlotIsReused) {
   TestWorld tw;
   GameObject* first = GameObject::Create("first");

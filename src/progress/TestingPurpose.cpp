@@ -1,4 +1,4 @@
-#include "level/TestingPurpose.hpp"
+#include "progress/TestingPurpose.hpp"
 
 namespace gv {
 namespace {

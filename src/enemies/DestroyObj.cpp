@@ -1,4 +1,4 @@
-#include "level/DestroyObj.hpp"
+#include "enemies/DestroyObj.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"

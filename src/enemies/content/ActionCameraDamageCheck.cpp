@@ -1,4 +1,4 @@
-#include "player/content/ActionCameraDamageCheck.hpp"
+#include "enemies/content/ActionCameraDamageCheck.hpp"
 
 #include "platform/core/Log.hpp"
 #include "player/ActionCamBullet.hpp"
