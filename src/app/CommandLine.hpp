@@ -27,6 +27,7 @@ struct CommandLine {
   std::filesystem::path scriptFile;
   std::filesystem::path dumpFile;        // written when the run ends
   bool autoplay = false;                 // the playtest bot plays
+  bool testAids = false;                 // the menu's currency buttons for testers
   std::vector<std::string> prefsArgs;  // after `prefs`
   std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).

@@ -5,6 +5,7 @@
 #include "enemies/EnemyDump.hpp"
 #include "level/LevelDump.hpp"
 #include "level/LevelScenes.hpp"
+#include "menus/MenuDump.hpp"
 #include "menus/MenuScenes.hpp"
 #include "platform/core/Scene.hpp"
 #include "player/PlayerDump.hpp"
@@ -29,6 +30,7 @@ void Scenes::AddDumpSections() {
   Dump::AddSection("camera", [] { return DumpCamera(); });
   Dump::AddSection("pools", [] { return DumpPools(); });
   Dump::AddSection("enemies", [] { return DumpEnemies(); });
+  Dump::AddSection("menu", [] { return DumpMenu(); });
 }
 
 const char* Scenes::First() { return MenuScenes::kSplash; }

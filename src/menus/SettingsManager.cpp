@@ -9,6 +9,8 @@ void SettingsManager::PlayButtonClick() {
             "SettingsManager.PlayButtonClick: the click sound is not built yet");
 }
 
+void SettingsManager::SettingsBtnClicked() {}
+
 void SettingsManager::DisablebackgroundMusic() {
   if (BackgroundMusic) BackgroundMusic->Stop();
   if (SecondBackgroundMusicGameplay) SecondBackgroundMusicGameplay->Stop();

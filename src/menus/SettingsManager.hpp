@@ -17,6 +17,7 @@ class SettingsManager : public Behaviour {
   bool isMainMenu = true;
 
   void PlayButtonClick();          // inert
+  void SettingsBtnClicked();       // inert: refreshes the settings panel when it opens
   void DisablebackgroundMusic();   // stops both music sources
   void PlaySecondMusicGameplay();  // plays the second gameplay music when there is one and it is silent
 };
