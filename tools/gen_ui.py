@@ -455,10 +455,10 @@ def menu_header():
     return node("Header", "panel", 0, 980, 1920, 100, [
         button("OpenSettingsButton", 30, 10, 200, 80, [text("OpenSettingsText", 0, 0, 200, 80, "Settings")],
                color=[0.25, 0.27, 0.3, 0.95]),
-        image("CashIcon", 1290, 25, 50, 50, color=[0.35, 0.8, 0.35, 1], **quiet),
-        text("cashDisplaytxt", 1350, 0, 250, 100, "0"),
-        image("GoldIcon", 1610, 25, 50, 50, color=[1, 0.8, 0.2, 1], **quiet),
-        text("goldDisplaytxt", 1670, 0, 230, 100, "0"),
+        image("CashIcon", 1320, 25, 50, 50, color=[0.35, 0.8, 0.35, 1], **quiet),
+        text("cashDisplaytxt", 1350, 0, 200, 100, "0"),
+        image("GoldIcon", 1640, 25, 50, 50, color=[1, 0.8, 0.2, 1], **quiet),
+        text("goldDisplaytxt", 1670, 0, 200, 100, "0"),
     ])
 
 def main_menu_panel():
