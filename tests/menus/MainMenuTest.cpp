@@ -106,10 +106,18 @@ TEST(MainMenu, PanelStackSequences) {
     ASSERT_NE(menu, nullptr);
     for (const char* step : c.steps) (menu->*ops.at(step))();
     EXPECT_EQ(StackNames(*menu), c.stack);
-    for (const std::string& name : c.shown) EXPECT_TRUE(GameObject::Find(name)) << name << " is hidden";
-    for (const std::string& name : c.hidden) EXPECT_FALSE(GameObject::Find(name)) << name << " is shown";
-    if (c.bar >= 0) EXPECT_EQ(menu->HighlightedLBB(), c.bar);
-    if (c.mask) EXPECT_EQ(menu->CameraMaskName(), c.mask);
+    for (const std::string& name : c.shown) {
+      EXPECT_TRUE(GameObject::Find(name)) << name << " is hidden";
+    }
+    for (const std::string& name : c.hidden) {
+      EXPECT_FALSE(GameObject::Find(name)) << name << " is shown";
+    }
+    if (c.bar >= 0) {
+      EXPECT_EQ(menu->HighlightedLBB(), c.bar);
+    }
+    if (c.mask) {
+      EXPECT_EQ(menu->CameraMaskName(), c.mask);
+    }
   }
 }
 
@@ -146,8 +154,11 @@ TEST(MainMenu, MainButtonStartsTheLevelOfItsBandOnlyFromTheMainPage) {
     menu->OpenMainMenu();
     EXPECT_EQ(GameObject::Find("LoadingPanel") != nullptr, c.loads);
     EXPECT_EQ(DataSaver::currentLevel, c.storedAfter);
-    if (c.loads) EXPECT_EQ(menu->loadingScreen->sceneToLoad, menu->ScenesToLoad[static_cast<size_t>(c.band)]);
-    else EXPECT_EQ(menu->TopPanel(), menu->mainMenuPanel.get());
+    if (c.loads) {
+      EXPECT_EQ(menu->loadingScreen->sceneToLoad, menu->ScenesToLoad[static_cast<size_t>(c.band)]);
+    } else {
+      EXPECT_EQ(menu->TopPanel(), menu->mainMenuPanel.get());
+    }
   }
 }
 
