@@ -453,20 +453,119 @@ def vibration_test_panel():
                color=[0.3, 0.3, 0.32, 1]),
     ], active=False, color=[0.1, 0.11, 0.13, 0.95])
 
-def menu():
-    return {"version": 1, "root": {"name": "MenuCanvas", "kind": "canvas", "children": [
-        full("MenuBackground", kind="image", color=[0.12, 0.14, 0.12, 1]),
-        node("Header", "panel", 0, 980, 1920, 100, [
-            text("cashDisplaytxt", 1300, 0, 280, 100, "0"),
-            text("goldDisplaytxt", 1600, 0, 280, 100, "0"),
+# [SECTION] Main menu
+
+PAGE_COLOUR = [0.11, 0.12, 0.15, 1]
+BOX_COLOUR = [0.1, 0.11, 0.13, 1]
+DIM = [0, 0, 0, 0.6]
+
+def back_button(x, y, label="Back"):
+    return button("GoBackButton", x, y, 220, 90, [text("GoBackText", 0, 0, 220, 90, label)], color=[0.3, 0.3, 0.32, 1])
+
+def inert_page(name, title):
+    """A full page of the menu between the header and the bottom bar: its title and its way back.
+    The page's own content comes with the part of the game it belongs to."""
+    return full(name, [
+        text(name + "Title", 460, 850, 1000, 100, title, fontSize=64),
+        back_button(40, 860),
+    ], kind="image", active=False, color=PAGE_COLOUR)
+
+def overlay(name, title, body=(), close=None, message=None):
+    """An overlay: it dims what lies under it and takes its touches; a box in the middle with the
+    title, an optional message and the button that closes it (the stack's back by default)."""
+    rows = [text(name + "Title", 0, 480, 800, 100, title, fontSize=56)]
+    if message is not None:
+        rows.append(text(message[0], 40, 300, 720, 140, message[1]))
+    rows += list(body)
+    rows.append(close if close is not None else back_button(290, 40))
+    box_x, box_y = 560, 240
+    for row in rows:
+        row["x"] += box_x
+        row["y"] += box_y
+    return full(name, [image(name + "Box", box_x, box_y, 800, 600, raycastTarget=False, color=BOX_COLOUR)] + rows,
+                kind="image", active=False, color=DIM)
+
+def close_button(name, label):
+    return button(name, 290, 40, 220, 90, [text(name + "Text", 0, 0, 220, 90, label)], color=[0.3, 0.3, 0.32, 1])
+
+BAR_ENTRIES = (("OpenMainMenuButton", "PLAY", "HOME"), ("OpenArsenalButton", "ARSENAL", "ARSENAL"),
+               ("OpenShopButton", "SHOP", "SHOP"), ("OpenProfileButton", "PROFILE", "PROFILE"),
+               ("OpenAchievementsButton", "AWARDS", "AWARDS"))
+
+def bottom_bar():
+    """The bar along the bottom, outside every panel: five entries, each with its highlighted look
+    (shown for the page the player is on) and its plain look. Entry 0 reads PLAY while the main
+    page shows (pressing it starts the next level) and HOME elsewhere (it leads back)."""
+    quiet = dict(raycastTarget=False)
+    width = 1920 // len(BAR_ENTRIES)
+    entries = []
+    for i, (name, lit, plain) in enumerate(BAR_ENTRIES):
+        entries.append(button(name, i * width + 12, 10, width - 24, 110, [
+            image("LBBSimpleIcon_%d" % i, 0, 0, width - 24, 110, color=[0.2, 0.22, 0.26, 1], children=[
+                text("LBBSimpleText_%d" % i, 0, 0, width - 24, 110, plain, fontSize=34, color=[0.8, 0.82, 0.85, 1])],
+                  **quiet),
+            image("LBBHighlighter_%d" % i, 0, 0, width - 24, 110, color=[0.95, 0.66, 0.15, 1], active=False, children=[
+                text("LBBHighlightText_%d" % i, 0, 0, width - 24, 110, lit, fontSize=40, color=[0.12, 0.08, 0.02, 1])],
+                  **quiet),
+        ], color=[0, 0, 0, 0]))
+    return node("BottomBar", "image", 0, 0, 1920, 130, entries, color=[0.06, 0.07, 0.08, 0.92])
+
+def menu_header():
+    """The currencies at the top right, the settings button at the top left."""
+    quiet = dict(raycastTarget=False)
+    return node("Header", "panel", 0, 980, 1920, 100, [
+        button("OpenSettingsButton", 30, 10, 200, 80, [text("OpenSettingsText", 0, 0, 200, 80, "Settings")],
+               color=[0.25, 0.27, 0.3, 0.95]),
+        image("CashIcon", 1320, 25, 50, 50, color=[0.35, 0.8, 0.35, 1], **quiet),
+        text("cashDisplaytxt", 1350, 0, 200, 100, "0"),
+        image("GoldIcon", 1640, 25, 50, 50, color=[1, 0.8, 0.2, 1], **quiet),
+        text("goldDisplaytxt", 1670, 0, 200, 100, "0"),
+    ])
+
+def main_menu_panel():
+    """The main page over the menu's 3D view: the title, the daily reward and the spin wheel, and
+    the test aids (removed by the game unless it runs with --test-aids)."""
+    side = dict(color=[0.2, 0.32, 0.5, 0.95])
+    return full("mainMenuPanel", [
+        text("MenuTitle", 460, 780, 1000, 160, "GUNVALE", fontSize=100),
+        button("OpenDailyRewardsButton", 40, 640, 280, 110,
+               [text("OpenDailyRewardsText", 0, 0, 280, 110, "Daily reward")], **side),
+        button("OpenSpinWheelButton", 40, 500, 280, 110, [text("OpenSpinWheelText", 0, 0, 280, 110, "Spin wheel")],
+               **side),
+        node("TestAids", "panel", 1560, 480, 340, 250, [
+            button("AddCashButton", 0, 130, 340, 100, [text("AddCashText", 0, 0, 340, 100, "+100000 cash", fontSize=30)],
+                   color=[0.45, 0.2, 0.45, 0.9]),
+            button("AddUnlimitedCurrencyButton", 0, 0, 340, 100,
+                   [text("AddUnlimitedCurrencyText", 0, 0, 340, 100, "+100000 cash & gold", fontSize=30)],
+                   color=[0.45, 0.2, 0.45, 0.9]),
         ]),
-        full("mainMenuPanel", [
-            text("MenuTitle", 460, 700, 1000, 160, "GUNVALE", fontSize=100),
-            button("OpenMainMenuButton", 760, 200, 400, 140, [text("PlayText", 0, 0, 400, 140, "Play")]),
-        ], active=False),
+    ], active=False)
+
+def menu():
+    # Drawn in this order: the pages, the header and the bar over them, the overlays over all of
+    # that (they take the touches of what lies under them), the loading panel last.
+    pages = [
+        main_menu_panel(),
+        inert_page("ArsenalPanel", "Arsenal"),
+        inert_page("ShopPanel", "Shop"),
+        inert_page("ProfilePanel", "Profile"),
+        inert_page("AchievementsPanel", "Achievements"),
+    ]
+    overlays = [
         settings_panel(),
-        loading_panel("LoadingPanel"),
-    ]}}
+        overlay("DailyRewardScreen", "Daily reward"),
+        overlay("SpinWheelScreen", "Spin wheel"),
+        overlay("RewardGotScreen", "Reward"),
+        overlay("RemainingAdsScreen", "Watch more ads"),
+        overlay("NotEnoughCurrencyPanel", "Not enough cash",
+                message=("NotEnoughCurrencyText", "Win missions or visit the shop to earn more.")),
+        overlay("WeaponUnlockedPanel", "Weapon unlocked!", close=close_button("CloseWeaponUnlockedPanelButton", "OK")),
+        overlay("CompleteMissionToUnlockScreen", "Locked",
+                message=("completeMissionToUnlockText", "Complete the mission to unlock"),
+                close=close_button("ActivateCompleteMissionToUnlockScreenButton", "OK")),
+    ]
+    return {"version": 1, "root": {"name": "MenuCanvas", "kind": "canvas", "children":
+        pages + [menu_header(), bottom_bar()] + overlays + [loading_panel("LoadingPanel")]}}
 
 def level_start():
     return {"version": 1, "root": {"name": "LevelStartCanvas", "kind": "canvas", "children": [

@@ -68,6 +68,7 @@ const char* CommandLine::HelpText() {
          "  --script FILE      play timed inputs from FILE (docs/command-line.md); exit 3 if a step fails\n"
          "  --dump FILE        write the game's state as JSON to FILE when the run ends\n"
          "  --autoplay         the playtest bot plays, with touches on what the screen shows\n"
+         "  --test-aids        the menu shows its buttons that add currency (for testers only)\n"
          "  --window WxH       the window's size in pixels (default 1280x720)\n"
          "  --fullscreen       start in full screen (F11 toggles it)\n"
          "  --screenshot FILE  save the frame at --seconds S as a PNG, then exit\n"
@@ -199,6 +200,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--window takes WIDTHxHEIGHT in pixels from 64 to 16384, like 1280x720, not \"" + *v + "\"";
         return std::nullopt;
       }
+    } else if (a == "--test-aids") {
+      cl.testAids = true;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
     } else if (a == "--fullscreen") {

@@ -1,6 +1,8 @@
 #include "app/DesktopShortcuts.hpp"
 
 #include "level/GameplayHandler.hpp"
+#include "menus/MainMenuManagerScript.hpp"
+#include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
 #include "platform/core/Core.hpp"
 
@@ -15,6 +17,13 @@ bool PausePanelShown(const GameplayHandler& h) { return Shown(h.PausePanel); }
 }  // namespace
 
 void DesktopShortcuts::OnKey(WindowKey key, bool down, bool repeat) {
+  if (MainMenuManagerScript* menu = MainMenuManagerScript::instance.get()) {
+    // In the menu Esc presses the top panel's back or close button, as a finger would; the main
+    // page has none, so Esc does nothing there.
+    if (key == WindowKey::Escape && down && !repeat)
+      if (Button* back = menu->TopPanelBackButton()) back->onClick.Invoke();
+    return;
+  }
   GameplayHandler* h = GameplayHandler::instance.get();
   if (!h) return;
   if (key == WindowKey::Space) {

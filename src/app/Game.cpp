@@ -202,6 +202,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       exitCode = 2;
     } else {
       TestingPurpose::SetShared({cl.testOverride.has_value(), cl.testOverride.value_or(0)});
+      MenuScenes::testAids = cl.testAids;
       Scenes::RegisterAll();
       Scenes::AddDumpSections();
       SceneManager::LoadScene(cl.level ? MenuScenes::kLevelStart : Scenes::First());

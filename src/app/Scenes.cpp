@@ -5,6 +5,7 @@
 #include "enemies/EnemyDump.hpp"
 #include "level/LevelDump.hpp"
 #include "level/LevelScenes.hpp"
+#include "menus/MenuDump.hpp"
 #include "menus/MenuScenes.hpp"
 #include "menus/PerformanceSettings.hpp"
 #include "platform/device/Device.hpp"
@@ -48,6 +49,7 @@ void Scenes::AddDumpSections() {
   Dump::AddSection("pools", [] { return DumpPools(); });
   Dump::AddSection("enemies", [] { return DumpEnemies(); });
   Dump::AddSection("performance", [] { return DumpPerformance(); });
+  Dump::AddSection("menu", [] { return DumpMenu(); });
 }
 
 const char* Scenes::First() { return MenuScenes::kSplash; }

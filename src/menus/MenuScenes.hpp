@@ -9,6 +9,14 @@ class ObjectIndex;
 struct MenuScenes {
   static constexpr const char* kSplash = "Splash";
   static constexpr const char* kLevelStart = "LevelStart";
+  // Object layers of the menu scene, and so the bits of its camera's culling masks.
+  static constexpr int kUILayer = 5;
+  static constexpr int kLevelsLayer = 8;
+  static constexpr int kWeaponsLayer = 9;
+  static constexpr int kCharacterLayer = 10;
+  // The menu's buttons that add currency for testers (`--test-aids`); a shipped menu has none.
+  static inline bool testAids = false;
+
   static void BuildSplash();
   static void BuildMenu();
   // `--level N` runs: the service objects and a loading panel that loads the level's environment.

@@ -4,7 +4,10 @@
 #include "level/GameplayHandler.hpp"
 #include "level/LevelScenes.hpp"
 #include "player/CharacterActions.hpp"
+#include "level/GameContent.hpp"
+#include "menus/MainMenuManagerScript.hpp"
 #include "menus/MenuScenes.hpp"
+#include "services/Services.hpp"
 #include "progress/DataSaver.hpp"
 #include "support/GameWorld.hpp"
 
@@ -116,6 +119,26 @@ TEST(DesktopShortcuts, WithoutALevelKeysAndFocusLossDoNothing) {
   EXPECT_FALSE(keys.OnFocusLost());
   game.Step();
   EXPECT_FALSE(Time::paused());
+}
+
+// In the menu Esc goes back as the top panel's back button does, and does nothing on the main page.
+TEST(DesktopShortcuts, EscapeInTheMenuGoesBackButNotPastTheMainPage) {
+  GameWorld game;
+  CreateServiceObjects();
+  SceneManager::LoadScene(GameContent::catalogue().gameplay.MenuSceneName);
+  game.Step(2);
+  MainMenuManagerScript* menu = MainMenuManagerScript::instance.get();
+  ASSERT_NE(menu, nullptr);
+  DesktopShortcuts keys;
+  menu->OpenShop();
+  menu->OpenSettings();
+  keys.OnKey(WindowKey::Escape, true, false);
+  EXPECT_EQ(menu->TopPanel(), menu->ShopPanel.get());
+  keys.OnKey(WindowKey::Escape, true, false);
+  keys.OnKey(WindowKey::Escape, true, false);
+  EXPECT_EQ(menu->panelStack.size(), 1u);
+  EXPECT_EQ(menu->TopPanel(), menu->mainMenuPanel.get());
+  EXPECT_TRUE(menu->mainMenuPanel->activeSelf());
 }
 
 }  // namespace

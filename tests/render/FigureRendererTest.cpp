@@ -168,6 +168,29 @@ TEST(FigureRenderer, MeshShapesFollowTheirTransform) {
   EXPECT_NEAR((top - at).magnitude(), 1.0f, 1e-4f) << "size times the transform's scale";
 }
 
+// A camera's culling mask leaves out the shapes of objects on other layers.
+TEST(FigureRenderer, CullingMaskKeepsOnlyTheShownLayers) {
+  TestWorld tw;
+  const Color onEight{0.1f, 0.9f, 0.2f, 1}, onNine{0.9f, 0.1f, 0.2f, 1};
+  for (const auto& [layer, color] : {std::pair{8, onEight}, std::pair{9, onNine}}) {
+    GameObject* o = GameObject::Create("Shape");
+    o->layer = layer;
+    o->AddComponent<MeshShape>()->color = color;
+  }
+  tw.Step();
+  FigureRenderer figures;
+  struct Row {
+    int mask;
+    long eight, nine;
+  };
+  for (const Row& r : {Row{-1, 1, 1}, Row{1 << 8, 1, 0}, Row{1 << 9, 0, 1}, Row{1 << 5, 0, 0}}) {
+    std::vector<ShapeInstance> shapes;
+    figures.Collect(tw.world(), shapes, r.mask);
+    EXPECT_EQ(CountColored(shapes, onEight), r.eight) << "mask " << r.mask;
+    EXPECT_EQ(CountColored(shapes, onNine), r.nine) << "mask " << r.mask;
+  }
+}
+
 }  // namespace
 }  // namespace gv::test
 #endif

@@ -18,6 +18,15 @@ class Camera final : public Behaviour {
   float fieldOfView = 60;       // vertical, degrees
   float nearClipPlane = 0.3f;   // metres
   float farClipPlane = 1000;    // metres
+  // The object layers the camera shows: bit n for layer n (every layer by default). The renderer
+  // leaves out the frame's shapes on other layers.
+  int cullingMask = kEverything;
+  static constexpr int kEverything = -1;
+
+  bool Shows(int layer) const { return ShowsLayer(cullingMask, layer); }
+  static bool ShowsLayer(int mask, int layer) {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+  }
 
   // The enabled camera tagged "MainCamera" that was enabled first, else the first enabled
   // camera; null when there is none.

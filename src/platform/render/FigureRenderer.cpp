@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/ParticleSystem.hpp"
+#include "platform/camera/Camera.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/World.hpp"
@@ -152,7 +153,10 @@ float Scatter(uint32_t n) {
 
 }  // namespace
 
-void FigureRenderer::Collect(const World& world, std::vector<ShapeInstance>& out) const {
+bool FigureRenderer::Culled(const GameObject& object) const { return !Camera::ShowsLayer(cullingMask_, object.layer); }
+
+void FigureRenderer::Collect(const World& world, std::vector<ShapeInstance>& out, int cullingMask) const {
+  cullingMask_ = cullingMask;
   CollectFigures(world, out);
   CollectBodies(world, out);
   CollectMeshShapes(world, out);
@@ -161,7 +165,7 @@ void FigureRenderer::Collect(const World& world, std::vector<ShapeInstance>& out
 
 void FigureRenderer::CollectFigures(const World& world, std::vector<ShapeInstance>& out) const {
   for (Animator* animator : world.FindObjectsOfType<Animator>()) {
-    if (!animator->enabled()) continue;
+    if (!animator->enabled() || Culled(*animator->gameObject())) continue;
     const Transform* t = animator->transform();
     float scale = 1;
     if (const CapsuleCollider* capsule = animator->gameObject()->GetComponent<CapsuleCollider>())
@@ -178,7 +182,7 @@ void FigureRenderer::CollectFigures(const World& world, std::vector<ShapeInstanc
 
 void FigureRenderer::CollectBodies(const World& world, std::vector<ShapeInstance>& out) const {
   for (Rigidbody* body : world.FindObjectsOfType<Rigidbody>()) {
-    if (!body->enabled() || body->isKinematic) continue;
+    if (!body->enabled() || body->isKinematic || Culled(*body->gameObject())) continue;
     const GameObject& object = *body->gameObject();
     if (PosedByAnimator(object)) continue;
     AddColliders(object, *body, out);
@@ -187,7 +191,7 @@ void FigureRenderer::CollectBodies(const World& world, std::vector<ShapeInstance
 
 void FigureRenderer::CollectMeshShapes(const World& world, std::vector<ShapeInstance>& out) const {
   for (MeshShape* shape : world.FindObjectsOfType<MeshShape>()) {
-    if (!shape->enabled()) continue;
+    if (!shape->enabled() || Culled(*shape->gameObject())) continue;
     const Transform* t = shape->transform();
     const ShapeInstance::Kind kind = shape->form == MeshShape::Form::Sphere     ? ShapeInstance::Kind::Sphere
                                      : shape->form == MeshShape::Form::Cylinder ? ShapeInstance::Kind::Cylinder
@@ -200,7 +204,7 @@ void FigureRenderer::CollectMeshShapes(const World& world, std::vector<ShapeInst
 void FigureRenderer::CollectParticles(const World& world, std::vector<ShapeInstance>& out) const {
   const float now = Time::time();
   for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-    if (system->particleAges().empty()) continue;
+    if (system->particleAges().empty() || Culled(*system->gameObject())) continue;
     ParticleLook look;
     if (looks_) looks_(*system->gameObject(), look);
     const Vector3 origin = system->transform()->position();

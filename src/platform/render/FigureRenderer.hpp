@@ -45,7 +45,8 @@ using FigureGearResolver = std::function<void(const GameObject& object, FigureSt
 // at its transform's pose, and every particle system's live particles as puffs.
 class FigureRenderer {
  public:
-  void Collect(const World& world, std::vector<ShapeInstance>& out) const;
+  // The frame's shapes of the objects on the layers of `cullingMask` (bit n: layer n).
+  void Collect(const World& world, std::vector<ShapeInstance>& out, int cullingMask = -1) const;
   void SetParticleLooks(ParticleLookResolver resolver) { looks_ = std::move(resolver); }
   void SetFigureGear(FigureGearResolver resolver) { gear_ = std::move(resolver); }
   void SetTrailLooks(TrailLookResolver resolver) { trails_ = std::move(resolver); }
@@ -53,6 +54,7 @@ class FigureRenderer {
   void SetPoseTable(FigurePoseTable poses) { poses_ = std::move(poses); }
 
  private:
+  bool Culled(const GameObject& object) const;
   void CollectFigures(const World& world, std::vector<ShapeInstance>& out) const;
   void CollectBodies(const World& world, std::vector<ShapeInstance>& out) const;
   void CollectMeshShapes(const World& world, std::vector<ShapeInstance>& out) const;
@@ -62,6 +64,7 @@ class FigureRenderer {
   FigureGearResolver gear_;
   FigurePoseTable poses_;
   TrailLookResolver trails_;
+  mutable int cullingMask_ = -1;  // of the collection under way
 };
 
 }  // namespace gv

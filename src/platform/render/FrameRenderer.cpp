@@ -110,7 +110,8 @@ bool FrameRenderer::WorldView(int width, int height, SceneView& view) const {
 
 void FrameRenderer::DrawWorld(const SceneView& view, int width, int height) {
   std::vector<ShapeInstance> shapes;
-  figures_->Collect(*World::currentOrNull(), shapes);
+  const Camera* camera = Camera::main();
+  figures_->Collect(*World::currentOrNull(), shapes, camera ? camera->cullingMask : Camera::kEverything);
   UpdateInsideBoxes(view);
   timer_.Mark("collect shapes");
   meshes_->Draw(view, shapes, width, height);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace gv {
+
+// The menu's state for `--dump`, null while no menu is loaded:
+//   {"panelStack": [panel names, bottom first], "bar": highlighted bottom-bar entry (-1: none),
+//    "mask": the camera's culling mask by its field name ("LevelsMask", "WeaponsLayerMask",
+//            "CharacterLayerMask", "UILayerMask"; null for another),
+//    "music": the object name of the music source playing (null: none), "listenerVolume": 0..1}
+nlohmann::ordered_json DumpMenu();
+
+}  // namespace gv
