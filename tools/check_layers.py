@@ -17,30 +17,10 @@ LAYERS = ["platform", "sounds", "progress", "services", "player", "enemies", "re
 # Includes that run against the map today, each named with why it stays for now.
 # Keys are (file relative to src/, included header); an entry that no longer matches is reported,
 # so the list only ever shrinks.
-HUB = ("the result screen's parts (rewards/) reach the level controller (its state, its counters) "
-       "through GameplayHandler::instance")
-ROUTE = "the level reward reads the level object, which lives with the level"
-LEVEL_OBJECTS = ("shots, blasts and kills reach level objects (props, barrels, targets, floating texts) "
-                 "by their classes")
 MENU_PANELS = ("the level scene builds and drives panels that live in menus/ (settings, vibration, "
                "loading screen, rate-us, the profile panel's rotation)")
 
 EXCEPTIONS = {
-    ("player/EffectPool.cpp", "level/BlastDamage.hpp"): LEVEL_OBJECTS,
-    ("player/GrenadeCollisionHandler.cpp", "level/BlastDamage.hpp"): LEVEL_OBJECTS,
-    ("enemies/EnemyBullet.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
-    ("enemies/EnemyGrenade.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
-    ("player/Weapon.cpp", "level/BreakableObject.hpp"): LEVEL_OBJECTS,
-    ("player/Weapon.cpp", "level/DestroyableObject.hpp"): LEVEL_OBJECTS,
-    ("player/Weapon.cpp", "level/DummyTarget.hpp"): LEVEL_OBJECTS,
-    ("enemies/Spawner.cpp", "level/FloatingText.hpp"): LEVEL_OBJECTS,
-    ("rewards/RewardScenes.cpp", "level/GameContent.hpp"): HUB,
-    ("rewards/LevelRewardManager.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("rewards/LevelsOnBar.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("rewards/MultiplierBar.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("rewards/RewardScenes.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("rewards/SmoothMultiplierArrow.cpp", "level/GameplayHandler.hpp"): HUB,
-    ("rewards/LevelRewardManager.cpp", "level/LevelsHandler.hpp"): ROUTE,
     ("level/LevelScenes.cpp", "menus/AdditiveSceneLoader.hpp"): MENU_PANELS,
     ("level/GameplayHandler.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
     ("level/LevelScenes.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,

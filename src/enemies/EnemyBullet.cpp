@@ -3,11 +3,11 @@
 
 #include "enemies/AlertManager.hpp"
 #include "enemies/EnemyBulletPool.hpp"
-#include "level/BreakableObject.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/RaycastHit.hpp"
+#include "player/BreakableProp.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/EffectPool.hpp"
 
@@ -63,8 +63,8 @@ void EnemyBullet::OnHit(const RaycastHit& hit) {
     ShowEffect(hit.tag, hit);
   } else if (hit.tag == "Breakable") {
     GameObject* struck = hit.gameObject;
-    BreakableObject* prop = struck ? struck->GetComponent<BreakableObject>() : nullptr;
-    if (prop && !prop->isBroken) prop->TakeDamage(kBreakableDamage, hit.point, false);
+    BreakableProp* prop = struck ? struck->GetComponent<BreakableProp>() : nullptr;
+    if (prop && !prop->IsBroken()) prop->TakeDamage(kBreakableDamage, hit.point, false);
   }
   transform()->SetPosition(hit.point);
   ReturnToPool();

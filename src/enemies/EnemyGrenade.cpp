@@ -2,13 +2,13 @@
 #include "enemies/EnemyLevel.hpp"
 
 #include "enemies/AlertManager.hpp"
-#include "level/BreakableObject.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Physics.hpp"
+#include "player/BreakableProp.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/EffectPool.hpp"
 #include "player/Weapon.hpp"
@@ -71,8 +71,8 @@ int EnemyGrenade::DamageInRange() {
         effects->GetEffect("Blood", closestPoint, EffectPool::ImpactRotation("Blood", closestPoint, Vector3::zero));
       break;  // the soldier ends the examination: props behind him in the list stay whole
     }
-    BreakableObject* prop = collider->GetComponent<BreakableObject>();
-    if (prop && !prop->isBroken) {
+    BreakableProp* prop = collider->GetComponent<BreakableProp>();
+    if (prop && !prop->IsBroken()) {
       prop->TakeDamage(kBreakableDamage, closestPoint, false);
       ++hits;
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/FloatingText.hpp"
+#include "enemies/FloatingText.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/math/Random.hpp"

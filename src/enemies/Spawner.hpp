@@ -4,12 +4,13 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/core/Routine.hpp"
 
 namespace gv {
 
+class EnemyLevel;
 class FloatingText;
-class GameplayHandler;
 class Transform;
 
 // Pops the floating hit texts over struck enemies (and tutorial targets): the first three hits of a
@@ -17,7 +18,7 @@ class Transform;
 class Spawner : public Behaviour {
  public:
   std::function<FloatingText*()> TextFloat;  // makes one inactive floating text; none: no texts
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<EnemyLevel> gameplayHandler;  // handed to each text: it faces the soldier
   int hitCount = 0;
   bool isCooldown = false;
   float cooldownDuration = 0.7f;  // seconds

@@ -1,11 +1,11 @@
 #include "level/DestroyableObject.hpp"
 
-#include "level/BlastDamage.hpp"
 #include "platform/anim/ParticleSystem.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "platform/tween/Tweening.hpp"
+#include "player/BlastDamage.hpp"
 
 namespace gv {
 

@@ -8,6 +8,7 @@
 #include "platform/core/Routine.hpp"
 #include "platform/math/Math.hpp"
 #include "platform/physics/RaycastHit.hpp"
+#include "player/ExplosiveBarrel.hpp"
 
 namespace gv {
 
@@ -18,7 +19,7 @@ class Rigidbody;
 // two real seconds later it explodes: its pieces fly, every enemy hit zone and tutorial target
 // within explosionRadius is hurt as by a grenade (the soldier, guns and other props are not),
 // the game runs at 0.3 for 1.5 real seconds, and the barrel is removed two seconds after that.
-class DestroyableObject : public Behaviour {
+class DestroyableObject : public Behaviour, public ExplosiveBarrel {
  public:
   static constexpr float kSlowMotionScale = 0.3f;
   static constexpr float kSlowMotionSeconds = 1.5f;  // real time
@@ -34,7 +35,7 @@ class DestroyableObject : public Behaviour {
   bool isHit = false;
   Vector3 closestPoint;
 
-  void PlayBarrelDamage(const RaycastHit& point);
+  void PlayBarrelDamage(const RaycastHit& point) override;
   // Enemy hit zones the blast struck (each zone collider in range once), for the trace and tests.
   int lastHits() const { return lastHits_; }
 

@@ -8,6 +8,7 @@
 #include "platform/math/Math.hpp"
 #include "platform/physics/ICollisionListener.hpp"
 #include "platform/tween/Tween.hpp"
+#include "player/PracticeTarget.hpp"
 
 namespace gv {
 
@@ -21,7 +22,7 @@ class TweenAnimation;
 // DamageToGetFromGrenade), swings back on a bullet's contact and shows a damage number, and at
 // no health folds away (its pop-up played backwards) and counts as a defeated opponent of its
 // stop, once. The object goes 1.5 s after the fold.
-class DummyTarget : public Behaviour, public ICollisionListener {
+class DummyTarget : public Behaviour, public ICollisionListener, public PracticeTarget {
  public:
   static constexpr float kRemoveSeconds = 1.5f;
 
@@ -48,6 +49,7 @@ class DummyTarget : public Behaviour, public ICollisionListener {
 
   // [SECTION] Operations
   void DealDamage(float damage);
+  void TakeWeaponOrBlastHit() override { DealDamage(DamageToGetFromGrenade); }
   void ReactToHit();
   void OnCollisionEnter(const Collision& collision) override;
 

@@ -6,6 +6,7 @@
 
 #include "enemies/EnemyLevel.hpp"
 #include "player/PlayerLevel.hpp"
+#include "rewards/RewardsLevel.hpp"
 #include "progress/TestingPurpose.hpp"
 #include "level/content/FinalCutScenesDef.hpp"
 #include "level/WeaponIconSettings.hpp"
@@ -62,7 +63,7 @@ enum class ProgressionType;
 //   [SECTION] Counters
 //   [SECTION] Consumables: the grenade button; the airstrike inert until it exists
 //   [SECTION] Final cut scene, briefcase and loot box (GameplayHandlerFinalCutScene.cpp)
-class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel {
+class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel, public RewardsLevel {
  public:
   static inline Handle<GameplayHandler> instance;
 
@@ -95,6 +96,11 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel 
   void CountGrenadeUsed() override { IncreaseGrenadeUsed(); }
   void OnSoldierDeath() override;
   void OnStopReached() override;
+  int RewardLevelIndex() const override { return currentLevelIndex; }
+  int LevelCashReward() const override { return TotalRewardPrivate; }
+  void SetLevelCashReward(int cash) override { TotalRewardPrivate = cash; }
+  Text* TotalRewardLabel() const override;
+  void ShowMainUiAfterReward() override;
 
   // [SECTION] Level identity and flow settings
   int currentLevelIndex = 0;                  // stored currentLevel at creation; 0 is the tutorial
@@ -235,7 +241,7 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel 
   void Home();
   void SkipLevel();
   // Stores the advanced level and loads its scene, or returns to the menu. Once per scene.
-  void Next();
+  void Next() override;
   void SetSensitivity();
   void SwitchWeapon(int index);
   void ReloadWeapon();
@@ -271,7 +277,7 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel 
   static constexpr float kFaderSeconds = 1;  // the fade back in after a revive
 
   // [SECTION] HUD services
-  void UpdateCurrency();
+  void UpdateCurrency() override;
   void UpdateGrenadeText() override;
   void UpdateMedkit();
   void ActivateOrDeactivateUI(bool activate) override;
@@ -287,7 +293,7 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel 
   void PlayAllRandomSoundForUI(const AudioClipRef& clip);
 
   // [SECTION] Counters
-  void IncreaseRwdAdsWatched() { ++totalRewardedAdsWatched; }
+  void IncreaseRwdAdsWatched() override { ++totalRewardedAdsWatched; }
   void IncreaseInterstitialAdsWatched() { ++totalInterstitialAdsWatched; }
   void IncreaseHealthUsed() { ++totalHealthUsed; }
   void IncreaseAirstrikeUsed() { ++totalAirstrikeUsed; }
@@ -295,7 +301,7 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel 
   void IncreaseRwdAdsWatchedForHealth() { ++totalRWDWatechedForHealth; }
   void IncreaseRwdAdsWatchedForAirstrike() { ++totalRWDWatechedForAirstrike; }
   void IncreaseRwdAdsWatchedForGrenade() { ++totalRWDWatechedForGrenade; }
-  void IncreaseMultiplierBarUsed() { ++totalmultiplierBarUsed; }
+  void IncreaseMultiplierBarUsed() override { ++totalmultiplierBarUsed; }
   void IncreaseReviveUsed() { ++totalReviveCount; }
 
   // [SECTION] Consumables
@@ -348,9 +354,9 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel 
   void CutsceneRewardUI() override;
   Routine waitininter();
   void OpenLootBoxObject();
-  void ClaimBriefCaseRewards();
+  void ClaimBriefCaseRewards() override;
   void NoThanksOnBriefCaseRewards();
-  void WeaponRewardPopUpActivate();
+  void WeaponRewardPopUpActivate() override;
   Routine waitForAutoRedirect();
   void ClaimWeaponFromWeaponRewardPopUp();
   // Global level 6: pays the level's cash, stores the next level and the arsenal lesson's flags,

@@ -1,5 +1,5 @@
 // The controller's side of the interfaces the lower folders own: what the soldier and the enemies
-// ask of the level being played.
+// ask of the level being played, and what the result screen asks of it.
 #include "level/GameplayHandler.hpp"
 
 #include "enemies/Spawner.hpp"
@@ -7,6 +7,7 @@
 #include "level/KillBadgeManager.hpp"
 #include "level/LevelsHandler.hpp"
 #include "menus/SettingsManager.hpp"
+#include "platform/ui/UI.hpp"
 #include "player/ActionCamBullet.hpp"
 #include "player/BulletCamManager.hpp"
 #include "player/CharacterActions.hpp"
@@ -109,6 +110,16 @@ void GameplayHandler::OnFightAlert() {
   if (settingsManager) settingsManager->PlaySecondMusicGameplay();
   // The level's ambient voices start with its first alarm, once, and stop when the level ends.
   ActivateVoiceOver();
+}
+
+// [SECTION] The result screen's calls
+
+Text* GameplayHandler::TotalRewardLabel() const { return TotalRewardText.get(); }
+
+void GameplayHandler::ShowMainUiAfterReward() {
+  LevelsHandler::SetCanvasStatus(StartingCutsceneCanvas, false);
+  LevelsHandler::SetCanvasStatus(MainUICanvas, true);
+  LevelsHandler::SetCanvasStatus(LastCutsceneRewardPanelCutsceneCanvas, false);
 }
 
 }  // namespace gv

@@ -8,6 +8,7 @@
 #include "enemies/EnemyRandomizer.hpp"
 #include "enemies/EnemyTemplate.hpp"
 #include "enemies/EnemyVoiceBuilder.hpp"
+#include "enemies/FloatingText.hpp"
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/Spawner.hpp"
 #include "level/AirstrikeBuilder.hpp"
@@ -19,7 +20,6 @@
 #include "level/GameplayHandler.hpp"
 #include "level/EnvironmentNavigation.hpp"
 #include "level/FinalCutSceneBuilder.hpp"
-#include "level/FloatingText.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/KillBadgeManager.hpp"
 #include "level/LevelObjectBuilder.hpp"
@@ -53,6 +53,7 @@
 #include "platform/camera/Cameras.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/SoldierBuilder.hpp"
+#include "rewards/LevelsOnBar.hpp"
 #include "rewards/RewardScenes.hpp"
 #include "sounds/GameClips.hpp"
 
@@ -402,7 +403,7 @@ void LevelScenes::BuildController() {
   HideFlashesByThemselves(ui);
   WireWorld(h, ui);
   WireEnemies(h, ui);
-  RewardScenes::Build(*h, ui);
+  h->levelsOnBar = RewardScenes::Build(*h, ui, GameContent::rewards(), GameContent::layouts().controller);
   StoryDialogueBuilder::Build(*h, ui, GameContent::story());
   BuildFinalCutScenes(h, ui);
   BindButtons(h, ui);

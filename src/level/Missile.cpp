@@ -1,10 +1,10 @@
 #include "level/Missile.hpp"
 
-#include "level/BlastDamage.hpp"
 #include "level/GameplayHandler.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/physics/PhysicsAll.hpp"
+#include "player/BlastDamage.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/EffectPool.hpp"
 #include "player/Weapon.hpp"

@@ -98,13 +98,6 @@ void MountedMachineGun::DestroyPickp() {
   PlaySlowMotion();
 }
 
-bool MountedMachineGun::DestroyIfGun(Collider* collider) {
-  MountedMachineGun* gun = collider ? collider->GetComponentInParent<MountedMachineGun>() : nullptr;
-  if (!gun) return false;
-  gun->DestroyPickp();
-  return true;
-}
-
 // The restore is a real-time call of the world, not of this object: it comes back however the
 // level goes on. A pause taken meanwhile wins and keeps the scale at 0.
 void MountedMachineGun::PlaySlowMotion() {

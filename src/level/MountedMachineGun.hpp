@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/math/Math.hpp"
+#include "player/DestructibleGun.hpp"
 #include "player/ObjectTemplate.hpp"
 #include "player/RouteGun.hpp"
 
@@ -23,7 +24,7 @@ class ParticleSystem;
 // fires bursts of 20 shots 0.1 s apart with a 2 s pause between them. A shot hurts the soldier
 // only when the ray reaches him out of cover and aiming. Small arms do nothing to it: a rocket's
 // or a missile's blast destroys it, which counts as one defeat and slows the game for a moment.
-class MountedMachineGun : public Behaviour, public RouteGun {
+class MountedMachineGun : public Behaviour, public RouteGun, public DestructibleGun {
  public:
   static constexpr int maxBulletsPerBurst = 20;
   static constexpr float kBurstPause = 2;  // seconds: what a pause lasts after the first
@@ -71,9 +72,8 @@ class MountedMachineGun : public Behaviour, public RouteGun {
   // Destroys the gun and its vehicle: one defeat at the current stop, the wreck shown, a short
   // slow motion. Nothing the second time.
   void DestroyPickp();
-  // What a blast calls for each collider it reaches (rocket, airstrike missile): destroys the gun
-  // that collider belongs to. False when it belongs to no gun.
-  static bool DestroyIfGun(Collider* collider);
+  // What a rocket's or a missile's blast does to the gun it reaches: DestroyPickp.
+  void DestroyByBlast() override { DestroyPickp(); }
   // Shots made, including those skipped while the soldier runs (tests and the trace).
   int shotsFired() const { return shotsFired_; }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "level/BlastDamage.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/tween/DOVirtual.hpp"
+#include "player/BlastDamage.hpp"
 
 namespace gv {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "level/BlastDamage.hpp"
 #include "player/PlayerLevel.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "platform/tween/Tweening.hpp"
+#include "player/BlastDamage.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/EffectPool.hpp"
 #include "player/Weapon.hpp"

@@ -1,8 +1,5 @@
 #include "player/Weapon.hpp"
 
-#include "level/BreakableObject.hpp"
-#include "level/DestroyableObject.hpp"
-#include "level/DummyTarget.hpp"
 #include "platform/anim/Anim.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/camera/Camera.hpp"
@@ -14,12 +11,15 @@
 #include "platform/tween/Tweening.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/ActionCamBullet.hpp"
+#include "player/BreakableProp.hpp"
 #include "player/BulletCamManager.hpp"
 #include "player/BulletPool.hpp"
 #include "player/CamFollow.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/EffectPool.hpp"
+#include "player/ExplosiveBarrel.hpp"
 #include "player/MovableCrosshair.hpp"
+#include "player/PracticeTarget.hpp"
 #include "player/ShotTarget.hpp"
 #include "progress/DataSaver.hpp"
 
@@ -169,15 +169,15 @@ void Weapon::GiveHell() {
     ShowImpact(hit.tag, hit.point, hit.normal);
   } else if (hit.tag == "OilBarrel") {
     ShowImpact("Metal", hit.point, hit.normal);
-    if (auto* barrel = struck->GetComponent<DestroyableObject>()) {
+    if (auto* barrel = struck->GetComponent<ExplosiveBarrel>()) {
       barrel->PlayBarrelDamage(hit);
       if (marker) marker->ShowHitEffect();
     }
   } else if (hit.tag == "Enemy") {
     HitEnemy(struck);
   } else if (hit.tag == "Breakable") {
-    if (auto* prop = struck->GetComponent<BreakableObject>()) {
-      if (marker && !prop->isBroken) marker->ShowHitEffect();
+    if (auto* prop = struck->GetComponent<BreakableProp>()) {
+      if (marker && !prop->IsBroken()) marker->ShowHitEffect();
       prop->TakeDamage(kBreakableDamage, hit.point, currentWeaponType == WeaponType::Rifle);
     }
   }
@@ -185,8 +185,8 @@ void Weapon::GiveHell() {
 
 void Weapon::HitEnemy(GameObject* struck) {
   PlayerLevel* gh = Controller();
-  if (auto* dummy = struck->GetComponent<DummyTarget>()) {
-    dummy->DealDamage(dummy->DamageToGetFromGrenade);
+  if (auto* dummy = struck->GetComponent<PracticeTarget>()) {
+    dummy->TakeWeaponOrBlastHit();
   } else if (auto* zone = struck->GetComponent<ShotTarget>()) {
     hitDetection = zone;
     if (StartsActionCam(zone)) {

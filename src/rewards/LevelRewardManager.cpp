@@ -1,7 +1,5 @@
 #include "rewards/LevelRewardManager.hpp"
 
-#include "level/GameplayHandler.hpp"
-#include "level/LevelsHandler.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Trace.hpp"
@@ -45,7 +43,7 @@ void LevelRewardManager::Start() {
   });
 }
 
-bool LevelRewardManager::isTutorial() const { return gameplayHandler && gameplayHandler->currentLevelIndex == 0; }
+bool LevelRewardManager::isTutorial() const { return gameplayHandler && gameplayHandler->RewardLevelIndex() == 0; }
 
 void LevelRewardManager::ShowRewardsForLevel(int level) {
   ClearSlots();
@@ -122,11 +120,9 @@ void LevelRewardManager::ClaimRewards() {
     }
   }
   Trace::Record({{"kind", "reward"}, {"items", items}});
-  GameplayHandler* gh = gameplayHandler;
+  RewardsLevel* gh = gameplayHandler;
   if (!gh) return;
-  LevelsHandler::SetCanvasStatus(gh->StartingCutsceneCanvas, false);
-  LevelsHandler::SetCanvasStatus(gh->MainUICanvas, true);
-  LevelsHandler::SetCanvasStatus(gh->LastCutsceneRewardPanelCutsceneCanvas, false);
+  gh->ShowMainUiAfterReward();
   if (hasWeaponReward) {
     gh->WeaponRewardPopUpActivate();
   } else if (isTutorial()) {

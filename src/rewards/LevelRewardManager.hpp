@@ -8,14 +8,15 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "rewards/LevelRewardData.hpp"
+#include "rewards/RewardsLevel.hpp"
 
 namespace gv {
 
 class AchievementRewardItem;
 class AudioSource;
 class Button;
-class GameplayHandler;
 
 // The loot box's items on the briefcase reward screen: the level's entry of the reward table,
 // revealed slot by slot (each flying out of the loot box), and the claim button that pays them
@@ -39,7 +40,7 @@ class LevelRewardManager : public Behaviour {
   Handle<Transform> lootBoxPosition;
   Handle<Button> claimButton;
   Handle<GameObject> ClaimBtnPointer;
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<RewardsLevel> gameplayHandler;
   Handle<AchievementRewardItem> itemForPopUpScreen;
   Handle<AudioSource> audioSource;
   AudioClipRef audioclip;

@@ -1,6 +1,5 @@
 #include "rewards/LevelsOnBar.hpp"
 
-#include "level/GameplayHandler.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -26,7 +25,7 @@ void PlaceOnBar(RectTransform* rect, float along, Vector2 pivot, Vector2 offset)
 
 }  // namespace
 
-int LevelsOnBar::levelIndex() const { return gameplayHandler ? gameplayHandler->currentLevelIndex : 0; }
+int LevelsOnBar::levelIndex() const { return gameplayHandler ? gameplayHandler->RewardLevelIndex() : 0; }
 
 void LevelsOnBar::EnableLevelsBar() {
   currentMission = CurrentMissionFunc();

@@ -5,14 +5,15 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/ui/UiLayout.hpp"
 #include "rewards/LevelIconsDataGameplayVictoryBar.hpp"
 #include "rewards/SpriteLook.hpp"
+#include "rewards/RewardsLevel.hpp"
 
 namespace gv {
 
 class AudioSource;
-class GameplayHandler;
 class GameplayVictoryBarLevelDetail;
 class Image;
 class RectTransform;
@@ -37,7 +38,7 @@ class LevelsOnBar : public Behaviour {
   Handle<AudioSource> progressSound;
   std::vector<std::shared_ptr<const LevelIconsDataGameplayVictoryBar>> missionIconDataArray;
   int currentMission = 1;
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<RewardsLevel> gameplayHandler;
   std::vector<Handle<GameplayVictoryBarLevelDetail>> spawnedLevelIcons;
   std::vector<Handle<Image>> spawnedLevelArrows;
   std::shared_ptr<const LevelIconsDataGameplayVictoryBar> currentIconData;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "level/GameplayHandler.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -144,7 +143,7 @@ void MultiplierBar::RewardMultiplyButton() {
       "RewardMultiplied" + std::to_string(DataSaver::currentLevel));
 }
 
-int MultiplierBar::levelReward() const { return gameplayHandler ? gameplayHandler->TotalRewardPrivate : 0; }
+int MultiplierBar::levelReward() const { return gameplayHandler ? gameplayHandler->LevelCashReward() : 0; }
 
 void MultiplierBar::DoubleReward() {
   // A bar pays once.
@@ -154,7 +153,7 @@ void MultiplierBar::DoubleReward() {
   const int extra = GetReward(currentMultiplier) * base - base;
   DataSaver::Cash.Add(extra);
   if (gameplayHandler) {
-    RewardBarUi::CountUp(gameplayHandler->TotalRewardText, extra, kCountUpSeconds, this,
+    RewardBarUi::CountUp(gameplayHandler->TotalRewardLabel(), extra, kCountUpSeconds, this,
                          [self = Handle<MultiplierBar>(this)] {
                            if (self) self->PlayCoinCollectSound();
                          });

@@ -6,13 +6,14 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/math/Vector3.hpp"
+#include "rewards/RewardsLevel.hpp"
 
 namespace gv {
 
 class AudioSource;
 class Button;
-class GameplayHandler;
 class RectTransform;
 class Text;
 
@@ -39,7 +40,7 @@ class MultiplierBar : public Behaviour {
   Vector3 targetPosition;      // local position the arrow steps to
   Handle<Button> stopButton;
   float positionThreshold = 0.01f;  // arrival distance, reference units
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<RewardsLevel> gameplayHandler;
   bool RewardMultiplied = false;  // the ad was granted
   Handle<Text> MultpliedRewardTextInBtn;
   Handle<GameObject> Flare;  // may be absent

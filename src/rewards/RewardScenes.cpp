@@ -1,7 +1,5 @@
 #include "rewards/RewardScenes.hpp"
 
-#include "level/GameContent.hpp"
-#include "level/GameplayHandler.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -52,7 +50,7 @@ AudioSource* Sound(const char* name, const char* clip, bool loop = false) {
   return s;
 }
 
-void BuildLevelsBar(GameplayHandler& h, const ObjectIndex& ui, const RewardBarsDef& def, const UiNode& layout) {
+LevelsOnBar* BuildLevelsBar(RewardsLevel& h, const ObjectIndex& ui, const RewardBarsDef& def, const UiNode& layout) {
   GameObject* host = ui.Get(kLevelsBar);
   if (!host) host = GameObject::Create("LevelsOnBar");
   auto* bar = host->AddComponent<LevelsOnBar>();
@@ -73,7 +71,7 @@ void BuildLevelsBar(GameplayHandler& h, const ObjectIndex& ui, const RewardBarsD
   bar->progressSound = Sound("progressSound", GameClips::kSlide, true);
   bar->missionIconDataArray = def.missions;
   bar->gameplayHandler = &h;
-  h.levelsOnBar = bar;
+  return bar;
 }
 
 struct BarParts {
@@ -98,7 +96,7 @@ BarParts FindBarParts(const ObjectIndex& ui, const RewardBarsDef& def) {
 
 // Both bars' sounds and celebration.
 template <class Bar>
-void WireShared(Bar& bar, GameplayHandler& h, const BarParts& parts) {
+void WireShared(Bar& bar, RewardsLevel& h, const BarParts& parts) {
   bar.arrow = parts.arrow;
   bar.ParticlePanel = parts.particlePanel;
   bar.ParticlePanelAmountText = parts.particleText;
@@ -108,7 +106,7 @@ void WireShared(Bar& bar, GameplayHandler& h, const BarParts& parts) {
   bar.CoinCollectClip = GameClips::Get(GameClips::kClick);
 }
 
-void BuildMultiplierBar(GameplayHandler& h, const ObjectIndex& ui, const RewardBarsDef& def) {
+void BuildMultiplierBar(RewardsLevel& h, const ObjectIndex& ui, const RewardBarsDef& def) {
   GameObject* host = ui.Get("MultiplierBarObj");
   if (!host) return;  // the index has logged it: the result screen goes without the bar
   const BarParts parts = FindBarParts(ui, def);
@@ -132,14 +130,11 @@ void BuildMultiplierBar(GameplayHandler& h, const ObjectIndex& ui, const RewardB
 
 }  // namespace
 
-void RewardScenes::Build(GameplayHandler& controller, const ObjectIndex& ui) {
-  Build(controller, ui, GameContent::rewards(), GameContent::layouts().controller);
-}
-
-void RewardScenes::Build(GameplayHandler& controller, const ObjectIndex& ui, const RewardBarsDef& bars,
-                         const UiNode& layout) {
-  BuildLevelsBar(controller, ui, bars, layout);
+LevelsOnBar* RewardScenes::Build(RewardsLevel& controller, const ObjectIndex& ui, const RewardBarsDef& bars,
+                                 const UiNode& layout) {
+  LevelsOnBar* levels = BuildLevelsBar(controller, ui, bars, layout);
   BuildMultiplierBar(controller, ui, bars);
+  return levels;
 }
 
 }  // namespace gv

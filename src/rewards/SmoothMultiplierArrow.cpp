@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "level/GameplayHandler.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -17,7 +16,7 @@
 namespace gv {
 
 void SmoothMultiplierArrow::Start() {
-  if (gameplayHandler) baseReward = gameplayHandler->TotalRewardPrivate;
+  if (gameplayHandler) baseReward = gameplayHandler->LevelCashReward();
   if (rewardButton)
     rewardButton->onClick.AddListener([self = Handle<SmoothMultiplierArrow>(this)] {
       if (self) self->OnRewardButtonPressed();
@@ -115,8 +114,8 @@ void SmoothMultiplierArrow::PayOut() {
   AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance,
                                                AdjustEventsData::Balance(level, DataSaver::Gold, DataSaver::Cash));
   if (gameplayHandler) {
-    gameplayHandler->TotalRewardPrivate = reward;
-    RewardBarUi::CountUp(gameplayHandler->TotalRewardText, reward, kCountUpSeconds, this,
+    gameplayHandler->SetLevelCashReward(reward);
+    RewardBarUi::CountUp(gameplayHandler->TotalRewardLabel(), reward, kCountUpSeconds, this,
                              [self = Handle<SmoothMultiplierArrow>(this)] {
                                if (self) self->PlayCoinCollectSound();
                              });

@@ -7,14 +7,15 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/tween/Tween.hpp"
 #include "rewards/RewardBarRules.hpp"
+#include "rewards/RewardsLevel.hpp"
 
 namespace gv {
 
 class AudioSource;
 class Button;
-class GameplayHandler;
 class RectTransform;
 class Text;
 class Transform;
@@ -37,7 +38,7 @@ class SmoothMultiplierArrow : public Behaviour {
   Handle<Text> ParticlePanelAmountText;
   int baseReward = 0;  // cash: the controller's TotalRewardPrivate when first shown
   std::array<int, 5> multiplierValues = kFieldMultipliers;
-  Handle<GameplayHandler> gameplayHandler;
+  InterfaceHandle<RewardsLevel> gameplayHandler;
   Handle<AudioSource> CongratulationsSound, CoinCollectSound;
   AudioClipRef CoinCollectClip;
   int currentIndex = 0;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/FloatingText.hpp"
 #include "enemies/Spawner.hpp"
-#include "level/FloatingText.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/TestWorld.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "enemies/FloatingText.hpp"
 #include "enemies/Spawner.hpp"
 #include "level/ControllerScene.hpp"
 #include "level/DummyTarget.hpp"
-#include "level/FloatingText.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "sounds/GameClips.hpp"
 #include "platform/tween/TweenAnimation.hpp"

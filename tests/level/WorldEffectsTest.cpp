@@ -7,7 +7,7 @@
 
 #include "level/AutoDeactivate.hpp"
 #include "enemies/DestroyObj.hpp"
-#include "level/FloatingText.hpp"
+#include "enemies/FloatingText.hpp"
 #include "level/MaterialSwitcher.hpp"
 #include "level/PathFollowerNPCs.hpp"
 #include "level/RealtimeLightHandler.hpp"

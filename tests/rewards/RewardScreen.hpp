@@ -9,6 +9,7 @@
 #include "platform/core/ObjectIndex.hpp"
 #include "platform/ui/UI.hpp"
 #include "platform/ui/UiLayout.hpp"
+#include "rewards/LevelsOnBar.hpp"
 #include "rewards/RewardScenes.hpp"
 #include "rewards/content/RewardBarsLoader.hpp"
 
@@ -40,7 +41,7 @@ struct RewardScreen {
     gh.ResultsP = ui.Get("ResultsP");
     gh.MultiplierBarObj = ui.Get("MultiplierBarObj");
     gh.TotalRewardText = ui.Component<Text>("TotalRewardText");
-    RewardScenes::Build(gh, ui, bars, layout);
+    gh.levelsOnBar = RewardScenes::Build(gh, ui, bars, layout);
   }
 
   // What the victory flow does before the bars act: the result panel and its results shown.

@@ -1,9 +1,10 @@
-#include "level/BlastDamage.hpp"
+#include "player/BlastDamage.hpp"
 
-#include "enemies/EnemyHitDetection.hpp"
-#include "level/DummyTarget.hpp"
-#include "level/MountedMachineGun.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
+#include "player/DestructibleGun.hpp"
+#include "player/PracticeTarget.hpp"
+#include "player/ShotTarget.hpp"
 
 namespace gv {
 
@@ -13,13 +14,13 @@ int BlastDamage::Apply(const Vector3& centre, float radius, Guns guns, uint32_t 
   for (Collider* collider : Physics::OverlapSphere(centre, radius, layers)) {
     const Vector3 closest = collider->ClosestPoint(centre);
     if (lastClosest) *lastClosest = closest;
-    if (auto* dummy = collider->GetComponent<DummyTarget>()) {
-      dummy->DealDamage(dummy->DamageToGetFromGrenade);
-    } else if (auto* zone = collider->GetComponent<EnemyHitDetection>()) {
+    if (auto* dummy = collider->GetComponent<PracticeTarget>()) {
+      dummy->TakeWeaponOrBlastHit();
+    } else if (auto* zone = collider->GetComponent<ShotTarget>()) {
       zone->onGrenadeHitDamage(closest);
       ++hits;
     } else if (guns == Guns::Destroyed) {
-      MountedMachineGun::DestroyIfGun(collider);
+      if (auto* gun = collider->GetComponentInParent<DestructibleGun>()) gun->DestroyByBlast();
     }
   }
   return hits;

@@ -1,6 +1,6 @@
-#include "level/FloatingText.hpp"
+#include "enemies/FloatingText.hpp"
 
-#include "level/GameplayHandler.hpp"
+#include "enemies/EnemyLevel.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Text.hpp"
@@ -37,7 +37,7 @@ void FloatingText::Update() {
 
 void FloatingText::FacePlayer() {
   if (!gameplayHandler) return;
-  CharacterActions* player = gameplayHandler->characterActions.get();
+  CharacterActions* player = gameplayHandler->Soldier();
   if (player != nullptr) transform()->LookAt(player->transform()->position());
 }
 

@@ -5,11 +5,12 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/math/Color.hpp"
 
 namespace gv {
 
-class GameplayHandler;
+class EnemyLevel;
 class Text;
 
 // A floating damage label over a struck enemy: it lives `LifeTime` seconds, may fade out over
@@ -20,9 +21,9 @@ class FloatingText : public Behaviour {
   float LifeTime = 1;  // seconds of game time until the label is destroyed
   bool FadeEnd = false;
   Color TextColor = Color(1, 1, 1, 1);
-  Handle<GameplayHandler> gameplayHandler;  // set by the spawner
-  float alpha = 1;                          // 0..1
-  float timeTemp = 0;                       // game time of the first frame, seconds
+  InterfaceHandle<EnemyLevel> gameplayHandler;  // set by the spawner
+  float alpha = 1;                              // 0..1
+  float timeTemp = 0;                           // game time of the first frame, seconds
   std::vector<Color> colors;
 
   void SetText(const std::string& text);
