@@ -11,6 +11,7 @@
 #include "platform/audio/SdlAudioBackend.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/graphics/Light.hpp"
 #include "platform/graphics/QualitySettings.hpp"
 #include "platform/input/Screen.hpp"
@@ -64,6 +65,7 @@ void DesktopFrontEnd::Handle(const WindowEvent& e) {
     case WindowEvent::Kind::MouseMove: mouse_.Move(e.x, e.y, w, h); break;
     case WindowEvent::Kind::MouseUp: mouse_.Release(e.x, e.y, w, h); break;
     case WindowEvent::Kind::Resized: UpdateScreenSize(); break;
+    case WindowEvent::Kind::LowMemory: Device::NotifyLowMemory(); break;
     case WindowEvent::Kind::FocusLost:
       mouse_.Cancel();
       if (commandLine_->focusPause) shortcuts_.OnFocusLost();

@@ -5,7 +5,9 @@
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/AudioListener.hpp"
 #include "platform/input/Input.hpp"
+#ifdef GUNVALE_HAS_RENDER
 #include "platform/render/UiRenderer.hpp"
+#endif
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
@@ -144,6 +146,7 @@ TEST_F(Settings, AFingerOnTheMusicTrackSetsTheMusicVolume) {
   EXPECT_NEAR(s->BackgroundMusic->volume, 0.75f, 0.02f);
 }
 
+#ifdef GUNVALE_HAS_RENDER
 // Both volume bars, drawn as the window draws them, end under their handle's centre: the fill is
 // cut along the bar from its left end at the value.
 TEST_F(Settings, EachVolumeFillEndsUnderItsHandle) {
@@ -165,6 +168,8 @@ TEST_F(Settings, EachVolumeFillEndsUnderItsHandle) {
     }
   }
 }
+
+#endif
 
 // The menu's privacy link opens the privacy-policy address, handed over as one value.
 TEST_F(Settings, ThePrivacyLinkOpensThePolicyAddress) {
