@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.hpp"
 #include "level/GameplayHandler.hpp"
+#include "menus/MenuScenes.hpp"
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/AudioListener.hpp"
 #include "platform/input/Input.hpp"
@@ -170,6 +171,26 @@ TEST_F(Settings, EachVolumeFillEndsUnderItsHandle) {
 }
 
 #endif
+
+// The vibration test panel stands beside the settings only for testers, and its button plays the
+// pattern it shows.
+TEST_F(Settings, TheVibrationTestPanelIsThereOnlyWithTestAids) {
+  ASSERT_NE(OpenInMenu(), nullptr);
+  EXPECT_EQ(FindScriptObject("settingsPanel/VibrationTestPanel"), nullptr) << "a shipped game has none";
+}
+
+TEST_F(Settings, WithTestAidsTheVibrationTestPanelPlaysItsPattern) {
+  MenuScenes::testAids = true;
+  SettingsManager* s = OpenInMenu();
+  MenuScenes::testAids = false;
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(Shown("VibrationTestPanel"));
+  game.Press("settingsPanel/VibrationTestPanel/TapVibratePatternButton");
+  const auto played = game.TraceOfKind("haptics");
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back()["op"], "VibrateAndroid");
+  EXPECT_EQ(played.back()["args"].dump(), "[[0,100,50,200],-1]");
+}
 
 // The menu's privacy link opens the privacy-policy address, handed over as one value.
 TEST_F(Settings, ThePrivacyLinkOpensThePolicyAddress) {
