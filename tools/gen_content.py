@@ -257,12 +257,12 @@ def make_environment(name):
 
     sun = theme["sun"]
     lights = [{"type": "Directional", "rotation": vec(*sun["rotation"], places=1), "color": sun["color"],
-               "intensity": sun["intensity"]}]
+               "intensity": sun["intensity"], "shadows": "Soft"}]
     for i in range(theme["points"]):
         side = -1 if i % 2 == 0 else 1
         z = GROUND_Z_MIN + 60 + i * (length - 120) / max(1, theme["points"] - 1)
         lights.append({"type": "Point", "position": vec(side * (ENV_FREE_HALF_WIDTH + 2), 6, z),
-                       "color": [1.0, 0.86, 0.66], "intensity": 1.5, "range": 18.0})
+                       "color": [1.0, 0.86, 0.66], "intensity": 1.5, "range": 18.0, "shadows": "Hard"})
 
     return {
         "version": CONTENT_VERSION,
@@ -277,7 +277,42 @@ def make_environment(name):
         "lights": lights,
         "breakables": make_breakables(name),
         "traffic": make_traffic(name, walls + crates + buildings + props),
+        "materials": make_materials(name),
+        "materialSwitchers": make_material_switchers([ground] + walls + crates + buildings + props),
+        "realtimeLightHandler": list(range(len(lights))),
     }
+
+
+# --------------------------------------------------------------------------------------------
+# Device-tier adjusters. Every box of an environment is drawn with a material that its
+# MaterialSwitcher swaps for a flat one (the same colour without the surface pattern, the
+# cheapest shader) on a machine of 4 GB or less; the environment's RealtimeLightHandler holds all
+# its lights, whose shadows go on the two weak bands of memory it knows.
+
+BOX_MATERIALS = {"Concrete": ("Concrete", [0.66, 0.63, 0.58]), "Metal": ("Metal", [0.45, 0.5, 0.55])}
+
+
+def ground_material(name):
+    return ("Sand", [0.86, 0.74, 0.53]) if "Desert" in name else ("Concrete", [0.5, 0.5, 0.48])
+
+
+def make_materials(name):
+    looks = dict(BOX_MATERIALS, Ground=ground_material(name))
+    materials = []
+    for key in ("Ground", "Concrete", "Metal"):
+        look, color = looks[key]
+        materials.append({"name": key, "look": look, "color": color})
+        materials.append({"name": key + " flat", "look": "Plain", "color": color})
+    return materials
+
+
+def make_material_switchers(boxes):
+    switchers = []
+    for b in boxes:
+        key = "Ground" if b["name"] == "Ground" else b["surface"]
+        switchers.append({"object": b["name"], "highEndMaterial": key, "lowEndMaterial": key + " flat",
+                          "materialIndexToReplace": 0})
+    return switchers
 
 
 # --------------------------------------------------------------------------------------------

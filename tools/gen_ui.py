@@ -445,7 +445,8 @@ def settings_panel(with_terms=True):
 
 def vibration_test_panel():
     """Beside the settings box, for trying vibration patterns on a phone: the pattern it plays
-    (milliseconds, off and on in turn) and the button that plays it. Hidden in a shipped game."""
+    (milliseconds, off and on in turn) and the button that plays it. The game shows it with
+    --test-aids only and removes it otherwise."""
     return node("VibrationTestPanel", "image", 1400, 420, 480, 240, [
         text("VibrationTestTitle", 0, 170, 480, 60, "Vibration test", fontSize=32),
         text("inputValue", 0, 110, 480, 60, "0, 100, 50, 200", fontSize=32),

@@ -29,7 +29,7 @@ struct CommandLine {
   bool autoplay = false;                 // the playtest bot plays
   std::optional<int> systemMemoryMB;     // stands in for the machine's memory
   std::optional<int> graphicsMemoryMB;   // and for its graphics memory
-  bool testAids = false;                 // the menu's currency buttons for testers
+  bool testAids = false;                 // the currency buttons and vibration test for testers
   std::vector<std::string> prefsArgs;  // after `prefs`
   std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).

@@ -11,6 +11,8 @@
 #include "platform/audio/SdlAudioBackend.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/graphics/Light.hpp"
 #include "platform/graphics/QualitySettings.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/render/FrameRenderer.hpp"
@@ -63,6 +65,7 @@ void DesktopFrontEnd::Handle(const WindowEvent& e) {
     case WindowEvent::Kind::MouseMove: mouse_.Move(e.x, e.y, w, h); break;
     case WindowEvent::Kind::MouseUp: mouse_.Release(e.x, e.y, w, h); break;
     case WindowEvent::Kind::Resized: UpdateScreenSize(); break;
+    case WindowEvent::Kind::LowMemory: Device::NotifyLowMemory(); break;
     case WindowEvent::Kind::FocusLost:
       mouse_.Cancel();
       if (commandLine_->focusPause) shortcuts_.OnFocusLost();
@@ -109,13 +112,16 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     if (quit_) break;
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     world.Step(delta);
-    ApplyQuality();
     const bool loadFrame = sceneLoaded_;
+    if (reuploadBoxes_ && !sceneLoaded_) renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
+    reuploadBoxes_ = sceneLoaded_;
     if (sceneLoaded_) {
       sceneLoaded_ = false;
       renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
       DesktopScene::ApplyEnvironment(world, renderer_->settings);
+      sun_ = gv::Handle<Light>(DesktopScene::SunLight(world));
     }
+    ApplyQuality();
     const uint64_t drawStart = SDL_GetPerformanceCounter();
     renderer_->DrawFrame(window_->drawableWidth(), window_->drawableHeight());
     const bool lastFrame = ended();
@@ -149,10 +155,12 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
 }
 
 // The game's quality level, as it stands after the frame's update: its shadows (unless the
-// command line turned them off) and its ceiling on the 3D scene's scale.
+// command line turned them off, or the environment's sun casts none: its light handler switches
+// them off on the weaker machines) and its ceiling on the 3D scene's scale.
 void DesktopFrontEnd::ApplyQuality() {
   const QualitySettings::Level level = QualitySettings::current();
-  renderer_->settings.shadows = commandLine_->shadows && level.shadows;
+  const bool sunCasts = !sun_ || sun_->shadows != LightShadows::None;
+  renderer_->settings.shadows = commandLine_->shadows && level.shadows && sunCasts;
   renderer_->SetSceneScaleCeiling(level.renderScaleCeiling);
 }
 

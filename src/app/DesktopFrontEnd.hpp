@@ -8,6 +8,7 @@
 
 #include "app/DesktopFrameStats.hpp"
 #include "app/DesktopShortcuts.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/input/MouseTouch.hpp"
 #include "platform/render/WindowEvent.hpp"
 
@@ -15,6 +16,7 @@ namespace gv {
 
 struct CommandLine;
 class FrameRenderer;
+class Light;
 class SdlAudioBackend;
 class Window;
 class World;
@@ -53,6 +55,10 @@ class DesktopFrontEnd {
   DesktopShortcuts shortcuts_;
   DesktopFrameStats stats_;
   bool sceneLoaded_ = false;  // geometry to upload after this frame
+  // Uploaded again a frame after a load: the new scene's first frame (its material switchers)
+  // runs in the frame after the one that loaded it.
+  bool reuploadBoxes_ = false;
+  gv::Handle<Light> sun_;  // the loaded environment's sun: its shadows are drawn while it casts them
   bool quit_ = false;
   bool screenshotRequested_ = false;  // F12
 };

@@ -7,6 +7,8 @@
 #include "level/GameContent.hpp"
 #include "level/GeometryBox.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/graphics/Light.hpp"
+#include "platform/graphics/Renderer.hpp"
 #include "player/Weapon.hpp"
 
 namespace gv {
@@ -216,6 +218,23 @@ const EnvironmentDef* DesktopScene::LoadedEnvironment(const World& world) {
   return nullptr;
 }
 
+void DesktopScene::DrawWith(const Material& material, const std::string& boxName, SceneBox& box) {
+  static const std::pair<const char*, SurfaceLook> kLooks[] = {
+      {"Concrete", SurfaceLook::Concrete}, {"Metal", SurfaceLook::Metal}, {"Sand", SurfaceLook::Sand}};
+  box.look = SurfaceLook::Plain;
+  for (const auto& [name, look] : kLooks)
+    if (material.look == name) box.look = look;
+  box.color = boxName == "Ground" ? material.color : Scaled(material.color, Variation(boxName));
+  PropTint(boxName, box.color);
+}
+
+Light* DesktopScene::SunLight(const World& world) {
+  if (!LoadedEnvironment(world)) return nullptr;
+  for (Light* light : world.FindObjectsOfType<Light>())
+    if (light->type == LightType::Directional) return light;
+  return nullptr;
+}
+
 std::vector<SceneBox> DesktopScene::CollectBoxes(const World& world) {
   const EnvironmentDef* env = LoadedEnvironment(world);
   const std::string envName = env ? env->name : "";
@@ -224,6 +243,9 @@ std::vector<SceneBox> DesktopScene::CollectBoxes(const World& world) {
     // The object's transform is where the box is now (a level may move its root).
     BoxDef placed = g->box;
     SceneBox b = BoxOf(placed, envName);
+    const Renderer* renderer = g->GetComponent<Renderer>();
+    if (renderer && !renderer->materials.empty() && renderer->materials[0])
+      DrawWith(*renderer->materials[0], placed.name, b);
     b.model = Matrix4x4::TRS(g->transform()->position(), g->transform()->rotation(), placed.size);
     boxes.push_back(b);
   }

@@ -10,6 +10,8 @@ namespace gv {
 struct BoxDef;
 struct EnvironmentDef;
 class GameObject;
+class Light;
+struct Material;
 class World;
 
 // What the window draws of the game's own objects, which platform/render may not know: the
@@ -21,6 +23,13 @@ class DesktopScene {
   static std::vector<SceneBox> CollectBoxes(const World& world);
   // The box's look and colour: "Metal" is metal, a Desert ground is sand, the rest concrete.
   static SceneBox BoxOf(const BoxDef& box, const std::string& environmentName);
+  // The box drawn with the material of its renderer's first slot (what the environment's
+  // material switchers set): the material's pattern and colour, with the name's few per cent of
+  // brightness.
+  static void DrawWith(const Material& material, const std::string& boxName, SceneBox& box);
+  // The loaded environment's sun (its first directional light), whose shadows the window draws
+  // while it casts them; null without one.
+  static Light* SunLight(const World& world);
   // How the HUD's sprite-less images look, by their object's name (the layouts name no sprites):
   // the crosshair, the health and loading bars, reload rings, count badges and ad icons.
   static bool UiLookOf(const GameObject& object, UiLook& look);

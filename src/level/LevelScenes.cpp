@@ -30,6 +30,7 @@
 #include "level/PropBuilder.hpp"
 #include "level/StoryDialogueBuilder.hpp"
 #include "level/BackgroundTrafficBuilder.hpp"
+#include "level/WorldEffectsBuilder.hpp"
 #include "menus/AdditiveSceneLoader.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/MenuScenes.hpp"
@@ -66,11 +67,12 @@ void AddBox(const BoxDef& box, Transform* parent) {
   GeometryBox::AddTo(GameObject::Create(box.name.empty() ? "Box" : box.name, parent), box);
 }
 
-void AddEnvironmentGeometry(const EnvironmentDef& env) {
+Transform* AddEnvironmentGeometry(const EnvironmentDef& env) {
   GameObject* root = GameObject::Create("Environment");
   AddBox(env.ground, root->transform());
   for (const auto* list : {&env.walls, &env.crates, &env.buildings, &env.props})
     for (const BoxDef& box : *list) AddBox(box, root->transform());
+  return root->transform();
 }
 
 // [SECTION] The controller scene
@@ -369,7 +371,7 @@ void LevelScenes::BuildEnvironment(size_t band) {
   const ContentCatalogue& content = GameContent::catalogue();
   if (band < content.environments.size()) {
     const EnvironmentDef& env = content.environments[band];
-    AddEnvironmentGeometry(env);
+    WorldEffectsBuilder::Build(env, AddEnvironmentGeometry(env));
     PropBuilder::Build(content.props, env.breakables, GameObject::Create("Props")->transform());
     BackgroundTrafficBuilder::Build(env.traffic, GameObject::Create("Traffic")->transform());
     EnvironmentNavigation::Install(EnvironmentNavigation::BoxesOf(env), EnvironmentNavigation::EnemySettings(),

@@ -14,7 +14,8 @@ struct MenuScenes {
   static constexpr int kLevelsLayer = 8;
   static constexpr int kWeaponsLayer = 9;
   static constexpr int kCharacterLayer = 10;
-  // The menu's buttons that add currency for testers (`--test-aids`); a shipped menu has none.
+  // The testers' aids (`--test-aids`): the menu's buttons that add currency and the settings'
+  // vibration test panel; a shipped game has none.
   static inline bool testAids = false;
 
   static void BuildSplash();

@@ -1,5 +1,6 @@
 #include "menus/SettingsPanelBuilder.hpp"
 
+#include "menus/MenuScenes.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/VibrationManager.hpp"
 #include "menus/VibrationTest.hpp"
@@ -40,10 +41,16 @@ void WireSlider(const ObjectIndex& panel, const std::string& name, Slider* slide
   slider->UpdateVisuals();
 }
 
-// The hidden vibration test beside the settings: its pattern is the text it shows.
+// The vibration test beside the settings, for testers only (`--test-aids`): its pattern is the
+// text it shows. A shipped game has none.
 void WireVibrationTest(const ObjectIndex& panel) {
   GameObject* testPanel = panel.Get("VibrationTestPanel");
   if (!testPanel) return;
+  if (!MenuScenes::testAids) {
+    GameObject::Destroy(testPanel);
+    return;
+  }
+  testPanel->SetActive(true);
   auto* test = testPanel->AddComponent<VibrationTest>();
   if (auto* pattern = panel.Component<Text>("inputValue")) test->inputValue = pattern->text;
   if (auto* tap = panel.Component<Button>("TapVibratePatternButton"))

@@ -2,9 +2,13 @@
 
 #include "app/ScriptRunner.hpp"
 #include "level/GameplayHandler.hpp"
+#include "menus/MenuScenes.hpp"
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/AudioListener.hpp"
 #include "platform/input/Input.hpp"
+#ifdef GUNVALE_HAS_RENDER
+#include "platform/render/UiRenderer.hpp"
+#endif
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
@@ -141,6 +145,51 @@ TEST_F(Settings, AFingerOnTheMusicTrackSetsTheMusicVolume) {
   game.Step();
   EXPECT_NEAR(DataSaver::Music, 0.75f, 0.02f);
   EXPECT_NEAR(s->BackgroundMusic->volume, 0.75f, 0.02f);
+}
+
+#ifdef GUNVALE_HAS_RENDER
+// Both volume bars, drawn as the window draws them, end under their handle's centre: the fill is
+// cut along the bar from its left end at the value.
+TEST_F(Settings, EachVolumeFillEndsUnderItsHandle) {
+  SettingsManager* s = OpenInMenu();
+  ASSERT_NE(s, nullptr);
+  for (Slider* slider : {s->musicSlider.get(), s->volumeSlider.get()}) {
+    ASSERT_TRUE(slider && slider->fillRect && slider->handleRect);
+    const Image* fill = slider->fillRect->gameObject()->GetComponent<Image>();
+    ASSERT_TRUE(fill && fill->type == Image::Type::Filled);
+    const int code = static_cast<int>(UiRenderer::FillCode(*fill) + 0.5f);  // as the shader reads it
+    EXPECT_EQ(code / 16 - 1, static_cast<int>(Image::FillMethod::Horizontal)) << slider->gameObject()->name;
+    EXPECT_EQ((code / 2) % 8, 0) << "from the left end";
+    for (float value : {0.0f, 0.25f, 0.4f, 0.75f, 1.0f}) {
+      slider->SetValue(value);
+      const Rect bar = slider->fillRect->ScreenRect();
+      const float end = bar.x + bar.width * fill->fillAmount();
+      EXPECT_NEAR(end, slider->handleRect->ScreenRect().center().x, 0.5f)
+          << slider->gameObject()->name << " at " << value;
+    }
+  }
+}
+
+#endif
+
+// The vibration test panel stands beside the settings only for testers, and its button plays the
+// pattern it shows.
+TEST_F(Settings, TheVibrationTestPanelIsThereOnlyWithTestAids) {
+  ASSERT_NE(OpenInMenu(), nullptr);
+  EXPECT_EQ(FindScriptObject("settingsPanel/VibrationTestPanel"), nullptr) << "a shipped game has none";
+}
+
+TEST_F(Settings, WithTestAidsTheVibrationTestPanelPlaysItsPattern) {
+  MenuScenes::testAids = true;
+  SettingsManager* s = OpenInMenu();
+  MenuScenes::testAids = false;
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(Shown("VibrationTestPanel"));
+  game.Press("settingsPanel/VibrationTestPanel/TapVibratePatternButton");
+  const auto played = game.TraceOfKind("haptics");
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back()["op"], "VibrateAndroid");
+  EXPECT_EQ(played.back()["args"].dump(), "[[0,100,50,200],-1]");
 }
 
 // The menu's privacy link opens the privacy-policy address, handed over as one value.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 #include "app/CommandLine.hpp"
 #include "app/DesktopScene.hpp"
 #include "level/content/BoxDef.hpp"
+#include "level/content/ContentCatalogue.hpp"
+#include "platform/graphics/Material.hpp"
 
 namespace gv::test {
 namespace {
@@ -59,6 +62,37 @@ TEST(DesktopCommandLine, WindowFlagsAndTheirMistakes) {
     error.clear();
     EXPECT_FALSE(Parse(r.line, error));
     EXPECT_NE(error.find(r.message), std::string::npos) << error;
+  }
+}
+
+// The shipped environments' high-end materials draw each box as its surface does without one,
+// and their low-end ones in the same colour without the pattern.
+TEST(DesktopScene, ShippedMaterialsDrawTheSurfacesOrTheirFlatVariant) {
+  const auto catalogue = ContentCatalogue::Load(ContentCatalogue::DefaultDirectory());
+  ASSERT_TRUE(catalogue.ok());
+  for (const EnvironmentDef& env : catalogue.value->environments) {
+    std::map<std::string, const BoxDef*> boxes{{env.ground.name, &env.ground}};
+    for (const auto* list : {&env.walls, &env.crates, &env.buildings, &env.props})
+      for (const BoxDef& b : *list) boxes[b.name] = &b;
+    auto material = [&env](const std::string& name) {
+      for (const MaterialDef& m : env.materials)
+        if (m.name == name) return Material{m.name, m.color, m.look};
+      return Material{};
+    };
+    for (const MaterialSwitcherDef& s : env.materialSwitchers) {
+      SCOPED_TRACE(env.name + " " + s.object);
+      const SceneBox plain = DesktopScene::BoxOf(*boxes.at(s.object), env.name);
+      SceneBox high = plain, low = plain;
+      DesktopScene::DrawWith(material(s.highEndMaterial), s.object, high);
+      DesktopScene::DrawWith(material(s.lowEndMaterial), s.object, low);
+      EXPECT_EQ(high.look, plain.look);
+      EXPECT_EQ(low.look, SurfaceLook::Plain);
+      for (const SceneBox* b : {&high, &low}) {
+        EXPECT_NEAR(b->color.r, plain.color.r, 1e-4);
+        EXPECT_NEAR(b->color.g, plain.color.g, 1e-4);
+        EXPECT_NEAR(b->color.b, plain.color.b, 1e-4);
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "level/content/LightDef.hpp"
 #include "level/content/PropsDef.hpp"
 #include "level/content/TrafficRouteDef.hpp"
+#include "level/content/WorldEffectsDef.hpp"
 #include "platform/math/Math.hpp"
 
 namespace gv {
@@ -25,6 +26,12 @@ struct EnvironmentDef {
   std::vector<LightDef> lights;
   std::vector<PropPlacementDef> breakables;  // props that break or explode when shot
   std::vector<TrafficRouteDef> traffic;      // background vehicles beyond the corridor
+  // The device-tier adjusters: the materials the boxes are drawn with, the boxes whose material
+  // follows the machine, and the lights (indices into `lights`) whose shadows go on the weaker
+  // machines.
+  std::vector<MaterialDef> materials;
+  std::vector<MaterialSwitcherDef> materialSwitchers;
+  std::vector<int> realtimeLightHandler;
 };
 
 }  // namespace gv

@@ -22,6 +22,61 @@ void ReadLight(ObjectReader& r, LightDef& l) {
   r.Colour("color", l.color);
   r.Float("intensity", l.intensity, kIntensity);
   r.Float("range", l.range, kLightRange);
+  r.Enum("shadows", l.shadows, S::LightShadowNames());
+}
+
+constexpr CountRange kMaterials{0, 64};
+constexpr IntRange kMaterialSlot{0, 15};
+constexpr EnumName<std::string_view> kLookNames[] = {
+    {"Plain", "Plain"}, {"Concrete", "Concrete"}, {"Metal", "Metal"}, {"Sand", "Sand"}};
+
+void ReadMaterial(ObjectReader& r, MaterialDef& m) {
+  r.Text("name", m.name, S::kMaxNameBytes, Need::Required);
+  std::string_view look;
+  if (r.Enum("look", look, std::span<const EnumName<std::string_view>>(kLookNames))) m.look = std::string(look);
+  r.Colour("color", m.color);
+}
+
+void ReadMaterialSwitcher(ObjectReader& r, MaterialSwitcherDef& m) {
+  r.Text("object", m.object, S::kMaxNameBytes, Need::Required);
+  r.Text("highEndMaterial", m.highEndMaterial, S::kMaxNameBytes, Need::Required);
+  r.Text("lowEndMaterial", m.lowEndMaterial, S::kMaxNameBytes, Need::Required);
+  r.Int("materialIndexToReplace", m.materialIndexToReplace, kMaterialSlot);
+}
+
+bool NamesBox(const EnvironmentDef& e, const std::string& name) {
+  if (e.ground.name == name) return true;
+  for (const auto* list : {&e.walls, &e.crates, &e.buildings, &e.props})
+    for (const BoxDef& b : *list)
+      if (b.name == name) return true;
+  return false;
+}
+
+bool NamesMaterial(const EnvironmentDef& e, const std::string& name) {
+  for (const MaterialDef& m : e.materials)
+    if (m.name == name) return true;
+  return false;
+}
+
+// A switcher names a box and two materials of its own file; the light handler's indices name
+// lights of the file.
+void CheckWorldEffects(const EnvironmentDef& e, ContentContext& context) {
+  for (size_t i = 0; i < e.materialSwitchers.size(); ++i) {
+    const MaterialSwitcherDef& m = e.materialSwitchers[i];
+    const std::string at = Cat("/materialSwitchers/", i);
+    if (!NamesBox(e, m.object))
+      context.Report(at + "/object", Cat("no box of this environment is named \"", m.object, "\""));
+    for (const auto& [key, material] : {std::pair{"/highEndMaterial", &m.highEndMaterial},
+                                        std::pair{"/lowEndMaterial", &m.lowEndMaterial}})
+      if (!NamesMaterial(e, *material))
+        context.Report(at + key, Cat("no material of this environment is named \"", *material, "\""));
+  }
+  for (size_t i = 0; i < e.realtimeLightHandler.size(); ++i) {
+    const int light = e.realtimeLightHandler[i];
+    if (light >= static_cast<int>(e.lights.size()))
+      context.Report(Cat("/realtimeLightHandler/", i),
+                     Cat("light ", light, " does not exist (the file has ", e.lights.size(), ")"));
+  }
 }
 
 // The name is what the scene registry and the loading screen know the scene by.
@@ -31,6 +86,7 @@ auto CheckName(std::string_view sceneName) {
       context.Report("/name", Cat("expected \"", name, "\" (the scene this file is loaded for), got ",
                                   ObjectReader::Describe(e.name)));
     }
+    CheckWorldEffects(e, context);
   };
 }
 
@@ -63,6 +119,9 @@ void EnvironmentLoader::Read(ObjectReader& root, EnvironmentDef& environment) {
   root.Objects("lights", environment.lights, kLights, ReadLight);
   root.Objects("breakables", environment.breakables, kBoxes, PropsLoader::ReadPlacement);
   root.Objects("traffic", environment.traffic, kTraffic, ReadTraffic);
+  root.Objects("materials", environment.materials, kMaterials, ReadMaterial);
+  root.Objects("materialSwitchers", environment.materialSwitchers, kBoxes, ReadMaterialSwitcher);
+  root.Ints("realtimeLightHandler", environment.realtimeLightHandler, kLights, IntRange{0, kLights.max - 1});
 }
 
 ContentResult<EnvironmentDef> EnvironmentLoader::Load(const std::filesystem::path& file,

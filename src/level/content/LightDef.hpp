@@ -6,7 +6,9 @@ namespace gv {
 
 struct LightDef {
   enum class Type { Directional, Point };
+  enum class Shadows { None, Hard, Soft };
   Type type = Type::Directional;
+  Shadows shadows = Shadows::None;  // real-time shadows; the window draws the sun's only
   Vector3 position;  // metres; point lights
   Vector3 rotation;  // Euler degrees; directional lights shine along their +Z
   Color color = Color(1, 1, 1, 1);

@@ -30,6 +30,12 @@ constexpr EnumName<LightDef::Type> kLightTypeNames[] = {
     {"Point", LightDef::Type::Point},
 };
 
+constexpr EnumName<LightDef::Shadows> kLightShadowNames[] = {
+    {"None", LightDef::Shadows::None},
+    {"Hard", LightDef::Shadows::Hard},
+    {"Soft", LightDef::Shadows::Soft},
+};
+
 constexpr EnumName<std::string_view> kSurfaceNames[] = {
     {"Concrete", "Concrete"},
     {"Metal", "Metal"},
@@ -44,6 +50,7 @@ std::span<const EnumName<LastCutSceneType>> SharedReaders::LastCutSceneTypeNames
 }
 
 std::span<const EnumName<LightDef::Type>> SharedReaders::LightTypeNames() { return kLightTypeNames; }
+std::span<const EnumName<LightDef::Shadows>> SharedReaders::LightShadowNames() { return kLightShadowNames; }
 
 void SharedReaders::ReadPlacement(ObjectReader& r, PlacementDef& out) {
   r.Vector("position", out.position, kCoordinate, Need::Required);

@@ -22,6 +22,7 @@ struct SharedReaders {
   static std::span<const EnumName<Cover>> CoverNames();
   static std::span<const EnumName<LastCutSceneType>> LastCutSceneTypeNames();
   static std::span<const EnumName<LightDef::Type>> LightTypeNames();
+  static std::span<const EnumName<LightDef::Shadows>> LightShadowNames();
 
   // {"position": [x, y, z], "rotation": [x, y, z]}; position required.
   static void ReadPlacement(ObjectReader& r, PlacementDef& out);

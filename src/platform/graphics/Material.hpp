@@ -11,6 +11,9 @@ namespace gv {
 struct Material {
   std::string name;
   Color color = Color::white;
+  // The surface pattern a window draws it with ("Concrete", "Metal", "Sand"); "Plain" or an
+  // unknown name: none, the cheapest to draw.
+  std::string look = "Plain";
 };
 
 }  // namespace gv

@@ -142,6 +142,10 @@ bool Has(const std::string& name, const char* part) {
 
 bool IsDefaultWhite(const Color& c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
 
+bool Squarish(const Rect& r) { return r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.33f; }
+
+bool IsRadial(Image::FillMethod m) { return m != Image::FillMethod::Horizontal && m != Image::FillMethod::Vertical; }
+
 }  // namespace
 
 UiShape UiRenderer::ShapeOf(const Image& image, bool isButton) {
@@ -149,21 +153,25 @@ UiShape UiRenderer::ShapeOf(const Image& image, bool isButton) {
   if (Has(s, "ring")) return UiShape::Ring;
   if (Has(s, "circle") || Has(s, "disc") || Has(s, "dot") || Has(s, "icon")) return UiShape::Disc;
   // A square radial fill is a cool-down or reload indicator: a ring reads best. A long one (a bar
-  // left at the default method) stays a bar, cut by its fill.
-  const Rect r = image.DrawRect();
-  const bool squarish = r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.33f;
-  if (image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
-      image.fillMethod != Image::FillMethod::Vertical && squarish)
+  // left at the default method) stays a bar, cut by its fill along its length.
+  if (image.type == Image::Type::Filled && IsRadial(image.fillMethod) && Squarish(image.DrawRect()))
     return UiShape::Ring;
   if (isButton || Has(s, "button") || Has(s, "btn") || Has(s, "bar") || Has(s, "panel") || s.empty())
     return UiShape::RoundedRect;
   return UiShape::Rect;
 }
 
+Image::FillMethod UiRenderer::DrawnFillMethod(const Image& image) {
+  const Rect r = image.DrawRect();
+  if (!IsRadial(image.fillMethod) || Squarish(r)) return image.fillMethod;
+  return r.width >= r.height ? Image::FillMethod::Horizontal : Image::FillMethod::Vertical;
+}
+
 float UiRenderer::FillCode(const Image& image) {
   if (image.type != Image::Type::Filled) return 0;
-  const int method = static_cast<int>(image.fillMethod) + 1;
-  const int origin = std::clamp(image.fillOrigin, 0, 3);
+  const Image::FillMethod drawn = DrawnFillMethod(image);
+  const int method = static_cast<int>(drawn) + 1;
+  const int origin = drawn == image.fillMethod ? std::clamp(image.fillOrigin, 0, 3) : 0;
   return static_cast<float>(method * 16 + origin * 2 + (image.fillClockwise ? 1 : 0));
 }
 

@@ -7,12 +7,12 @@
 #include "platform/math/Color.hpp"
 #include "platform/render/FontAtlas.hpp"
 #include "platform/render/GlProgram.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Rect.hpp"
 
 namespace gv {
 
 class GameObject;
-class Image;
 class Text;
 
 // The procedural sprites the UI shader draws: nothing is loaded from image files.
@@ -60,8 +60,13 @@ class UiRenderer {
 
   // Which procedural sprite an image is drawn as, from its sprite name and role.
   static UiShape ShapeOf(const Image& image, bool isButton);
-  // The fill parameters of an image in the shader's code (0 for an unfilled image).
+  // The fill parameters of an image in the shader's code (0 for an unfilled image), by the
+  // method and origin it is drawn with.
   static float FillCode(const Image& image);
+  // The fill method an image is drawn with: its own, but a long image left at a radial method
+  // (a bar: a radial cut from its centre would end every fill from a quarter to three quarters
+  // near the middle) is cut along its length, from its left or bottom end (origin 0).
+  static Image::FillMethod DrawnFillMethod(const Image& image);
 
  private:
   void AddImage(const Image& image, const Rect& rect, float alpha, float scale);

@@ -19,8 +19,12 @@ json SmallEnvironment() {
     "ground": {"position": [0, -0.5, 0], "size": [100, 1, 100]},
     "buildings": [{"name": "Container", "position": [30, 1.3, 0], "size": [12, 2.6, 2.4],
                    "surface": "Metal"}],
-    "lights": [{"type": "Directional", "rotation": [50, 30, 0], "color": [1, 0.9, 0.8]},
-               {"type": "Point", "position": [30, 5, 0], "range": 12, "intensity": 2}]
+    "lights": [{"type": "Directional", "rotation": [50, 30, 0], "color": [1, 0.9, 0.8], "shadows": "Soft"},
+               {"type": "Point", "position": [30, 5, 0], "range": 12, "intensity": 2}],
+    "materials": [{"name": "Steel", "look": "Metal", "color": [0.4, 0.5, 0.5]},
+                  {"name": "Steel flat", "color": [0.4, 0.5, 0.5]}],
+    "materialSwitchers": [{"object": "Container", "highEndMaterial": "Steel", "lowEndMaterial": "Steel flat"}],
+    "realtimeLightHandler": [0, 1]
   })");
 }
 
@@ -52,6 +56,10 @@ TEST(WorldContent, SmallFilesLoad) {
   EXPECT_EQ(env.value->ground.surface, "Concrete");
   EXPECT_EQ(env.value->buildings.at(0).surface, "Metal");
   EXPECT_EQ(env.value->lights.at(1).type, LightDef::Type::Point);
+  EXPECT_EQ(env.value->lights.at(0).shadows, LightDef::Shadows::Soft);
+  EXPECT_EQ(env.value->lights.at(1).shadows, LightDef::Shadows::None);
+  EXPECT_EQ(env.value->materials.at(1).look, "Plain");
+  EXPECT_EQ(env.value->materialSwitchers.at(0).materialIndexToReplace, 0);
   const auto gameplay = GameplayLoader::Parse(SmallGameplay().dump(), "gameplay.json");
   ASSERT_TRUE(gameplay.ok()) << gameplay.errors.front().ToString();
   EXPECT_TRUE(gameplay.value->levelsToShowActionCamera.empty());
@@ -91,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                       e["lights"][0]["color"] = {1, 1};
                     },
                     "/lights/0/color", "expected [r, g, b] or [r, g, b, a]"},
+        BrokenWorld{"switcher on a box that is not there", false,
+                    [](json& e) { e["materialSwitchers"][0]["object"] = "Crane"; }, "/materialSwitchers/0/object",
+                    R"(no box of this environment is named "Crane")"},
+        BrokenWorld{"switcher to a material that is not there", false,
+                    [](json& e) { e["materialSwitchers"][0]["lowEndMaterial"] = "Rust"; },
+                    "/materialSwitchers/0/lowEndMaterial", R"(no material of this environment is named "Rust")"},
+        BrokenWorld{"unknown surface pattern", false, [](json& e) { e["materials"][0]["look"] = "Wood"; },
+                    "/materials/0/look", R"(expected one of "Plain", "Concrete", "Metal", "Sand")"},
+        BrokenWorld{"handler of a light that is not there", false,
+                    [](json& e) { e["realtimeLightHandler"][1] = 2; }, "/realtimeLightHandler/1",
+                    "light 2 does not exist (the file has 2)"},
         BrokenWorld{"three scenes", true, [](json& g) { g["SceneNames"].erase(3); }, "/SceneNames",
                     "expected exactly 4 entries, got 3"},
         BrokenWorld{"first scene renamed", true, [](json& g) { g["SceneNames"][0] = "SandEnvironment"; },
