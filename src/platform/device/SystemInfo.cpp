@@ -86,7 +86,9 @@ void SystemInfo::SetSystemMemorySizeForTesting(std::optional<int> megabytes) { M
 
 int SystemInfo::graphicsMemorySize() {
   if (GraphicsMemoryOverride()) return *GraphicsMemoryOverride();
-  return DrmVideoMemoryMegabytes();
+  // Reading "no dedicated memory" as 0 MB would count every integrated GPU as the weakest kind.
+  const int dedicated = DrmVideoMemoryMegabytes();
+  return dedicated > 0 ? dedicated : systemMemorySize() / 2;
 }
 
 void SystemInfo::SetGraphicsMemorySizeForTesting(std::optional<int> megabytes) {

@@ -22,8 +22,10 @@ class SystemInfo {
   // Pretends the machine has `megabytes` of memory (total and available); nothing: the real figures.
   static void SetSystemMemorySizeForTesting(std::optional<int> megabytes);
 
-  // Dedicated graphics memory in megabytes (MiB), as the graphics driver reports it; 0 when no
-  // driver says (no GPU, or one that shares system memory). A test may set its own figure.
+  // Graphics memory in megabytes (MiB): the dedicated memory the graphics driver reports, or,
+  // where no driver reports any (a GPU that shares the system memory, as most desktops' do),
+  // half the system memory, the share such a GPU may take. Never 0 for a machine that draws.
+  // A test may set its own figure.
   static int graphicsMemorySize();
   static void SetGraphicsMemorySizeForTesting(std::optional<int> megabytes);
 };

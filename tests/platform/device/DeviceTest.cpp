@@ -40,6 +40,14 @@ TEST(DeviceTest, TheNetworkIsReachableUnlessSaidOtherwiseAndMemoryFiguresAreTheM
   EXPECT_LE(SystemInfo::availableMemorySize(), SystemInfo::systemMemorySize());
   SystemInfo::SetSystemMemorySizeForTesting(2950);
   EXPECT_EQ(SystemInfo::systemMemorySize(), 2950);
+  // A machine draws with some graphics memory: where no driver reports memory of its own, the GPU
+  // shares the system memory and counts as half of it (never 0, which read as the weakest GPU).
+  const int graphics = SystemInfo::graphicsMemorySize();
+  EXPECT_GT(graphics, 0);
+  if (graphics != 2950 / 2) SUCCEED() << "this machine's driver reports " << graphics << " MB of its own";
+  SystemInfo::SetGraphicsMemorySizeForTesting(256);
+  EXPECT_EQ(SystemInfo::graphicsMemorySize(), 256);
+  SystemInfo::SetGraphicsMemorySizeForTesting(std::nullopt);
   SystemInfo::SetSystemMemorySizeForTesting(std::nullopt);
   EXPECT_NE(SystemInfo::platformName(), "");
 }
