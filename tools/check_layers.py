@@ -22,8 +22,6 @@ HUB = ("the result screen's parts (rewards/) reach the level controller (its sta
 ROUTE = "the level reward reads the level object, which lives with the level"
 LEVEL_OBJECTS = ("shots, blasts and kills reach level objects (props, barrels, targets, floating texts) "
                  "by their classes")
-MENU_PANELS = ("the level scene builds and drives panels that live in menus/ (settings, vibration, "
-               "loading screen, rate-us, the profile panel's rotation)")
 
 EXCEPTIONS = {
     ("player/EffectPool.cpp", "level/BlastDamage.hpp"): LEVEL_OBJECTS,
@@ -41,19 +39,6 @@ EXCEPTIONS = {
     ("rewards/RewardScenes.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/SmoothMultiplierArrow.cpp", "level/GameplayHandler.hpp"): HUB,
     ("rewards/LevelRewardManager.cpp", "level/LevelsHandler.hpp"): ROUTE,
-    ("level/LevelScenes.cpp", "menus/AdditiveSceneLoader.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/MenuScenes.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/RateUsPopUp.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/RateUsPopUp.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/GameplayHandlerFinalCutScene.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/GameplayHandlerLinks.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/SettingsPanelBuilder.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([a-z]+)/([^"]*)"')
