@@ -14,27 +14,11 @@ import sys
 # The layer map, bottom first: the one place the order is written (docs/architecture.md explains it).
 LAYERS = ["platform", "sounds", "progress", "services", "player", "enemies", "rewards", "level", "menus", "app"]
 
-# Includes that run against the map today, each named with why it stays for now.
-# Keys are (file relative to src/, included header); an entry that no longer matches is reported,
-# so the list only ever shrinks.
-MENU_PANELS = ("the level scene builds and drives panels that live in menus/ (settings, vibration, "
-               "loading screen, rate-us, the profile panel's rotation)")
-
-EXCEPTIONS = {
-    ("level/LevelScenes.cpp", "menus/AdditiveSceneLoader.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/LoadingScreen.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/MenuScenes.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/RateUsPopUp.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/RateUsPopUp.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/GameplayHandlerFinalCutScene.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/GameplayHandlerLinks.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/SettingsManager.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/SettingsPanelBuilder.hpp"): MENU_PANELS,
-    ("level/GameplayHandler.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
-    ("level/LevelScenes.cpp", "menus/VibrationController.hpp"): MENU_PANELS,
-}
+# Includes allowed to run against the map, each keyed by (file relative to src/, included header)
+# and named with why. None is left: every folder reaches a higher one only through an interface it
+# owns. An entry that matches nothing is reported, so a new one must be written down with its
+# reason, and it goes once it is not needed.
+EXCEPTIONS = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([a-z]+)/([^"]*)"')
 

@@ -5,6 +5,7 @@
 #include "enemies/EnemyDump.hpp"
 #include "level/LevelDump.hpp"
 #include "level/LevelScenes.hpp"
+#include "menus/GameplayMenus.hpp"
 #include "menus/MenuDump.hpp"
 #include "menus/MenuScenes.hpp"
 #include "menus/PerformanceSettings.hpp"
@@ -37,6 +38,10 @@ void Scenes::RegisterAll() {
   SceneManager::Register(gameplay.MenuSceneName, [] { MenuScenes::BuildMenu(); });
   for (size_t band = 0; band < gameplay.SceneNames.size(); ++band)
     SceneManager::Register(gameplay.SceneNames[band], [band] { LevelScenes::BuildEnvironment(band); });
+  // The controller scene's panels that belong to the menus (loading, settings, rate-us, vibration).
+  LevelScenes::addMenuPanels = [](const ObjectIndex& ui) {
+    return InterfaceHandle<LevelMenus>(GameplayMenus::Build(ui));
+  };
   SceneManager::Register(LevelScenes::kController, [] { LevelScenes::BuildController(); });
 }
 

@@ -9,10 +9,6 @@
 #include "level/LevelMoneyRules.hpp"
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
-#include "menus/LoadingScreen.hpp"
-#include "menus/RateUsPopUp.hpp"
-#include "menus/SettingsManager.hpp"
-#include "menus/VibrationController.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Log.hpp"
@@ -221,7 +217,7 @@ void GameplayHandler::Victory() {
   isInAimState = false;
   SetActive(VoiceOvers, false);
   SetActive(AirstrikeBtn, false);
-  if (settingsManager) settingsManager->DisablebackgroundMusic();
+  if (menus) menus->StopMusic();
   const CoverPoint* stop = currentLevelObject ? currentLevelObject->currentCoverPoint.get() : nullptr;
   const bool cutSceneStop = stop && stop->currentcover == Cover::hasLastCutscene;
   StartCoroutine(DelayForVictory(cutSceneStop ? 0 : 1));
@@ -251,7 +247,7 @@ Routine GameplayHandler::DelayForVictory(float FirstDelay) {
   }
   SetActive(WinP, !tutorial);
   SetActive(ResultsP, !tutorial);
-  if (rateUsPopUp) rateUsPopUp->CallFromGameplay();
+  if (menus) menus->OfferRateUs();
   if (!AlreadySeenRewarded && !AlreadySeenInter) {
     AlreadySeenInter = true;
     ShowInter("lvlcomplete_");
@@ -326,7 +322,7 @@ void GameplayHandler::Defeat() {
   StopLevelTimer();
   SetActive(VoiceOvers, false);
   isInAimState = false;
-  if (settingsManager) settingsManager->DisablebackgroundMusic();
+  if (menus) menus->StopMusic();
   if (DefeatSound && DataSaver::Sounds >= 0.1f) DefeatSound->Play();
   LevelFailRewards();
   SetActive(WinP, false);
@@ -546,21 +542,16 @@ void GameplayHandler::ChooseSceneOfLevel(int levelIndex) {
     LoadScene(SceneNames[band]);
     return;
   }
-  LoadScene(LoadingScreen ? LoadingScreen->sceneToLoad : std::string());
+  LoadScene(menus ? menus->SceneToLoad() : std::string());
 }
 
 void GameplayHandler::LoadScene(const std::string& sceneName) {
-  if (!LoadingScreen) {
+  if (!menus || !menus->LoadScene(sceneName))
     Log::Error(Cat("GameplayHandler: no loading screen is assigned; cannot load '", sceneName, "'"));
-    return;
-  }
-  LoadingScreen->sceneToLoad = sceneName;
-  GameObject* object = LoadingScreenObject ? LoadingScreenObject.get() : LoadingScreen->gameObject();
-  object->SetActive(true);
 }
 
 void GameplayHandler::PlayButtonClick() {
-  if (settingsManager) settingsManager->PlayButtonClick();
+  if (menus) menus->PlayButtonClick();
 }
 
 // [SECTION] Pause and resume
@@ -692,11 +683,8 @@ void GameplayHandler::VibrateDevice(int) {
   const float now = Time::time();
   if (now - lastVibrationTime < vibrationCooldown) return;
   lastVibrationTime = now;
-  if (vibrationController) {
-    vibrationController->VibrateDevice(kVibrationPulse);
-  } else {
+  if (!menus || !menus->Vibrate(kVibrationPulse))
     Log::Once("GameplayHandler.vibrationController", "GameplayHandler: no vibration controller is assigned");
-  }
 }
 
 void GameplayHandler::ShowInter(const std::string& str) {

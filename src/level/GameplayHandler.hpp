@@ -8,12 +8,14 @@
 #include "player/PlayerLevel.hpp"
 #include "rewards/RewardsLevel.hpp"
 #include "progress/TestingPurpose.hpp"
+#include "level/LevelMenus.hpp"
 #include "level/content/FinalCutScenesDef.hpp"
 #include "level/WeaponIconSettings.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/InterfaceHandle.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace gv {
@@ -26,20 +28,16 @@ class CharacterActions;
 class Image;
 class LevelsHandler;
 class LevelsOnBar;
-class LoadingScreen;
 class LevelRewardManager;
 class LootBoxOpen;
 class MovableCrosshair;
 class EffectPool;
 class BulletCamManager;
 class ActionCamBullet;
-class RateUsPopUp;
-class SettingsManager;
 class KillBadgeManager;
 class Spawner;
 class Slider;
 class Text;
-class VibrationController;
 enum class ProgressionType;
 
 // The controller of the level being played, reached through `instance` by nearly every component
@@ -110,8 +108,6 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel,
   std::shared_ptr<const TestingPurpose> testingPurpose;  // null: no test override
   std::vector<std::string> SceneNames;                   // the four environment scenes, by level-index band
   std::string MenuSceneName;
-  Handle<gv::LoadingScreen> LoadingScreen;
-  Handle<GameObject> LoadingScreenObject;              // activating it loads; the component's object if unset
   std::vector<int> levelsToReturnToMenu;               // global level numbers
   std::vector<int> levelsToShowVideoRewardOnCutscene;  // level numbers
   std::vector<int> levelsToShowActionCamera;           // global level numbers
@@ -123,10 +119,8 @@ class GameplayHandler : public Behaviour, public EnemyLevel, public PlayerLevel,
   Handle<EffectPool> effectPool;
   Handle<BulletCamManager> bulletCamManager;
   Handle<ActionCamBullet> actionCamBullet;
-  Handle<SettingsManager> settingsManager;
+  InterfaceHandle<LevelMenus> menus;  // the settings' sounds, the haptics, the loading panel, rate-us
   Handle<AirstrikeManager> airstrikeManager;
-  Handle<RateUsPopUp> rateUsPopUp;
-  Handle<VibrationController> vibrationController;
   Handle<LootBoxOpen> lootBoxOpen;  // its object is the loot box shown by the warm-up
   Handle<Transform> AimRefForEnemies;
   Handle<KillBadgeManager> killBadgeManager;

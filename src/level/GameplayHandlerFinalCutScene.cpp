@@ -17,7 +17,6 @@
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "level/TypewriterEffect.hpp"
-#include "menus/SettingsManager.hpp"
 #include "platform/anim/CutSceneTimeline.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/camera/Cameras.hpp"

@@ -6,7 +6,6 @@
 #include "level/CoverPoint.hpp"
 #include "level/KillBadgeManager.hpp"
 #include "level/LevelsHandler.hpp"
-#include "menus/SettingsManager.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/ActionCamBullet.hpp"
 #include "player/BulletCamManager.hpp"
@@ -107,7 +106,7 @@ void GameplayHandler::ShowKillBadge(bool headshot) {
 }
 
 void GameplayHandler::OnFightAlert() {
-  if (settingsManager) settingsManager->PlaySecondMusicGameplay();
+  if (menus) menus->PlayAlertMusic();
   // The level's ambient voices start with its first alarm, once, and stop when the level ends.
   ActivateVoiceOver();
 }

@@ -11,6 +11,7 @@
 #include "enemies/FloatingText.hpp"
 #include "enemies/HUDNavigationElement.hpp"
 #include "enemies/Spawner.hpp"
+#include "level/AdditiveSceneLoader.hpp"
 #include "level/AirstrikeBuilder.hpp"
 #include "level/AirstrikeManager.hpp"
 #include "level/AutoDeactivate.hpp"
@@ -31,13 +32,6 @@
 #include "level/StoryDialogueBuilder.hpp"
 #include "level/BackgroundTrafficBuilder.hpp"
 #include "level/WorldEffectsBuilder.hpp"
-#include "menus/AdditiveSceneLoader.hpp"
-#include "menus/LoadingScreen.hpp"
-#include "menus/MenuScenes.hpp"
-#include "menus/RateUsPopUp.hpp"
-#include "menus/SettingsManager.hpp"
-#include "menus/SettingsPanelBuilder.hpp"
-#include "menus/VibrationController.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/ObjectIndex.hpp"
 #include "platform/ui/HoldButton.hpp"
@@ -175,11 +169,8 @@ void WireWorld(GameplayHandler* h, const ObjectIndex& ui) {
   const EffectsDef& effects = GameContent::player().effects;
   h->effectPool = EffectsBuilder::BuildEffectPool(effects);
   EffectsBuilder::BuildBulletPool(effects, h, h->effectPool);
-  h->settingsManager = SettingsPanelBuilder::Build(ui, false);
-  SettingsPanelBuilder::WireLevelOpenAndClose(ui, h->settingsManager.get());
+  if (LevelScenes::addMenuPanels) h->menus = LevelScenes::addMenuPanels(ui);
   h->airstrikeManager = AirstrikeBuilder::Build(GameContent::catalogue().airstrike, h, soldier.actions->transform());
-  h->rateUsPopUp = Named("RateUsPopUp")->AddComponent<RateUsPopUp>();
-  h->vibrationController = Named("VibrationController")->AddComponent<VibrationController>();
   h->AimRefForEnemies = EnemyAimReference(*soldier.actions, GameContent::player().body.chestHeight);
   h->NavMeshForFreightMap = Named("NavMeshForFreightMap", false);
   h->NavMeshForFreightMap->AddComponent<NavMeshVariant>();
@@ -399,8 +390,6 @@ void LevelScenes::BuildController() {
   h->levelsToShowVideoRewardOnCutscene = content.gameplay.levelsToShowVideoRewardOnCutscene;
   h->levelsToShowActionCamera = content.gameplay.levelsToShowActionCamera;
   if (AdditiveSceneLoader::Instance) h->levels = AdditiveSceneLoader::Instance->Levels;
-  h->LoadingScreen = MenuScenes::AddLoadingScreen(ui, "LoadingScreen", false);
-  h->LoadingScreenObject = ui.Get("LoadingScreen");
   WireHud(h, ui);
   HideFlashesByThemselves(ui);
   WireWorld(h, ui);

@@ -15,6 +15,7 @@
 #include "level/LevelsHandler.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "level/content/ContentCatalogue.hpp"
+#include "menus/GameplayMenus.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/VibrationController.hpp"
@@ -178,11 +179,13 @@ class ControllerScene {
     player->movableCrosshair = crosshair;
     gh->airstrikeManager = airstrike =
         GameObject::Create("AirstrikeManager")->AddComponent<AirstrikeManager>();
-    gh->vibrationController = GameObject::Create("Vibration")->AddComponent<VibrationController>();
-    gh->settingsManager = GameObject::Create("Settings")->AddComponent<SettingsManager>();
+    auto* menus = GameObject::Create("GameplayMenus")->AddComponent<GameplayMenus>();
+    menus->vibrationController = GameObject::Create("Vibration")->AddComponent<VibrationController>();
+    menus->settingsManager = GameObject::Create("Settings")->AddComponent<SettingsManager>();
     gh->lootBoxOpen = GameObject::Create("LootBox", nullptr, false)->AddComponent<LootBoxOpen>();
     loading = GameObject::Create("LoadingScreen", nullptr, false)->AddComponent<LoadingScreen>();
-    gh->LoadingScreen = loading;
+    menus->LoadingScreen = loading;
+    gh->menus = menus;
     gh->NavMeshForFreightMap = navMesh = GameObject::Create("NavMeshForFreightMap", nullptr, false);
     gh->brainCamera = soldier.brainCamera;
     gh->CharacterMesh = {soldier.body};

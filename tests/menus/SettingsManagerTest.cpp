@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.hpp"
 #include "level/GameplayHandler.hpp"
+#include "menus/GameplayMenus.hpp"
 #include "menus/MenuScenes.hpp"
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/AudioListener.hpp"
@@ -45,7 +46,8 @@ class Settings : public ::testing::Test {
     gh->PauseGame();
     game.Step();
     game.Press("PausePanel/OpenSettingsButton");
-    return gh->settingsManager.get();
+    auto* menus = dynamic_cast<GameplayMenus*>(gh->menus.get());
+    return menus ? menus->settingsManager.get() : nullptr;
   }
 
   bool Shown(const char* name) const {

@@ -10,6 +10,7 @@
 #include "enemies/EnemyBulletPool.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "level/GameplayHandler.hpp"
+#include "menus/GameplayMenus.hpp"
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/nav/NavMesh.hpp"
@@ -55,7 +56,9 @@ FlatStop::FlatStop(World& world, const FlatStopOptions& options) : world_(world)
   music->playOnAwake = false;
   music->clip = AudioClip::Silent("second", 60.0);
   settings->SecondBackgroundMusicGameplay = music;
-  handler->settingsManager = settings;
+  auto* menus = GameObject::Create("GameplayMenus")->AddComponent<GameplayMenus>();
+  menus->settingsManager = settings;
+  handler->menus = menus;
   handler->characterActions = soldier;
   handler->AimRefForEnemies = aimRef;
   hub->gameplayHandler = handler;

@@ -1,4 +1,4 @@
-#include "menus/AdditiveSceneLoader.hpp"
+#include "level/AdditiveSceneLoader.hpp"
 
 #include "level/LevelsHandler.hpp"
 #include "progress/DataSaver.hpp"
