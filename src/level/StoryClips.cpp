@@ -8,17 +8,12 @@ namespace {
 
 using Wave = AudioSynth::Wave;
 
-AudioClipRef Finish(const char* name, AudioSynth& synth, float peak) {
-  synth.Normalise(peak);
-  return AudioClip::FromSamples(name, synth.Take(), AudioSynth::kFrequency);
-}
-
 // A typewriter key: a dry, high click with a little body, short enough for one a letter.
 AudioClipRef TypingTick() {
   AudioSynth s(0.035);
   s.Noise(0, 0.03, 7000, 0.7f, {0.0005, 0.006, 0.004}, 201);
   s.Tone(0, 0.02, 2400, 1900, Wave::Square, 0.25f, {0.0005, 0.005, 0.004});
-  return Finish(StoryClips::kTypingTick, s, 0.45f);
+  return s.ToClip(StoryClips::kTypingTick, 0.45f);
 }
 
 // How one speaker sounds on the radio.
@@ -51,7 +46,7 @@ AudioClipRef VoiceOver(const Voice& v) {
   // A faint hiss under the whole message, and the key's click at its end.
   s.Noise(kSquelch, words, 3000, 0.05f, {0.02, 1e9, 0.05}, v.seed + 100);
   s.Noise(at + 0.05, 0.06, 6000, 0.5f, {0.0005, 0.015, 0.01}, v.seed + 101);
-  return Finish(v.name, s, 0.8f);
+  return s.ToClip(v.name, 0.8f);
 }
 
 }  // namespace

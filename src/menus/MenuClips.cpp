@@ -11,11 +11,6 @@ namespace {
 
 using Wave = AudioSynth::Wave;
 
-AudioClipRef Finish(const char* name, AudioSynth& synth, float peak) {
-  synth.Normalise(peak);
-  return AudioClip::FromSamples(name, synth.Take(), AudioSynth::kFrequency);
-}
-
 // A rising arpeggio of three notes over a bright chord: something new is yours.
 AudioClipRef GunUnlocked() {
   AudioSynth s(0.9);
@@ -24,7 +19,7 @@ AudioClipRef GunUnlocked() {
     s.Tone(i * 0.1, 0.5, AudioSynth::NoteHz(notes[i]), AudioSynth::NoteHz(notes[i]), Wave::Square, 0.3f,
            {0.004, 0.25, 0.08});
   s.Noise(0, 0.15, 6000, 0.2f, {0.001, 0.05, 0.03}, 401);
-  return Finish(MenuClips::kGunUnlocked, s, 0.7f);
+  return s.ToClip(MenuClips::kGunUnlocked, 0.7f);
 }
 
 // A quick upward sweep with a sparkle on top.
@@ -32,7 +27,7 @@ AudioClipRef RewardPopUp() {
   AudioSynth s(0.4);
   s.Tone(0, 0.25, 500, 1400, Wave::Triangle, 0.5f, {0.003, 0.12, 0.05});
   s.Tone(0.12, 0.25, 2100, 2100, Wave::Sine, 0.25f, {0.002, 0.08, 0.05});
-  return Finish(MenuClips::kRewardPopUp, s, 0.6f);
+  return s.ToClip(MenuClips::kRewardPopUp, 0.6f);
 }
 
 // The wheel's pegs clicking past the pointer, slowing down.
@@ -45,7 +40,7 @@ AudioClipRef SpinWheel() {
     at += gap;
     gap *= 1.08;
   }
-  return Finish(MenuClips::kSpinWheel, s, 0.5f);
+  return s.ToClip(MenuClips::kSpinWheel, 0.5f);
 }
 
 // Two coin-like chimes.
@@ -53,7 +48,7 @@ AudioClipRef Claim() {
   AudioSynth s(0.5);
   s.Tone(0, 0.3, 1319, 1319, Wave::Sine, 0.5f, {0.002, 0.12, 0.05});
   s.Tone(0.08, 0.35, 1760, 1760, Wave::Sine, 0.5f, {0.002, 0.14, 0.05});
-  return Finish(MenuClips::kClaim, s, 0.6f);
+  return s.ToClip(MenuClips::kClaim, 0.6f);
 }
 
 // A metallic slide and click, a weapon taken off the rack.
@@ -61,7 +56,7 @@ AudioClipRef SelectWeapon() {
   AudioSynth s(0.25);
   s.Noise(0, 0.12, 3000, 0.4f, {0.002, 0.05, 0.02}, 421);
   s.Tone(0.1, 0.05, 900, 600, Wave::Square, 0.4f, {0.0005, 0.015, 0.01});
-  return Finish(MenuClips::kSelectWeapon, s, 0.6f);
+  return s.ToClip(MenuClips::kSelectWeapon, 0.6f);
 }
 
 }  // namespace

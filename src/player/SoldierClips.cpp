@@ -29,8 +29,7 @@ AudioClipRef Voice(const char* name, std::initializer_list<Burst> bursts, float 
     s.Tone(b.at, b.seconds, b.fromHz * 3, b.toHz * 3, Wave::Sine, 0.2f, env);
     s.Noise(b.at, b.seconds * 0.5, 1500, breath, {0.005, b.seconds * 0.3, 0.02}, seed++);
   }
-  s.Normalise(kPeak);
-  return AudioClip::FromSamples(name, s.Take(), AudioSynth::kFrequency);
+  return s.ToClip(name, kPeak);
 }
 
 }  // namespace

@@ -13,16 +13,11 @@ namespace {
 using Wave = AudioSynth::Wave;
 using Envelope = AudioSynth::Envelope;
 
-AudioClipRef Finish(const char* name, AudioSynth& synth, float peak) {
-  synth.Normalise(peak);
-  return AudioClip::FromSamples(name, synth.Take(), AudioSynth::kFrequency);
-}
-
 AudioClipRef Click() {
   AudioSynth s(0.06);
   s.Tone(0, 0.06, 1600, 1200, Wave::Square, 0.5f, {0.001, 0.012, 0.005});
   s.Tone(0, 0.03, 3200, 3200, Wave::Sine, 0.2f, {0.001, 0.006, 0.005});
-  return Finish(GameClips::kClick, s, 0.6f);
+  return s.ToClip(GameClips::kClick, 0.6f);
 }
 
 // A gunshot: a bright crack, a duller body and a falling thump, each decaying at its own pace.
@@ -32,7 +27,7 @@ AudioClipRef Shot(const char* name, double seconds, double crackDecay, double bo
   s.Noise(0, seconds, 6000, 1.0f, {0.0005, crackDecay, 0.01}, seed);
   s.Noise(0, seconds, bodyCutoff, 0.7f, {0.001, bodyDecay, 0.02}, seed + 1);
   s.Tone(0, seconds, thumpHz, thumpHz * 0.35, Wave::Sine, 0.8f, {0.001, thumpDecay, 0.02});
-  return Finish(name, s, 0.9f);
+  return s.ToClip(name, 0.9f);
 }
 
 AudioClipRef Explosion() {
@@ -40,7 +35,7 @@ AudioClipRef Explosion() {
   s.Noise(0, 2.0, 900, 1.0f, {0.005, 0.45, 0.1}, 31);
   s.Noise(0, 2.0, 200, 1.0f, {0.01, 0.8, 0.2}, 32);
   s.Tone(0, 2.0, 60, 25, Wave::Sine, 0.8f, {0.005, 0.5, 0.2});
-  return Finish(GameClips::kExplosion, s, 0.95f);
+  return s.ToClip(GameClips::kExplosion, 0.95f);
 }
 
 // A boot on gravel: a short low thump under a burst of crunch, pitched per foot.
@@ -48,7 +43,7 @@ AudioClipRef Footstep(const char* name, double thumpHz, uint32_t seed) {
   AudioSynth s(0.18);
   s.Tone(0, 0.1, thumpHz, thumpHz * 0.6, Wave::Sine, 0.6f, {0.002, 0.04, 0.02});
   s.Noise(0.005, 0.15, 2500, 0.5f, {0.002, 0.05, 0.03}, seed);
-  return Finish(name, s, 0.55f);
+  return s.ToClip(name, 0.55f);
 }
 
 // A landing after a vault: a heavier thump and a rattle of gear.
@@ -56,14 +51,14 @@ AudioClipRef Jump() {
   AudioSynth s(0.4);
   s.Tone(0, 0.25, 90, 50, Wave::Sine, 0.8f, {0.003, 0.1, 0.05});
   s.Noise(0.02, 0.3, 3500, 0.4f, {0.005, 0.12, 0.05}, 41);
-  return Finish(GameClips::kJump, s, 0.7f);
+  return s.ToClip(GameClips::kJump, 0.7f);
 }
 
 // A slide over dirt: a long scrape that fades out.
 AudioClipRef Slide() {
   AudioSynth s(1.0);
   s.Noise(0, 1.0, 1800, 0.8f, {0.05, 0.7, 0.2}, 51);
-  return Finish(GameClips::kSlide, s, 0.6f);
+  return s.ToClip(GameClips::kSlide, 0.6f);
 }
 
 // A reload: the magazine's clicks out and in, `clicks` metallic ticks spread over `seconds`.
@@ -74,7 +69,7 @@ AudioClipRef Reload(const char* name, double seconds, int clicks, double pitchHz
     s.Noise(at, 0.05, 5000, 0.6f, {0.0005, 0.015, 0.01}, seed + static_cast<uint32_t>(i));
     s.Tone(at, 0.04, pitchHz, pitchHz * 0.8, Wave::Square, 0.3f, {0.0005, 0.01, 0.01});
   }
-  return Finish(name, s, 0.6f);
+  return s.ToClip(name, 0.6f);
 }
 
 // A rocket leaving the tube: a sharp pop, then a hiss that fades as it flies off.
@@ -83,7 +78,7 @@ AudioClipRef RocketLaunch() {
   s.Noise(0, 0.2, 3000, 1.0f, {0.001, 0.06, 0.03}, 71);
   s.Noise(0.02, 1.15, 7000, 0.5f, {0.05, 0.9, 0.2}, 72);
   s.Tone(0, 0.3, 180, 60, Wave::Sine, 0.7f, {0.002, 0.12, 0.05});
-  return Finish(GameClips::kRocketLaunch, s, 0.9f);
+  return s.ToClip(GameClips::kRocketLaunch, 0.9f);
 }
 
 // Something brittle giving way: a bright crack, a clatter of bits and a dull knock under them.
@@ -93,7 +88,7 @@ AudioClipRef Break() {
   for (int i = 0; i < 5; ++i)
     s.Noise(0.06 + 0.1 * i, 0.08, 4000, 0.5f - 0.08f * i, {0.001, 0.02, 0.02}, 112 + static_cast<uint32_t>(i));
   s.Tone(0, 0.2, 220, 90, Wave::Triangle, 0.5f, {0.001, 0.06, 0.03});
-  return Finish(GameClips::kBreak, s, 0.75f);
+  return s.ToClip(GameClips::kBreak, 0.75f);
 }
 
 // A short line of notes, each `step` seconds after the last and ringing for `ring` seconds: the
@@ -108,7 +103,7 @@ AudioClipRef Jingle(const char* name, std::initializer_list<int> notes, double s
     s.Tone(at, ring, hz * 2, hz * 2, Wave::Sine, 0.15f, {0.005, ring * 0.4, 0.05});
     at += step;
   }
-  return Finish(name, s, 0.7f);
+  return s.ToClip(name, 0.7f);
 }
 
 // The tick of a counter running up, and the brighter ring of a coin.
@@ -116,7 +111,7 @@ AudioClipRef Tick(const char* name, double hz, double seconds) {
   AudioSynth s(seconds);
   s.Tone(0, seconds, hz, hz, Wave::Sine, 0.6f, {0.001, seconds * 0.5, 0.01});
   s.Tone(0, seconds, hz * 1.5, hz * 1.5, Wave::Triangle, 0.25f, {0.001, seconds * 0.3, 0.01});
-  return Finish(name, s, 0.6f);
+  return s.ToClip(name, 0.6f);
 }
 
 // A loop of four chords, `beatsPerChord` beats each: a bass note on every beat, an arpeggio of the
@@ -148,7 +143,7 @@ AudioClipRef Music(const Song& song) {
       s.Noise(at + beat / 2, 0.05, 8000, 0.15f, {0.0005, 0.012, 0.01}, 100 + static_cast<uint32_t>(b));
     }
   }
-  return Finish(song.name, s, 0.7f);
+  return s.ToClip(song.name, 0.7f);
 }
 
 // A spoken line, as a radio voice might sound from afar: one buzzing syllable per entry (its
@@ -170,7 +165,7 @@ AudioClipRef Voice(const char* name, std::initializer_list<Syllable> syllables, 
     s.Noise(at, 0.04, 4000, 0.2f, {0.002, 0.015, 0.01}, seed + n++);
     at += syllable.seconds + 0.06;
   }
-  return Finish(name, s, 0.7f);
+  return s.ToClip(name, 0.7f);
 }
 
 // A round striking a practice target: a hollow knock of the board, pitched per clip.
@@ -178,7 +173,7 @@ AudioClipRef Knock(const char* name, double hz, uint32_t seed) {
   AudioSynth s(0.25);
   s.Tone(0, 0.2, hz, hz * 0.8, Wave::Triangle, 0.7f, {0.001, 0.05, 0.03});
   s.Noise(0, 0.08, 3000, 0.4f, {0.001, 0.02, 0.02}, seed);
-  return Finish(name, s, 0.7f);
+  return s.ToClip(name, 0.7f);
 }
 
 }  // namespace

@@ -87,4 +87,9 @@ void AudioSynth::Normalise(float peak) {
   for (float& s : samples_) s *= scale;
 }
 
+AudioClipRef AudioSynth::ToClip(const char* name, float peak) {
+  Normalise(peak);
+  return AudioClip::FromSamples(name, Take(), kFrequency);
+}
+
 }  // namespace gv

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/audio/AudioClip.hpp"
+
 namespace gv {
 
 // A small additive synthesiser: tones and filtered noise bursts summed into one mono buffer.
@@ -36,6 +38,9 @@ class AudioSynth {
 
   const std::vector<float>& samples() const { return samples_; }
   std::vector<float> Take() { return std::move(samples_); }
+  // The finished sound: normalised to `peak` and handed over as a clip named `name` (the buffer
+  // is taken).
+  AudioClipRef ToClip(const char* name, float peak);
 
   // The frequency of a MIDI note number (69 is A4, 440 Hz).
   static double NoteHz(int note);
