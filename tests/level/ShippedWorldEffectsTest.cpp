@@ -13,21 +13,11 @@
 #include "platform/device/SystemInfo.hpp"
 #include "platform/graphics/Light.hpp"
 #include "platform/graphics/Renderer.hpp"
+#include "support/FakeDevice.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
 namespace {
-
-struct FakeDevice {
-  FakeDevice(int systemMB, int graphicsMB) {
-    SystemInfo::SetSystemMemorySizeForTesting(systemMB);
-    SystemInfo::SetGraphicsMemorySizeForTesting(graphicsMB);
-  }
-  ~FakeDevice() {
-    SystemInfo::SetSystemMemorySizeForTesting(std::nullopt);
-    SystemInfo::SetGraphicsMemorySizeForTesting(std::nullopt);
-  }
-};
 
 // The environment's boxes as the environment scene makes them, with its world effects.
 Transform* BuildEnvironment(const EnvironmentDef& env) {

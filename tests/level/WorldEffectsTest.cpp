@@ -17,22 +17,11 @@
 #include "platform/graphics/Graphics.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/PathCreator.hpp"
+#include "support/FakeDevice.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
 namespace {
-
-// Pretends a machine's memory figures for one test and gives the real ones back afterwards.
-struct FakeDevice {
-  FakeDevice(int systemMB, int graphicsMB) {
-    SystemInfo::SetSystemMemorySizeForTesting(systemMB);
-    SystemInfo::SetGraphicsMemorySizeForTesting(graphicsMB);
-  }
-  ~FakeDevice() {
-    SystemInfo::SetSystemMemorySizeForTesting(std::nullopt);
-    SystemInfo::SetGraphicsMemorySizeForTesting(std::nullopt);
-  }
-};
 
 TEST(DeviceTiers, TheTwoClassifiersDisagreeAsAuthored) {
   struct Row {

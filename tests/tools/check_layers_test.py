@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """The layer check finds includes that run up the map, and only those."""
-import importlib.util
 import pathlib
 import sys
 import tempfile
+import types
 import unittest
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check_layers.py"
-spec = importlib.util.spec_from_file_location("check_layers", TOOL)
-check_layers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_layers)
+# The check is a script, not a package: run its file into a module of its own.
+check_layers = types.ModuleType("check_layers")
+exec(compile(TOOL.read_text(), str(TOOL), "exec"), check_layers.__dict__)
 
 
 class CheckLayersTest(unittest.TestCase):
