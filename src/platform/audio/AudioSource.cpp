@@ -39,7 +39,10 @@ void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
 }
 
 // By the source's object, which scene builders name after the field that holds the source.
-void AudioSource::TraceSound() const { Trace::Record({{"kind", "sound"}, {"source", name()}}); }
+void AudioSource::TraceSound() const {
+  // Every shot and footstep plays a sound: build the record only when a trace is being written.
+  if (Trace::enabled()) Trace::Record({{"kind", "sound"}, {"source", name()}});
+}
 
 bool AudioSource::isPlaying() const {
   const AudioSystem& audio = AudioSystem::Get();

@@ -72,8 +72,13 @@ std::string SystemInfo::platformName() {
 
 int SystemInfo::systemMemorySize() {
   if (MemoryOverride()) return *MemoryOverride();
-  const int total = MemInfoMegabytes("MemTotal");
-  return total >= 0 ? total : PhysicalPagesMegabytes(_SC_PHYS_PAGES);
+  // The machine's total does not change while it runs; every box's material switcher asks for it
+  // as a scene starts, so /proc/meminfo is read once.
+  static const int total = [] {
+    const int fromMemInfo = MemInfoMegabytes("MemTotal");
+    return fromMemInfo >= 0 ? fromMemInfo : PhysicalPagesMegabytes(_SC_PHYS_PAGES);
+  }();
+  return total;
 }
 
 int SystemInfo::availableMemorySize() {
@@ -87,7 +92,7 @@ void SystemInfo::SetSystemMemorySizeForTesting(std::optional<int> megabytes) { M
 int SystemInfo::graphicsMemorySize() {
   if (GraphicsMemoryOverride()) return *GraphicsMemoryOverride();
   // Reading "no dedicated memory" as 0 MB would count every integrated GPU as the weakest kind.
-  const int dedicated = DrmVideoMemoryMegabytes();
+  static const int dedicated = DrmVideoMemoryMegabytes();  // read once, as the total above
   return dedicated > 0 ? dedicated : systemMemorySize() / 2;
 }
 
