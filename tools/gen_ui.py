@@ -200,7 +200,7 @@ def gameplay_hud():
         button("RestartButton", 760, 500, 400, 120, [text("RestartText", 0, 0, 400, 120, "Restart")]),
         button("HomeButton", 760, 360, 400, 120, [text("HomeText", 0, 0, 400, 120, "Home")]),
         button("SkipLevelButton", 760, 220, 400, 120, [text("SkipLevelText", 0, 0, 400, 120, "Skip level")]),
-        node("SensitivitySlider", "slider", 660, 100, 600, 60, minValue=1, maxValue=10, value=3),
+        track_slider("SensitivitySlider", 660, 100, 600, 60, (56, 84), 1, 10, 3),
         text("SensitivityText", 660, 160, 600, 50, "Sensitivity: 3"),
         button("OpenSettingsButton", 1700, 900, 160, 120, [text("OpenSettingsText", 0, 0, 160, 120, "Settings", fontSize=32)]),
     ], active=False, color=[0, 0, 0, 0.7], kind="image")
@@ -395,13 +395,17 @@ def splash():
 
 # [SECTION] Settings overlay
 
+def track_slider(name, x, y, w, h, handle, minValue, maxValue, value):
+    """A slider drawn as a track, the filled part the value covers and the handle the finger drags
+    (`handle`: its width and height; the game places the fill and the handle from the value)."""
+    return node(name, "slider", x, y, w, h, [
+        image(name + "Fill", 0, 0, w, h, filled=True, raycastTarget=False, color=[0.95, 0.7, 0.2, 1]),
+        image(name + "Handle", 0, 0, handle[0], handle[1], raycastTarget=False, color=[1, 1, 1, 1]),
+    ], minValue=minValue, maxValue=maxValue, value=value, color=[0.25, 0.25, 0.28, 1])
+
 def volume_slider(name, x, y):
-    """A volume slider 0..1: the track, the filled part the value covers and the handle the finger
-    drags (the game places the fill and the handle from the value)."""
-    return node(name, "slider", x, y, 440, 24, [
-        image(name + "Fill", 0, 0, 440, 24, filled=True, raycastTarget=False, color=[0.95, 0.7, 0.2, 1]),
-        image(name + "Handle", -22, -10, 44, 44, raycastTarget=False, color=[1, 1, 1, 1]),
-    ], minValue=0, maxValue=1, value=1, color=[0.25, 0.25, 0.28, 1])
+    """A volume slider 0..1."""
+    return track_slider(name, x, y, 440, 24, (44, 44), 0, 1, 1)
 
 def on_off_pair(prefix, x, y):
     """An option's two buttons in one place: the "on" button shows while the option is on (pressing

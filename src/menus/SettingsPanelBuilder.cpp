@@ -23,24 +23,6 @@ AudioSource* Source(GameObject* owner, const char* name, const char* clip, bool 
   return source;
 }
 
-// The slider's fill covers the track up to the value and its handle stands at the value, as wide
-// as authored and a little taller than the track.
-void WireSlider(const ObjectIndex& panel, const std::string& name, Slider* slider) {
-  if (!slider) return;
-  if (auto* fill = panel.Component<RectTransform>(name + "Fill")) {
-    fill->SetSizeDelta({0, 0});
-    fill->SetAnchoredPosition({0, 0});
-    slider->fillRect = fill;
-  }
-  if (auto* handle = panel.Component<RectTransform>(name + "Handle")) {
-    const Vector2 authored = handle->sizeDelta();
-    handle->SetSizeDelta({authored.x, authored.y - slider->rectTransform()->sizeDelta().y});
-    handle->SetAnchoredPosition({0, 0});
-    slider->handleRect = handle;
-  }
-  slider->UpdateVisuals();
-}
-
 // The vibration test beside the settings, for testers only (`--test-aids`): its pattern is the
 // text it shows. A shipped game has none.
 void WireVibrationTest(const ObjectIndex& panel) {
@@ -78,8 +60,6 @@ SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainM
   const ObjectIndex panel(panelObject);
   settings->musicSlider = panel.Component<Slider>("musicSlider");
   settings->volumeSlider = panel.Component<Slider>("volumeSlider");
-  WireSlider(panel, "musicSlider", settings->musicSlider.get());
-  WireSlider(panel, "volumeSlider", settings->volumeSlider.get());
   settings->hapticOnButton = panel.Component<Button>("hapticOnButton");
   settings->hapticOffButton = panel.Component<Button>("hapticOffButton");
   settings->AimAssistOnButton = panel.Component<Button>("AimAssistOnButton");

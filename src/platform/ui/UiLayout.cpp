@@ -146,6 +146,30 @@ void AddWidget(GameObject* o, const UiNode& node) {
   }
 }
 
+// A slider's children named after it with "Fill" and "Handle" are its parts: the fill covers the
+// track up to the value, and the handle stands at the value, as wide as authored and as much
+// taller than the track as authored.
+void WireSliderParts(GameObject* o, const UiNode& node) {
+  auto* slider = o->GetComponent<Slider>();
+  if (!slider) return;
+  for (Transform* child : o->transform()->children()) {
+    auto* rect = child->gameObject()->GetComponent<RectTransform>();
+    if (!rect) continue;
+    const std::string& name = child->gameObject()->name;
+    if (name == node.name + "Fill") {
+      rect->SetSizeDelta({0, 0});
+      rect->SetAnchoredPosition({0, 0});
+      slider->fillRect = rect;
+    } else if (name == node.name + "Handle") {
+      const Vector2 authored = rect->sizeDelta();
+      rect->SetSizeDelta({authored.x, authored.y - slider->rectTransform()->sizeDelta().y});
+      rect->SetAnchoredPosition({0, 0});
+      slider->handleRect = rect;
+    }
+  }
+  slider->UpdateVisuals();
+}
+
 }  // namespace
 
 ContentResult<UiNode> UiLayout::Parse(std::string_view text, std::string fileName) {
@@ -178,6 +202,7 @@ GameObject* UiLayout::Build(const UiNode& node, Transform* parent) {
   AddGraphic(o, node);
   AddWidget(o, node);
   for (const UiNode& child : node.children) Build(child, o->transform());
+  if (node.kind == UiNode::Kind::Slider) WireSliderParts(o, node);
   o->SetActive(node.active);
   return o;
 }
