@@ -21,6 +21,7 @@
 #include "app/Version.hpp"
 #include "level/EnvironmentNavigation.hpp"
 #include "level/GameContent.hpp"
+#include "menus/content/MenuContent.hpp"
 #include "progress/TestingPurpose.hpp"
 #include "platform/audio/AudioSynth.hpp"
 #include "platform/core/Core.hpp"
@@ -146,7 +147,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 
   std::vector<std::string> contentErrors;
   const auto contentDir = cl.contentDir.empty() ? ContentCatalogue::DefaultDirectory() : cl.contentDir;
-  if (!GameContent::Load(contentDir, contentErrors)) {
+  if (!GameContent::Load(contentDir, contentErrors) || !MenuContent::Load(contentDir, contentErrors)) {
     for (const auto& e : contentErrors) err << e << "\n";
     err << "gunvale: the content in " << contentDir << " has errors (gunvale --validate-content lists them)\n";
     return 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/GameContent.hpp"
+#include "menus/content/MenuContent.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 
 namespace gv {
@@ -33,15 +34,17 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
   // exactly as the game loads them.
   std::vector<std::string> errors;
   const bool gameContent = GameContent::Load(contentDir, errors);
+  const bool menuContent = MenuContent::Load(contentDir, errors);
   size_t animators = 0;
   CheckAnimators(contentDir, errors, animators);
-  if (gameContent && errors.empty()) {
+  if (gameContent && menuContent && errors.empty()) {
     const ContentCatalogue& c = GameContent::catalogue();
     const WeaponCatalogue& weapons = GameContent::player().weapons;
     out << "content OK: " << contentDir.string() << ": gameplay.json, " << c.environments.size()
         << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
         << " animation controllers, the soldier's gear, " << weapons.rifles.size() << " rifles, "
-        << weapons.shotguns.size() << " shotguns, the launcher, the enemy template, the reward bars, the level rewards, the final cut scenes\n";
+        << weapons.shotguns.size() << " shotguns, the launcher, the enemy template, the reward bars, the level rewards, the final cut scenes, "
+        << MenuContent::Summary() << "\n";
     return 0;
   }
   std::set<std::string> files;  // each error opens with its file's name

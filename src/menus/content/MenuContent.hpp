@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+// The content the menu's panels read (the characters, the shop's offers, the reward calendar, the
+// wheel, the missions and the achievements), loaded and checked once when the game starts, after
+// the game content, so a bad file stops the start with its message and never a panel in play.
+// Each panel's catalogue has its own definition and loader under menus/content/.
+class MenuContent {
+ public:
+  // Loads everything from `contentDir`; on failure fills `errors` (one line each) and keeps nothing.
+  static bool Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
+  static bool loaded();
+  // What `--validate-content` names after the game content ("3 characters, ...").
+  static std::string Summary();
+};
+
+}  // namespace gv
