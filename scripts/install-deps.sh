@@ -8,6 +8,8 @@ PACKAGES=(
   # The content generators, checked against the committed content by the tests.
   python3
   libsqlite3-dev
+  # Analytics delivery and the remote values, over HTTP.
+  libcurl4-openssl-dev
   libbullet-dev
   librecast-dev
   nlohmann-json3-dev
