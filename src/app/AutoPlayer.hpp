@@ -34,6 +34,8 @@ class AutoPlayer : public Behaviour {
   // It has pressed Continue on the result screen, or given up with nothing to press for a
   // minute: the run it came for is over.
   bool finished() const { return finished_; }
+  // Why it stopped without pressing Continue ("nothing to press for 60 s"); empty when it did.
+  const std::string& gaveUp() const { return gaveUp_; }
   // Writes the figures a player could have noted from the screen as one `autoplay` record.
   void TraceSummary() const;
 

@@ -233,10 +233,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
-  if (cl.autoplay && !cl.scriptFile.empty()) {
-    error = "--autoplay and --script both play: give one of them";
-    return std::nullopt;
-  }
   if (!cl.screenshotFile.empty() && !cl.seconds) {
     error = "--screenshot needs --seconds S: the frame at S seconds is saved";
     return std::nullopt;

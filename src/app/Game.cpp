@@ -50,12 +50,47 @@ void CatchStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
 }
 
-bool RunEnded(const CommandLine& cl, World& world, const ScriptRunner* script, const AutoPlayer* bot) {
+// Who plays the run. With both the bot and a script, the bot plays the level first and the
+// script starts, from its first step, where the bot's run ends (its Continue, or the claim and
+// equip at global level 6): a script that tests the menu after a level begins with a waitFor.
+struct RunPlayers {
+  AutoPlayer* bot = nullptr;
+  ScriptRunner* script = nullptr;  // kept inactive while the bot plays before it
+  std::string failure;             // the bot gave up before the script could start
+  bool botSummaryWritten = false;
+};
+
+void WriteBotSummary(RunPlayers& players) {
+  if (!players.bot || players.botSummaryWritten) return;
+  players.bot->TraceSummary();
+  players.botSummaryWritten = true;
+}
+
+// The bot's figures are its own run's: written as it hands over, before the script plays on.
+void HandOverToScript(RunPlayers& players) {
+  if (!players.bot || !players.script || !players.bot->finished()) return;
+  GameObject* scriptObject = players.script->gameObject();
+  if (scriptObject->activeSelf()) return;
+  WriteBotSummary(players);
+  if (!players.bot->gaveUp().empty()) {
+    players.failure = Cat("the bot gave up (", players.bot->gaveUp(), ") before the script could start");
+    return;
+  }
+  players.bot->gameObject()->SetActive(false);
+  scriptObject->SetActive(true);
+}
+
+bool RunEnded(const CommandLine& cl, World& world, RunPlayers& players) {
   if (g_stopRequested) return true;
   // A tester's run is judged by its trace: one that has lost records is over.
   if (!Trace::failure().empty()) return true;
-  if (script && script->finished()) return true;
-  if (bot && bot->finished()) return true;
+  HandOverToScript(players);
+  if (!players.failure.empty()) return true;
+  if (players.script) {
+    if (players.script->finished()) return true;
+  } else if (players.bot && players.bot->finished()) {
+    return true;
+  }
   return cl.seconds && world.clock().unscaledTime() + 1e-9 >= *cl.seconds;
 }
 
@@ -207,24 +242,24 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       Scenes::RegisterAll();
       Scenes::AddDumpSections();
       SceneManager::LoadScene(cl.level ? MenuScenes::kLevelStart : Scenes::First());
-      ScriptRunner* runner = nullptr;
+      RunPlayers players;
       if (script) {
         GameObject* o = GameObject::Create("ScriptRunner", nullptr, false);
         GameObject::DontDestroyOnLoad(o);
-        runner = o->AddComponent<ScriptRunner>();
-        runner->script = std::move(*script);
-        runner->dump = [](const std::string& file, std::string& why) { return Dump::Write(file, why); };
-        o->SetActive(true);
+        players.script = o->AddComponent<ScriptRunner>();
+        players.script->script = std::move(*script);
+        players.script->dump = [](const std::string& file, std::string& why) { return Dump::Write(file, why); };
+        if (!cl.autoplay) o->SetActive(true);
       }
-      AutoPlayer* bot = nullptr;
       if (cl.autoplay) {
         GameObject* o = GameObject::Create("AutoPlayer", nullptr, false);
         GameObject::DontDestroyOnLoad(o);
-        bot = o->AddComponent<AutoPlayer>();
-        bot->seed = cl.seed;
+        players.bot = o->AddComponent<AutoPlayer>();
+        players.bot->seed = cl.seed;
         o->SetActive(true);
       }
-      const auto ended = [&] { return RunEnded(cl, world, runner, bot); };
+      ScriptRunner* runner = players.script;
+      const auto ended = [&] { return RunEnded(cl, world, players); };
 #ifdef GUNVALE_HAS_RENDER
       if (desktop) {
         if (!desktop->Run(world, ended, error)) {
@@ -237,9 +272,16 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 #endif
       if (!desktop)
         while (!ended()) world.Step(World::kHeadlessFrame);
-      if (bot) bot->TraceSummary();
-      if (runner && runner->failed()) {
+      WriteBotSummary(players);
+      if (!players.failure.empty()) {
+        err << "gunvale: " << players.failure << "\n";
+        exitCode = 3;
+      } else if (runner && runner->failed()) {
         err << "gunvale: " << runner->failure() << "\n";
+        exitCode = 3;
+      } else if (runner && players.bot && !runner->gameObject()->activeSelf()) {
+        // The run ended (at --seconds) while the bot still played: the script never ran.
+        err << "gunvale: the run ended before the bot's level was over; the script did not start\n";
         exitCode = 3;
       }
       if (!cl.dumpFile.empty() && !Dump::Write(cl.dumpFile, error)) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -97,6 +98,31 @@ TEST(Autoplay, AFreshStartGoesFromThePrivacyNoticeThroughTheTutorial) {
   EXPECT_EQ(grenades, 1) << "the lesson's throw";
   EXPECT_EQ(targets, 8) << "two, three and three practice targets";
   EXPECT_EQ(victories, 1);
+}
+
+// With a script, the bot plays the level and the script starts where the bot's run ends: after
+// global level 6's claim and equip, in the menu, so the script's first step waits for it. A run
+// cut off while the bot still plays never starts the script, and says so.
+TEST(Autoplay, AScriptGoesOnWhereTheBotsLevelEnds) {
+  TempDir dir;
+  const auto dump = dir.path() / "dump.json";
+  const auto script = dir.path() / "script.json";
+  std::ofstream(script) << (R"({"steps": [{"waitFor": "OpenArsenalButton", "timeout": 30}, {"dump": ")" +
+                        dump.generic_string() + R"("}]})");
+  const auto trace = dir.path() / "trace.jsonl";
+  const std::string common = " --headless --autoplay --level 6 --seed 1 --script " + script.string() + " --data-dir ";
+  const ProcessResult r = RunGunvale(common + (dir.path() / "a").string() + " --seconds 400 --trace " + trace.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto menu = nlohmann::json::parse(ReadFile(dump))["menu"];
+  EXPECT_EQ(menu["panelStack"].back(), "mainMenuPanel") << menu.dump();
+  const std::string records = ReadFile(trace);
+  const size_t claim = records.find("\"event\":\"menuAfterClaim\"");
+  ASSERT_NE(claim, std::string::npos);
+  EXPECT_GT(records.find("\"kind\":\"autoplay\""), claim) << "the bot's figures close its own run";
+
+  const ProcessResult cut = RunGunvale(common + (dir.path() / "b").string() + " --seconds 5");
+  EXPECT_EQ(cut.exitCode, 3);
+  EXPECT_NE(cut.err.find("the script did not start"), std::string::npos) << cut.err;
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST(Playtest, UsageErrorsNameTheOptionAndExitTwo) {
   }
 }
 
-TEST(Playtest, TheCommandLineHandsItsWordsOnAndRefusesTwoPlayers) {
+TEST(Playtest, TheCommandLineHandsItsWordsOnAndTakesTheBotWithAScript) {
   std::string error;
   const auto playtest = CommandLine::Parse({"playtest", "--levels", "2,12"}, error);
   ASSERT_TRUE(playtest);
@@ -145,8 +145,11 @@ TEST(Playtest, TheCommandLineHandsItsWordsOnAndRefusesTwoPlayers) {
   const auto bot = CommandLine::Parse({"--headless", "--autoplay"}, error);
   ASSERT_TRUE(bot);
   EXPECT_TRUE(bot->autoplay);
-  EXPECT_FALSE(CommandLine::Parse({"--autoplay", "--script", "s.json"}, error));
-  EXPECT_NE(error.find("--autoplay and --script"), std::string::npos);
+  // The bot plays the level first and the script goes on from there.
+  const auto both = CommandLine::Parse({"--autoplay", "--script", "s.json"}, error);
+  ASSERT_TRUE(both) << error;
+  EXPECT_TRUE(both->autoplay);
+  EXPECT_EQ(both->scriptFile, "s.json");
 }
 
 }  // namespace
