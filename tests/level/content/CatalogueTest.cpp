@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "menus/content/MenuContent.hpp"
 #include "app/ValidateContent.hpp"
 #include "level/content/ContentCatalogue.hpp"
 
@@ -158,7 +159,7 @@ TEST(ValidateContentCommand, PassesTheShippedContent) {
   EXPECT_EQ(out.str(), "content OK: " + ContentCatalogue::DefaultDirectory().string() +
                            ": gameplay.json, 4 environments, 36 levels, the UI layouts, 2 animation controllers, the soldier's gear, "
                            "9 rifles, 6 shotguns, the launcher, the enemy template, the reward bars, the level rewards, "
-                           "the final cut scenes\n");
+                           "the final cut scenes, " + MenuContent::Summary() + "\n");
 }
 
 }  // namespace
