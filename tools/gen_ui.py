@@ -597,11 +597,13 @@ def spin_wheel_panel():
                    color=[0.45, 0.2, 0.45, 0.9]),
         ]),
         back_button(750, 40, "Close"),
-        image("rewardPopup", 200, 190, 700, 440, color=[0.08, 0.09, 0.11, 0.98], active=False, children=[
-            text("RewardPopupTitle", 0, 360, 700, 60, "You won", fontSize=40),
-            image("popupIcon", 280, 210, 140, 140, sprite="reward_icon", **quiet),
-            text("popupText", 0, 130, 700, 70, "", fontSize=48),
-            button("popupCloseButton", 240, 30, 220, 90, [text("popupCloseText", 0, 0, 220, 90, "OK")],
+        # Over the whole box, dimming the wheel under it and taking its touches.
+        image("rewardPopup", 0, 0, 1100, 820, color=[0, 0, 0, 0.7], active=False, children=[
+            image("RewardPopupBox", 200, 190, 700, 440, color=[0.14, 0.15, 0.18, 1], **quiet),
+            text("RewardPopupTitle", 200, 550, 700, 60, "You won", fontSize=40),
+            image("popupIcon", 480, 400, 140, 140, sprite="reward_icon", **quiet),
+            text("popupText", 200, 320, 700, 70, "", fontSize=48),
+            button("popupCloseButton", 440, 220, 220, 90, [text("popupCloseText", 0, 0, 220, 90, "OK")],
                    color=[0.3, 0.3, 0.32, 1]),
         ]),
     ]
