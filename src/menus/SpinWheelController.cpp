@@ -242,19 +242,13 @@ void SpinWheelController::LoadSpinData() {
     Log::Warning(Cat("SpinTimeString \"", stored, "\" is not a date-time (MM/dd/yyyy HH:mm:ss): read as ",
                      saved.ToString(), ", a finished cycle"));
   }
+  // A moment after now (the clock was set back) counts as a running cycle: the countdown's first
+  // tick holds it to one cycle from now.
   const DateTime now = DateTime::Now();
-  if (saved > now) {
-    // The clock was set back behind the latest spin: the cycle counts from now, with the spins
-    // as stored, so it neither gives a second free spin nor shows more than one cycle to wait.
-    Log::Warning(Cat("SpinTimeString ", stored, " lies after the clock's ", now.ToString(),
-                     ": the spin cycle restarts now"));
-    saved = now;
-    DataSaver::SpinTime = now.ToString();
-  }
   if (now.SecondsSince(saved) < period()) {
     nextFreeSpinTime = saved.AddSeconds(period());
     isCooldownActive = true;
-    ShowRemaining(nextFreeSpinTime.SecondsSince(now));
+    ShowRemaining(std::min(nextFreeSpinTime.SecondsSince(now), period()));
     return;
   }
   currentSpins = 0;
@@ -265,7 +259,10 @@ void SpinWheelController::TickCountdown() {
   const DateTime now = DateTime::Now();
   double remaining = nextFreeSpinTime.SecondsSince(now);
   if (remaining > period()) {
-    // The clock moved back while counting: the cycle is held to one period from now.
+    // The clock was set back behind the latest spin: the cycle counts from now, with the spins
+    // as they are, so it neither gives a second free spin nor shows more than one cycle to wait.
+    Log::Warning(Cat("the clock stands before the spin wheel's latest spin (", std::string(DataSaver::SpinTime),
+                     "): its cycle restarts at ", now.ToString()));
     nextFreeSpinTime = now.AddSeconds(period());
     DataSaver::SpinTime = now.ToString();
     remaining = period();
