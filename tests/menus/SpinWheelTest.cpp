@@ -188,7 +188,9 @@ TEST_F(SpinWheelScene, PaysByTheRewardNameOnly) {
     EXPECT_EQ(DataSaver::GrenadeCount, c.grenades + c.payGrenades);
     EXPECT_EQ(DataSaver::AirstrikeCount, c.airstrikes + c.payAirstrikes);
     EXPECT_EQ(TextOf(w.popupText), std::string(c.name) + " x100") << "shown even when it pays nothing";
-    if (c.payCash || c.payGold) EXPECT_EQ(TextOf(menu().cashDisplaytxt), std::to_string(DataSaver::Cash.Get()));
+    if (c.payCash || c.payGold) {
+      EXPECT_EQ(TextOf(menu().cashDisplaytxt), std::to_string(DataSaver::Cash.Get()));
+    }
     w.HideRewardPopup();
   }
 }
@@ -207,7 +209,9 @@ TEST_F(SpinWheelScene, APressWhileTurningDoesNothingAndTheNextSpinCostsAnAd) {
   game().Press("SpinButton");
   EXPECT_EQ(AdRequests(), 1u);
   for (const auto& r : game().TraceOfKind("service"))
-    if (r["op"] == "Controller.RewardedVideo") EXPECT_EQ(r["args"][0], "SpinWheel");
+    if (r["op"] == "Controller.RewardedVideo") {
+      EXPECT_EQ(r["args"][0], "SpinWheel");
+    }
   game().Step(5);  // the stand-in fills and grants on a later frame
   EXPECT_TRUE(w.isSpinning);
   EXPECT_EQ(game().TraceOfKind("spin").size(), 2u);
@@ -283,7 +287,9 @@ TEST_F(SpinWheelScene, StoredSpinTimeAndCount) {
     EXPECT_EQ(TextOf(w.timerTextInPanel), c.panelText);
     EXPECT_EQ(w.currentSpins, c.currentSpins);
     EXPECT_EQ(TextOf(w.spinCounterText), c.currentSpins ? "0/1" : "1/1");
-    if (!c.storedAfter.empty()) EXPECT_EQ(std::string(DataSaver::SpinTime), c.storedAfter);
+    if (!c.storedAfter.empty()) {
+      EXPECT_EQ(std::string(DataSaver::SpinTime), c.storedAfter);
+    }
   }
 }
 
