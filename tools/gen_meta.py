@@ -14,7 +14,38 @@ VERSION = 1
 
 # file name under content/menus/ -> the function that builds its document
 CATALOGUES = {
+    "spin_wheel.json": lambda: spin_wheel(),
 }
+
+
+# [SECTION] Spin wheel
+
+# The wheel's eight sectors, clockwise from the pointer at the top: (reward name, amount, colour
+# of its sector chip and pop-up icon). Only the names CASH, GOLD, GRENADE and AIRSTRIKE pay.
+WHEEL_SECTORS = (
+    ("CASH", 250, [0.35, 0.75, 0.35, 1]),
+    ("GOLD", 5, [0.95, 0.75, 0.2, 1]),
+    ("GRENADE", 2, [0.45, 0.55, 0.3, 1]),
+    ("CASH", 500, [0.3, 0.65, 0.3, 1]),
+    ("AIRSTRIKE", 1, [0.75, 0.3, 0.25, 1]),
+    ("GOLD", 10, [0.9, 0.65, 0.15, 1]),
+    ("GRENADE", 3, [0.4, 0.5, 0.28, 1]),
+    ("CASH", 1000, [0.25, 0.6, 0.5, 1]),
+)
+
+
+def spin_wheel():
+    """The spin wheel: its eight rewards (sector i holds rewards[i]), the whole turns of a spin,
+    the pop-up's stay, the free spins of a cycle and the cycle's length."""
+    return {
+        "version": VERSION,
+        "fullSpins": 4,
+        "autoDisableDelay": 2.5,
+        "maxSpinsPerCycle": 1,
+        "cooldownHours": 8,
+        "rewards": [{"rewardName": name, "icon": name.lower() + "_icon", "amount": amount, "color": colour}
+                    for name, amount, colour in WHEEL_SECTORS],
+    }
 
 
 def main():

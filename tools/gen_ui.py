@@ -535,8 +535,8 @@ def main_menu_panel():
         text("MenuTitle", 460, 780, 1000, 160, "GUNVALE", fontSize=100),
         button("OpenDailyRewardsButton", 40, 640, 280, 110,
                [text("OpenDailyRewardsText", 0, 0, 280, 110, "Daily reward")], **side),
-        button("OpenSpinWheelButton", 40, 500, 280, 110, [text("OpenSpinWheelText", 0, 0, 280, 110, "Spin wheel")],
-               **side),
+        button("OpenSpinWheelButton", 40, 500, 280, 110, [text("OpenSpinWheelText", 0, 0, 280, 110, "Spin wheel"),
+               text("timerTextONMM", 0, -46, 280, 40, "Spin Available!", fontSize=26)], **side),
         node("TestAids", "panel", 1560, 480, 340, 250, [
             button("AddCashButton", 0, 130, 340, 100, [text("AddCashText", 0, 0, 340, 100, "+100000 cash", fontSize=30)],
                    color=[0.45, 0.2, 0.45, 0.9]),
@@ -545,6 +545,75 @@ def main_menu_panel():
                    color=[0.45, 0.2, 0.45, 0.9]),
         ]),
     ], active=False)
+
+# [SECTION] Spin wheel
+
+WHEEL_SECTORS = 8
+WHEEL_SIZE = 560       # the wheel's diameter
+WHEEL_CHIP = 132       # a sector's chip (its reward's name and amount)
+WHEEL_CHIP_RADIUS = 196  # from the wheel's centre to a chip's centre
+
+def wheel_sector(i):
+    """Sector i's chip on the turning wheel. Sector i rests under the pointer (at the top) when the
+    wheel stands at 45 i degrees, so at 0 degrees it sits 45 i degrees clockwise from the top. The
+    game colours the chip and writes its name and "x<amount>" from the wheel's content, and keeps
+    it upright while the wheel turns."""
+    import math
+    bearing = math.radians(90 - 45 * i)
+    c = WHEEL_SIZE / 2
+    x = round(c + WHEEL_CHIP_RADIUS * math.cos(bearing) - WHEEL_CHIP / 2)
+    y = round(c + WHEEL_CHIP_RADIUS * math.sin(bearing) - WHEEL_CHIP / 2)
+    return image("SpinWheelSector_%d" % i, x, y, WHEEL_CHIP, WHEEL_CHIP, sprite="sector_disc", raycastTarget=False,
+                 color=[0.4, 0.4, 0.45, 1], children=[
+        text("SpinWheelSectorName_%d" % i, 0, 70, WHEEL_CHIP, 36, "", fontSize=20),
+        text("SpinWheelSectorAmount_%d" % i, 0, 22, WHEEL_CHIP, 50, "", fontSize=34),
+    ])
+
+def spin_wheel_panel():
+    """The spin wheel overlay: the wheel with its eight sectors and the pointer over it at the top;
+    beside it the free spins left, the countdown to the next free spin, the spin button (free, or
+    an ad) and the way back (hidden while the wheel turns); the reward pop-up over the middle with
+    its own close button; the simulated-ad test aid (removed by the game unless --test-aids)."""
+    quiet = dict(raycastTarget=False)
+    wx, wy = 50, 90  # the wheel's lower-left corner in the box
+    rows = [
+        text("SpinWheelScreenTitle", 0, 720, 1100, 80, "Spin wheel", fontSize=56),
+        image("SpinWheelRim", wx - 14, wy - 14, WHEEL_SIZE + 28, WHEEL_SIZE + 28, sprite="wheel_ring",
+              color=[0.95, 0.7, 0.2, 1], **quiet),
+        image("SpinWheelFace", wx, wy, WHEEL_SIZE, WHEEL_SIZE, sprite="wheel_disc", color=[0.16, 0.18, 0.22, 1], **quiet),
+        node("SpinWheel", "panel", wx, wy, WHEEL_SIZE, WHEEL_SIZE, [wheel_sector(i) for i in range(WHEEL_SECTORS)]),
+        image("SpinWheelHub", wx + WHEEL_SIZE // 2 - 40, wy + WHEEL_SIZE // 2 - 40, 80, 80, sprite="hub_disc",
+              color=[0.95, 0.7, 0.2, 1], **quiet),
+        image("SpinWheelPointer", wx + WHEEL_SIZE // 2 - 18, wy + WHEEL_SIZE - 30, 36, 64, color=[0.9, 0.2, 0.15, 1],
+              **quiet),
+        text("SpinCounterLabel", 660, 610, 400, 50, "Free spins", fontSize=34),
+        text("spinCounterText", 660, 540, 400, 70, "1/1", fontSize=60),
+        text("timerTextInPanel", 660, 450, 400, 60, "Free Spin Available!", fontSize=36),
+        button("SpinButton", 680, 300, 360, 120, [text("SpinButtonText", 0, 0, 360, 120, "SPIN", fontSize=34)],
+               sprite="spin_button", color=[0.2, 0.6, 0.3, 1]),
+        node("SpinWheelTestAids", "panel", 680, 180, 360, 90, [
+            button("RewardedAdSimulatedButton", 0, 0, 360, 90,
+                   [text("RewardedAdSimulatedText", 0, 0, 360, 90, "Simulate ad", fontSize=30)],
+                   color=[0.45, 0.2, 0.45, 0.9]),
+        ]),
+        back_button(750, 40, "Close"),
+        # Over the whole box, dimming the wheel under it and taking its touches.
+        image("rewardPopup", 0, 0, 1100, 820, color=[0, 0, 0, 0.7], active=False, children=[
+            image("RewardPopupBox", 200, 190, 700, 440, color=[0.14, 0.15, 0.18, 1], **quiet),
+            text("RewardPopupTitle", 200, 550, 700, 60, "You won", fontSize=40),
+            image("popupIcon", 480, 400, 140, 140, sprite="reward_icon", **quiet),
+            text("popupText", 200, 320, 700, 70, "", fontSize=48),
+            button("popupCloseButton", 440, 220, 220, 90, [text("popupCloseText", 0, 0, 220, 90, "OK")],
+                   color=[0.3, 0.3, 0.32, 1]),
+        ]),
+    ]
+    box_x, box_y, box_w, box_h = 410, 140, 1100, 820
+    for row in rows:
+        row["x"] += box_x
+        row["y"] += box_y
+    return full("SpinWheelScreen", [
+        image("SpinWheelScreenBox", box_x, box_y, box_w, box_h, raycastTarget=False, color=BOX_COLOUR),
+    ] + rows, kind="image", active=False, color=DIM)
 
 def menu():
     # Drawn in this order: the pages, the header and the bar over them, the overlays over all of
@@ -559,7 +628,7 @@ def menu():
     overlays = [
         settings_panel(),
         overlay("DailyRewardScreen", "Daily reward"),
-        overlay("SpinWheelScreen", "Spin wheel"),
+        spin_wheel_panel(),
         overlay("RewardGotScreen", "Reward"),
         overlay("RemainingAdsScreen", "Watch more ads"),
         overlay("NotEnoughCurrencyPanel", "Not enough cash",

@@ -2,6 +2,7 @@
 
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
+#include "menus/SpinWheelController.hpp"
 #include "platform/audio/Audio.hpp"
 
 namespace gv {
@@ -12,6 +13,15 @@ nlohmann::ordered_json PlayingMusic(const SettingsManager* settings) {
   for (const AudioSource* music : {settings->BackgroundMusic.get(), settings->SecondBackgroundMusicGameplay.get()})
     if (music && music->isPlaying()) return music->gameObject()->name;
   return nullptr;
+}
+
+// The spin wheel: its angle (degrees), whether it turns, the sector of the latest spin (-1: none)
+// and the spins used in the cycle.
+nlohmann::ordered_json DumpWheel() {
+  const SpinWheelController* wheel = SpinWheelController::instance.get();
+  if (!wheel) return nullptr;
+  return {{"angle", wheel->angle}, {"isSpinning", wheel->isSpinning}, {"index", wheel->index},
+          {"currentSpins", wheel->currentSpins}};
 }
 
 }  // namespace
@@ -29,6 +39,7 @@ nlohmann::ordered_json DumpMenu() {
   d["mask"] = mask.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(mask);
   d["music"] = PlayingMusic(menu->settingsManager.get());
   d["listenerVolume"] = AudioListener::volume;
+  d["wheel"] = DumpWheel();
   return d;
 }
 

@@ -8,7 +8,9 @@ namespace gv {
 //   {"panelStack": [panel names, bottom first], "bar": highlighted bottom-bar entry (-1: none),
 //    "mask": the camera's culling mask by its field name ("LevelsMask", "WeaponsLayerMask",
 //            "CharacterLayerMask", "UILayerMask"; null for another),
-//    "music": the object name of the music source playing (null: none), "listenerVolume": 0..1}
+//    "music": the object name of the music source playing (null: none), "listenerVolume": 0..1,
+//    "wheel": {"angle": degrees, "isSpinning", "index": sector of the latest spin (-1: none),
+//              "currentSpins": spins used in the cycle} (null: no wheel)}
 nlohmann::ordered_json DumpMenu();
 
 }  // namespace gv

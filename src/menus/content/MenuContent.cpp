@@ -1,22 +1,45 @@
 #include "menus/content/MenuContent.hpp"
 
 #include <memory>
+#include <optional>
+
+#include "menus/content/SpinWheelLoader.hpp"
+#include "platform/core/Log.hpp"
 
 namespace gv {
 namespace {
 
-struct Loaded {};
+struct Loaded {
+  SpinWheelDef spinWheel;
+};
 
 std::unique_ptr<Loaded>& State() {
   static std::unique_ptr<Loaded> state;
   return state;
 }
 
+std::optional<SpinWheelDef>& TestSpinWheel() {
+  static std::optional<SpinWheelDef> wheel;
+  return wheel;
+}
+
+// One catalogue: its value on success, else its errors appended (one line each).
+template <class Loader, class T>
+void LoadOne(const std::filesystem::path& contentDir, T& out, std::vector<std::string>& errors) {
+  auto result = Loader::Load(contentDir / Loader::kRelativePath);
+  if (result) {
+    out = std::move(*result.value);
+    return;
+  }
+  for (const ContentError& e : result.errors) errors.push_back(e.ToString());
+}
+
 }  // namespace
 
-bool MenuContent::Load(const std::filesystem::path& /*contentDir*/, std::vector<std::string>& errors) {
+bool MenuContent::Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
   const size_t before = errors.size();
   auto loaded = std::make_unique<Loaded>();
+  LoadOne<SpinWheelLoader>(contentDir, loaded->spinWheel, errors);
   if (errors.size() != before) return false;
   State() = std::move(loaded);
   return true;
@@ -24,6 +47,19 @@ bool MenuContent::Load(const std::filesystem::path& /*contentDir*/, std::vector<
 
 bool MenuContent::loaded() { return State() != nullptr; }
 
-std::string MenuContent::Summary() { return "the menu panels"; }
+std::string MenuContent::Summary() {
+  return Cat("the menu panels (a wheel of ", spinWheel().rewards.size(), " rewards)");
+}
+
+const SpinWheelDef& MenuContent::spinWheel() {
+  static const SpinWheelDef empty;
+  if (TestSpinWheel()) return *TestSpinWheel();
+  return State() ? State()->spinWheel : empty;
+}
+
+void MenuContent::SetSpinWheelForTesting(const SpinWheelDef* wheel) {
+  if (wheel) TestSpinWheel() = *wheel;
+  else TestSpinWheel().reset();
+}
 
 }  // namespace gv

@@ -6,6 +6,8 @@
 
 namespace gv {
 
+struct SpinWheelDef;
+
 // The content the menu's panels read (the characters, the shop's offers, the reward calendar, the
 // wheel, the missions and the achievements), loaded and checked once when the game starts, after
 // the game content, so a bad file stops the start with its message and never a panel in play.
@@ -17,6 +19,11 @@ class MenuContent {
   static bool loaded();
   // What `--validate-content` names after the game content ("3 characters, ...").
   static std::string Summary();
+
+  // The spin wheel; an empty wheel (no rewards) while nothing is loaded.
+  static const SpinWheelDef& spinWheel();
+  // Tests replace the wheel (nullptr: back to the loaded one).
+  static void SetSpinWheelForTesting(const SpinWheelDef* wheel);
 };
 
 }  // namespace gv
