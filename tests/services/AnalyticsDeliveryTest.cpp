@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "app/CommandLine.hpp"
 #include "platform/net/HttpAddress.hpp"
 #include "platform/sdk/AnalyticsUploader.hpp"
 #include "services/AnalyticsConsent.hpp"
@@ -220,6 +221,31 @@ TEST(AnalyticsAddress, OnlyHttpAddressesAreUsedAndTheLogShowsNoSecrets) {
   EXPECT_FALSE(AnalyticsUploader::Start(dir.path(), "ftp://user:secret@host/", error));
   EXPECT_EQ(error.find("secret"), std::string::npos) << error;
   EXPECT_FALSE(AnalyticsUploader::running());
+}
+
+TEST_F(AnalyticsDeliveryTest, TheCommandLineAddressWinsOverTheStoredOneAndABadOneSendsNothing) {
+  std::string error;
+  EXPECT_FALSE(CommandLine::Parse({"--analytics-url", "ftp://collector.example/"}, error));
+  EXPECT_NE(error.find("--analytics-url"), std::string::npos) << error;
+  const auto cl = CommandLine::Parse({"--analytics-url", server.url()}, error);
+  ASSERT_TRUE(cl);
+  EXPECT_EQ(cl->analyticsUrl, server.url());
+
+  Prefs::SetString(kAnalyticsUrlKey, "ftp://user:secret@collector.example/");
+  StartAnalyticsDelivery(dataDir.path(), "");
+  EXPECT_FALSE(AnalyticsUploader::running());
+  EXPECT_NE(log.All().find("stored AnalyticsUrl"), std::string::npos);
+  EXPECT_EQ(log.All().find("secret"), std::string::npos);
+
+  StartAnalyticsDelivery(dataDir.path(), server.url());
+  EXPECT_TRUE(AnalyticsUploader::running());
+  Prefs::SetString(kAnalyticsUrlKey, server.url());
+  StopAnalyticsDelivery();
+  StartAnalyticsDelivery(dataDir.path(), "");
+  AnalyticsConsent::Answered();
+  AnalyticsManager::CustomBtnEvent("Stored");
+  EXPECT_TRUE(AnalyticsUploader::WaitUntilDelivered(5));
+  EXPECT_EQ(Names(Received(server)), (std::vector<std::string>{"BTN_Stored", "GD_BTN_Stored"}));
 }
 
 }  // namespace
