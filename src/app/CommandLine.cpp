@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/net/HttpAddress.hpp"
+
 namespace gv {
 namespace {
 
@@ -61,6 +63,8 @@ const char* CommandLine::HelpText() {
          "  --test-override N  play level index N's level, environment, dialogue and gear while the\n"
          "                     stored level keeps counting for rewards, analytics and the advance\n"
          "  --ads MODE         how ads fill: fill (default), slow (after 5 s) or nofill\n"
+         "  --analytics-url URL  send analytics events in batches to this http(s) address, once\n"
+         "                     consent allows (default: the stored AnalyticsUrl; none: nothing is sent)\n"
          "  --system-memory MB    play as on a machine with MB megabytes of memory (the quality\n"
          "                        profile and the low-end world effects follow it)\n"
          "  --graphics-memory MB  the same for the graphics memory\n"
@@ -194,6 +198,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.ads = *v;
+    } else if (a == "--analytics-url") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      if (const auto problem = HttpAddress::Problem(*v)) {
+        error = "--analytics-url takes an http:// or https:// address: " + *problem;
+        return std::nullopt;
+      }
+      cl.analyticsUrl = *v;
     } else if (a == "--window") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;

@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<int> level;              // start this level index through the loading panel
   std::optional<int> testOverride;       // show this level index in place of the stored one
   std::string ads = "fill";              // fill, slow or nofill
+  std::string analyticsUrl;              // empty: the stored address, if any
   std::filesystem::path contentDir;      // empty: the content of the source tree
   std::filesystem::path scriptFile;
   std::filesystem::path dumpFile;        // written when the run ends

@@ -224,6 +224,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   SystemInfo::SetSystemMemorySizeForTesting(cl.systemMemoryMB);
   SystemInfo::SetGraphicsMemorySizeForTesting(cl.graphicsMemoryMB);
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
+  StartAnalyticsDelivery(dataDir, cl.analyticsUrl);
 
 #ifndef GUNVALE_HAS_RENDER
   if (!cl.headless) out << "gunvale: this build has no window, so the game runs headless (as with --headless)\n";
@@ -298,6 +299,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     err << "gunvale: " << Trace::failure() << "\n";
     if (exitCode == 0) exitCode = 1;
   }
+  StopAnalyticsDelivery();
   store.Save();
   Prefs::Install(nullptr);
   Log::Close();

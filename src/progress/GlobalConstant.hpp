@@ -32,6 +32,7 @@ class GlobalConstant {
   inline static int32_t RateUsPanelLevel = 3;
   inline static int32_t AirstrikeShowLevel = 4;
   inline static int32_t RewardedIntAdFrequencyTime = 120;  // seconds
+  inline static std::string ABTestName = "NULL";  // "NULL": events carry an empty "AB_test"
   // A deployment setting: kDefaultPrivacyPolicy, or the environment variable
   // GUNVALE_PRIVACY_POLICY_URL when it is set and not empty at start-up.
   static constexpr std::string_view kDefaultPrivacyPolicy = "https://gunvale.example/privacy-policy";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace gv {
@@ -19,6 +21,20 @@ enum class AdFormat {
 enum class AssetUsageType { Asset_Earn = 0, Asset_Spend = 1, Asset_Balance = 2 };
 
 enum class ProgressionType { LevelStart = 0, LevelComplete = 1, LevelFail = 2 };
+
+// What the mediation network tells of a paid impression.
+struct MaxAdInfo {
+  std::string NetworkName;
+  std::string AdUnitIdentifier;
+  std::string AdFormat;  // the network's own format text ("INTER", "REWARDED", "BANNER" ...)
+  double Revenue = 0;    // US dollars
+};
+
+// What the second network tells of a paid impression: micro-units of `CurrencyCode`.
+struct AdmobAdValue {
+  int64_t Value = 0;
+  std::string CurrencyCode;
+};
 
 std::string_view EnumName(AdFormat format);
 std::string_view EnumName(AssetUsageType type);

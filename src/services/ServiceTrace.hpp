@@ -35,6 +35,13 @@ class ServiceTrace {
   static Args Arg(const char* text) { return std::string(text); }
   static Args Arg(int32_t number) { return number; }
   static Args Arg(const AdjustEventsData& data) { return data.ToJson(); }
+  static Args Arg(const MaxAdInfo& info) {
+    return {{"NetworkName", info.NetworkName}, {"AdUnitIdentifier", info.AdUnitIdentifier},
+            {"AdFormat", info.AdFormat}, {"Revenue", info.Revenue}};
+  }
+  static Args Arg(const AdmobAdValue& value) {
+    return {{"Value", value.Value}, {"CurrencyCode", value.CurrencyCode}};
+  }
   template <class Enum, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
   static Args Arg(Enum value) {
     return std::string(EnumName(value));

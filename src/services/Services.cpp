@@ -1,6 +1,9 @@
 #include "services/Services.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/prefs/Prefs.hpp"
+#include "platform/sdk/AnalyticsUploader.hpp"
 #include "platform/core/World.hpp"
 #include "platform/sdk/AdNetwork.hpp"
 #include "platform/sdk/SdkSettings.hpp"
@@ -29,6 +32,17 @@ void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads) {
   SdkSettings::SetDataDirectory(dataDir);
   AdNetwork::SetFillMode(ads);
 }
+
+void StartAnalyticsDelivery(const std::filesystem::path& dataDir, const std::string& url) {
+  const std::string address = url.empty() ? Prefs::GetString(kAnalyticsUrlKey) : url;
+  if (address.empty()) return;
+  std::string error;
+  if (!AnalyticsUploader::Start(dataDir, address, error))
+    Log::Warning(Cat("Services: ", url.empty() ? "the stored AnalyticsUrl: " : "", error,
+                     "; analytics events stay on this machine"));
+}
+
+void StopAnalyticsDelivery() { AnalyticsUploader::Stop(); }
 
 ServiceObjects CreateServiceObjects() {
   World& world = World::current();

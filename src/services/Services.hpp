@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "platform/sdk/AdFillMode.hpp"
 
@@ -13,6 +15,17 @@ class Controller;
 // Tells the SDK stand-ins where the data directory is (analytics.jsonl, remote-config.json) and
 // how the ad network fills (`--ads`). The app calls it once before the first frame.
 void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads);
+
+// The stored analytics address (a string in the preference store), used when the command line
+// names none.
+inline constexpr std::string_view kAnalyticsUrlKey = "AnalyticsUrl";
+
+// Starts the delivery of analytics events to `url`, or, when it is empty, to the stored address;
+// with neither, nothing is queued or sent. A stored address that is not http or https is logged
+// and not used. The queue lives in `dataDir`. The app calls it once after ConfigureServices and
+// StopAnalyticsDelivery before it closes the save.
+void StartAnalyticsDelivery(const std::filesystem::path& dataDir, const std::string& url);
+void StopAnalyticsDelivery();
 
 struct ServiceObjects {
   AdsManager* adsManager = nullptr;

@@ -88,17 +88,27 @@ TEST_F(ServicesTest, EveryOperationIsTracedWithItsArgumentsInCallOrder) {
 
 TEST_F(ServicesTest, AnalyticsEventsAreAppendedToTheAnalyticsFileWithTheGameTime) {
   world.Step(30);
-  AnalyticsManager::ProgressionEvent(1, 3);
+  AnalyticsManager::ProgressionEvent(1, 3);  // no cloud SDK yet: the game analytics' two events
   world.Step(30);
   AnalyticsManager::AdjustAssetEventForCalling(AssetUsageType::Asset_Balance, AssetEarned());
   AdsManager::ShowBanner();  // an ad call: traced, but no analytics line
 
+  // One line per back-end event, each with the call's time, operation and arguments.
   const auto lines = ReadLines(dataDir / AnalyticsLog::kFileName);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], (json{{"t", 0.5}, {"op", "AnalyticsManager.ProgressionEvent"}, {"args", {1, 3}}}));
-  EXPECT_EQ(lines[1]["t"], 1.0);
-  EXPECT_EQ(lines[1]["op"], "AnalyticsManager.AdjustAssetEventForCalling");
-  EXPECT_EQ(lines[1]["args"], (json{"Asset_Balance", AssetEarned().ToJson()}));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], (json{{"t", 0.5},
+                            {"op", "AnalyticsManager.ProgressionEvent"},
+                            {"args", {1, 3}},
+                            {"backend", "gameanalytics"},
+                            {"name", "GD_LVL_Start3"},
+                            {"params", json::object()}}));
+  EXPECT_EQ(lines[1]["name"], "3");
+  EXPECT_EQ(lines[1]["params"], (json{{"progression_status", 1}}));
+  EXPECT_EQ(lines[2]["t"], 1.0);
+  EXPECT_EQ(lines[2]["op"], "AnalyticsManager.AdjustAssetEventForCalling");
+  EXPECT_EQ(lines[2]["args"], (json{"Asset_Balance", AssetEarned().ToJson()}));
+  EXPECT_EQ(lines[2]["backend"], "attribution");
+  EXPECT_EQ(lines[2]["name"], "asset_balance");
 }
 
 TEST_F(ServicesTest, WithoutServiceObjectsCallsAreTracedAndDoNothingElse) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/World.hpp"
+#include "platform/sdk/AnalyticsUploader.hpp"
 #include "platform/sdk/SdkSettings.hpp"
 
 namespace gv {
@@ -47,13 +48,31 @@ double GameTime() {
 
 }  // namespace
 
-void AnalyticsLog::Append(std::string_view op, const nlohmann::ordered_json& args) {
+namespace {
+
+void WriteLine(const nlohmann::ordered_json& line) {
   std::FILE* file = OpenFile();
   if (!file) return;
-  const nlohmann::ordered_json line{{"t", GameTime()}, {"op", std::string(op)}, {"args", args}};
   const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
   if (std::fputs(text.c_str(), file) < 0 || std::fflush(file) != 0)
     Log::Once("AnalyticsLog.write", "AnalyticsLog: writing analytics.jsonl failed; later events may be lost");
+}
+
+}  // namespace
+
+void AnalyticsLog::Append(std::string_view op, const nlohmann::ordered_json& args) {
+  WriteLine({{"t", GameTime()}, {"op", std::string(op)}, {"args", args}});
+}
+
+void AnalyticsLog::Append(std::string_view op, const nlohmann::ordered_json& args, const AnalyticsEvent& event) {
+  const double t = GameTime();
+  WriteLine({{"t", t},
+             {"op", std::string(op)},
+             {"args", args},
+             {"backend", event.backend},
+             {"name", event.name},
+             {"params", event.params}});
+  AnalyticsUploader::Enqueue(t, event.backend, event.name, event.params);
 }
 
 void AnalyticsLog::Close() {
