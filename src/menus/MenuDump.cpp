@@ -1,5 +1,7 @@
 #include "menus/MenuDump.hpp"
 
+#include "menus/CharacterSelectionHandler.hpp"
+#include "menus/CharacterUI.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/Audio.hpp"
@@ -12,6 +14,18 @@ nlohmann::ordered_json PlayingMusic(const SettingsManager* settings) {
   for (const AudioSource* music : {settings->BackgroundMusic.get(), settings->SecondBackgroundMusicGameplay.get()})
     if (music && music->isPlaying()) return music->gameObject()->name;
   return nullptr;
+}
+
+// The profile panel's entry shown; null until the panel has opened once.
+nlohmann::ordered_json DumpProfile(const MainMenuManagerScript& menu) {
+  const CharacterSelectionHandler* panel =
+      menu.ProfilePanel ? menu.ProfilePanel->GetComponent<CharacterSelectionHandler>() : nullptr;
+  const CharacterUI* shown = panel ? panel->ShownEntry() : nullptr;
+  if (!shown) return nullptr;
+  return {{"selected", panel->selectedIndex},   {"equipped", panel->EquippedIndex()},
+          {"upgradeLevel", shown->upgradeLevel}, {"health", shown->currentHealth},
+          {"stamina", shown->currentStamina},    {"speed", shown->currentSpeed},
+          {"accuracy", shown->currentAccuracy}};
 }
 
 }  // namespace
@@ -29,6 +43,7 @@ nlohmann::ordered_json DumpMenu() {
   d["mask"] = mask.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(mask);
   d["music"] = PlayingMusic(menu->settingsManager.get());
   d["listenerVolume"] = AudioListener::volume;
+  d["profile"] = DumpProfile(*menu);
   return d;
 }
 

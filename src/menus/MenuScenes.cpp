@@ -7,6 +7,7 @@
 #include "menus/ButtonClick.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/PerformanceSettings.hpp"
+#include "menus/ProfilePanelBuilder.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SettingsPanelBuilder.hpp"
 #include "menus/MenuClips.hpp"
@@ -199,6 +200,7 @@ void MenuScenes::BuildMenu() {
   menu->SelectWeaponSound = MenuSound(object, "SelectWeaponSound", MenuClips::kSelectWeapon);
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
   BuildMenuBackdrop(menu);
+  ProfilePanelBuilder::Build(ui, menu);
   WireButtons(menu, ui);
   object->SetActive(true);
 }
