@@ -8,7 +8,9 @@ namespace gv {
 //   {"panelStack": [panel names, bottom first], "bar": highlighted bottom-bar entry (-1: none),
 //    "mask": the camera's culling mask by its field name ("LevelsMask", "WeaponsLayerMask",
 //            "CharacterLayerMask", "UILayerMask"; null for another),
-//    "music": the object name of the music source playing (null: none), "listenerVolume": 0..1}
+//    "music": the object name of the music source playing (null: none), "listenerVolume": 0..1,
+//    "profile": the profile page's entry shown, null until the page opened once: {"selected",
+//               "equipped", "upgradeLevel", "health", "stamina", "speed", "accuracy"}}
 nlohmann::ordered_json DumpMenu();
 
 }  // namespace gv
