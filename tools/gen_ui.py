@@ -615,6 +615,54 @@ def spin_wheel_panel():
         image("SpinWheelScreenBox", box_x, box_y, box_w, box_h, raycastTarget=False, color=BOX_COLOUR),
     ] + rows, kind="image", active=False, color=DIM)
 
+def profile_panel():
+    """The profile page: the character list on the left (one entry per character of
+    tools/gen_characters.py: its icon, its name, its highlight while shown), the character's model
+    in the middle (3D, drawn by the menu camera behind the page, which is clear there; the area
+    over it turns the model when dragged), and on the right the name, the four statistics as
+    numbers and bars, and the buttons of the entry shown (the game shows one of them)."""
+    sys.dont_write_bytecode = True
+    import gen_characters
+    quiet = dict(raycastTarget=False)
+    entries = []
+    for i, row in enumerate(gen_characters.CHARACTERS):
+        entries.append(button("CharacterEntry_%d" % i, 20, 500 - i * 150, 340, 140, [
+            image("selectedImage_%d" % i, 0, 0, 340, 140, color=[0.95, 0.66, 0.15, 0.55], active=False, **quiet),
+            image("CharacterIcon_%d" % i, 16, 20, 100, 100, **quiet),
+            text("CharacterEntryName_%d" % i, 130, 40, 200, 60, row[0], fontSize=36),
+        ], color=[0.2, 0.22, 0.26, 0.95]))
+    rows = [text("CharacterNameText", 20, 560, 460, 90, "", fontSize=56)]
+    for k, (label, field) in enumerate((("Health", "health"), ("Stamina", "stamina"), ("Speed", "speed"),
+                                        ("Accuracy", "accuracy"))):
+        y = 470 - k * 100
+        rows += [
+            text(field + "Label", 20, y, 220, 50, label, fontSize=32),
+            text(field + "Text", 380, y, 100, 50, "0", fontSize=32),
+            image(field + "Back", 20, y - 20, 460, 18, color=[0.22, 0.23, 0.26, 1], **quiet),
+            image(field + "Fill", 20, y - 20, 460, 18, filled=True, color=[0.95, 0.66, 0.15, 1], **quiet),
+        ]
+    def action(name, label, colour, kind="button"):
+        return node(name, kind, 40, 30, 420, 100, [text(name + "Text", 0, 0, 420, 100, label, fontSize=36)],
+                    active=False, color=colour)
+    rows += [
+        action("selectButton", "SELECT", [0.2, 0.55, 0.3, 1]),
+        action("buyButton", "UNLOCK (FREE)", [0.2, 0.4, 0.65, 1]),
+        action("upgradeButton", "UPGRADE (AD)", [0.75, 0.45, 0.1, 1]),
+        action("MaxUpgradedButton", "MAX LEVEL", [0.35, 0.35, 0.38, 1], kind="image"),
+        action("ComingSoonButton", "COMING SOON", [0.35, 0.35, 0.38, 1], kind="image"),
+    ]
+    box_x, box_y = 1380, 160
+    for row in rows:
+        row["x"] += box_x
+        row["y"] += box_y
+    return full("ProfilePanel", [
+        text("ProfilePanelTitle", 460, 850, 1000, 100, "Profile", fontSize=64),
+        back_button(40, 860),
+        node("CharacterList", "image", 40, 160, 380, 660, entries, color=[0.1, 0.11, 0.13, 0.85], **quiet),
+        image("CharacterDragArea", 460, 160, 880, 660, color=[1, 1, 1, 0]),
+        image("CharacterStatsBox", box_x, box_y, 500, 660, color=[0.1, 0.11, 0.13, 0.85], **quiet),
+    ] + rows, kind="image", active=False, color=[0, 0, 0, 0], raycastTarget=False)
+
 def menu():
     # Drawn in this order: the pages, the header and the bar over them, the overlays over all of
     # that (they take the touches of what lies under them), the loading panel last.
@@ -622,7 +670,7 @@ def menu():
         main_menu_panel(),
         inert_page("ArsenalPanel", "Arsenal"),
         inert_page("ShopPanel", "Shop"),
-        inert_page("ProfilePanel", "Profile"),
+        profile_panel(),
         inert_page("AchievementsPanel", "Achievements"),
     ]
     overlays = [

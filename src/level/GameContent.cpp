@@ -14,6 +14,7 @@
 #include "platform/core/Assert.hpp"
 #include "enemies/content/ActionCameraDamageCheck.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/CharacterCatalogueLoader.hpp"
 #include "player/content/CinematicCamerasLoader.hpp"
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
@@ -105,6 +106,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);
   Take(GrenadeLoader::Load(contentDir / GrenadeLoader::kRelativePath), out.grenade, errors);
   Take(CinematicCamerasLoader::Load(contentDir / CinematicCamerasLoader::kRelativePath), out.cinematicCameras, errors);
+  Take(CharacterCatalogueLoader::Load(contentDir / CharacterCatalogueLoader::kRelativePath), out.characters, errors);
 }
 
 // The reward bars, and their fields against the controller's layout when that loaded.

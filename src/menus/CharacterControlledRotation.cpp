@@ -1,6 +1,7 @@
 #include "menus/CharacterControlledRotation.hpp"
 
 #include "menus/CharacterSelectionHandler.hpp"
+#include "menus/CharacterUI.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/math/Mathf.hpp"
 #include "platform/ui/PointerEventData.hpp"
@@ -9,16 +10,17 @@ namespace gv {
 
 void CharacterControlledRotation::UpdatePlayerReference() {
   const CharacterSelectionHandler* handler = characterSelectionHandler;
-  if (!handler || handler->character3D.empty()) return;
+  if (!handler || handler->characterUIs.empty()) return;
+  const auto& entries = handler->characterUIs;
   size_t index = 0;
-  if (handler->selectedIndex >= 0 &&
-      static_cast<size_t>(handler->selectedIndex) < handler->character3D.size()) {
+  if (handler->selectedIndex >= 0 && static_cast<size_t>(handler->selectedIndex) < entries.size()) {
     index = static_cast<size_t>(handler->selectedIndex);
   } else {
     Log::Warning(Cat("CharacterControlledRotation '", name(), "': selectedIndex ", handler->selectedIndex,
-                     " is outside the ", handler->character3D.size(), " characters; showing character 0"));
+                     " is outside the ", entries.size(), " characters; showing character 0"));
   }
-  GameObject* model = handler->character3D[index];
+  const CharacterUI* entry = entries[index];
+  GameObject* model = entry ? entry->character3D.get() : nullptr;
   targetToRotate = model ? model->transform() : nullptr;
   if (targetToRotate) currentYRotation = targetToRotate->eulerAngles().y;
 }

@@ -1,5 +1,7 @@
 #include "menus/MenuDump.hpp"
 
+#include "menus/CharacterSelectionHandler.hpp"
+#include "menus/CharacterUI.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SpinWheelController.hpp"
@@ -24,6 +26,18 @@ nlohmann::ordered_json DumpWheel() {
           {"currentSpins", wheel->currentSpins}};
 }
 
+// The profile panel's entry shown; null until the panel has opened once.
+nlohmann::ordered_json DumpProfile(const MainMenuManagerScript& menu) {
+  const CharacterSelectionHandler* panel =
+      menu.ProfilePanel ? menu.ProfilePanel->GetComponent<CharacterSelectionHandler>() : nullptr;
+  const CharacterUI* shown = panel ? panel->ShownEntry() : nullptr;
+  if (!shown) return nullptr;
+  return {{"selected", panel->selectedIndex},   {"equipped", panel->EquippedIndex()},
+          {"upgradeLevel", shown->upgradeLevel}, {"health", shown->currentHealth},
+          {"stamina", shown->currentStamina},    {"speed", shown->currentSpeed},
+          {"accuracy", shown->currentAccuracy}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpMenu() {
@@ -40,6 +54,7 @@ nlohmann::ordered_json DumpMenu() {
   d["music"] = PlayingMusic(menu->settingsManager.get());
   d["listenerVolume"] = AudioListener::volume;
   d["wheel"] = DumpWheel();
+  d["profile"] = DumpProfile(*menu);
   return d;
 }
 

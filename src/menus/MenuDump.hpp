@@ -10,7 +10,9 @@ namespace gv {
 //            "CharacterLayerMask", "UILayerMask"; null for another),
 //    "music": the object name of the music source playing (null: none), "listenerVolume": 0..1,
 //    "wheel": {"angle": degrees, "isSpinning", "index": sector of the latest spin (-1: none),
-//              "currentSpins": spins used in the cycle} (null: no wheel)}
+//              "currentSpins": spins used in the cycle} (null: no wheel),
+//    "profile": the profile page's entry shown, null until the page opened once: {"selected",
+//               "equipped", "upgradeLevel", "health", "stamina", "speed", "accuracy"}}
 nlohmann::ordered_json DumpMenu();
 
 }  // namespace gv

@@ -7,6 +7,7 @@
 #include "menus/ButtonClick.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/PerformanceSettings.hpp"
+#include "menus/ProfilePanelBuilder.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SettingsPanelBuilder.hpp"
 #include "menus/SpinWheelPanelBuilder.hpp"
@@ -201,6 +202,7 @@ void MenuScenes::BuildMenu() {
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
   SpinWheelPanelBuilder::Build(ui);
   BuildMenuBackdrop(menu);
+  ProfilePanelBuilder::Build(ui, menu);
   WireButtons(menu, ui);
   object->SetActive(true);
 }

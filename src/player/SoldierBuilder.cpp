@@ -3,10 +3,12 @@
 #include "platform/anim/Anim.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/camera/Cameras.hpp"
+#include "platform/graphics/Renderer.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "player/CamFollow.hpp"
 #include "player/CameraTargetSmoother.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/EquippedCharacter.hpp"
 #include "player/EffectsBuilder.hpp"
 #include "player/GrenadeCollisionHandler.hpp"
 #include "player/MobileGrenadeThrower.hpp"
@@ -245,6 +247,8 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
   if (content.soldierAnimator) animator->SetController(content.soldierAnimator);
   actions = player->AddComponent<CharacterActions>();
   actions->animator = animator;
+  if (!content.characters.empty())
+    ApplyCharacterLook(player, content.characters[static_cast<size_t>(EquippedCharacter(content.characters.size()))].look);
   body = Child("Body", player);
   actions->character = body->transform();
   AddRig(actions, player);
@@ -262,6 +266,23 @@ GameObject* BuildPlayer(const PlayerContent& content, CharacterActions*& actions
 }
 
 }  // namespace
+
+void ApplyCharacterLook(GameObject* figure, const CharacterLook& look) {
+  auto* renderer = figure->GetComponent<Renderer>();
+  if (!renderer) renderer = figure->AddComponent<Renderer>();
+  renderer->materials.clear();
+  for (const auto& [slot, color] : {std::pair{"Clothes", look.clothes}, std::pair{"Gear", look.gear},
+                                    std::pair{"Skin", look.skin}, std::pair{"Headgear", look.headgear}})
+    renderer->materials.push_back(std::make_shared<const Material>(Material{slot, color}));
+}
+
+GameObject* BuildSoldierFigure(const PlayerContent& content, const CharacterLook& look, const std::string& name) {
+  GameObject* figure = GameObject::Create(name);
+  auto* animator = figure->AddComponent<Animator>();
+  if (content.soldierAnimator) animator->SetController(content.soldierAnimator);
+  ApplyCharacterLook(figure, look);
+  return figure;
+}
 
 Soldier BuildSoldier(const PlayerContent& content) {
   Soldier s;

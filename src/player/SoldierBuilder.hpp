@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "player/content/PlayerContent.hpp"
 
 namespace gv {
@@ -38,6 +40,16 @@ struct Soldier {
 //   GameplayVirtualCamera   over the shoulder of CameraRecoil (ThirdPersonFollow)
 //   CameraRig         CamFollow
 //   Main Camera       Camera tagged "MainCamera" and the CameraBrain
+// He wears the look of the equipped character (the stored `SelectedCharacter`, bounds-checked).
 Soldier BuildSoldier(const PlayerContent& content);
+
+// The soldier as a showcase: his figure alone (the animator that poses him and the character's
+// look), facing +Z at the origin, without guns, route, camera, sounds or collider;
+// the window draws it exactly as it draws him in a level. For the menu's profile panel.
+GameObject* BuildSoldierFigure(const PlayerContent& content, const CharacterLook& look, const std::string& name);
+
+// Dresses a figure in a character's look: a Renderer whose material slots are, in order, the
+// clothes, the gear, the skin and the headgear (the window's figures read them so).
+void ApplyCharacterLook(GameObject* figure, const CharacterLook& look);
 
 }  // namespace gv

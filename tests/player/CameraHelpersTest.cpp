@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/CharacterSelectionHandler.hpp"
+#include "menus/CharacterUI.hpp"
 #include "platform/camera/Cameras.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/PointerEventData.hpp"
@@ -113,7 +114,9 @@ struct ProfileScene {
     for (int i = 0; i < 2; ++i) {
       GameObject* model = GameObject::Create("Character " + std::to_string(i));
       model->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
-      handler->character3D.push_back(model);
+      auto* entry = GameObject::Create("Entry " + std::to_string(i))->AddComponent<CharacterUI>();
+      entry->character3D = model;
+      handler->characterUIs.push_back(entry);
     }
     rotation->characterSelectionHandler = handler;
   }
@@ -122,7 +125,7 @@ struct ProfileScene {
     e.delta = {pixels, 0};
     rotation->OnDrag(e);
   }
-  Transform* model(int i) const { return handler->character3D[static_cast<size_t>(i)]->transform(); }
+  Transform* model(int i) const { return handler->characterUIs[static_cast<size_t>(i)]->character3D->transform(); }
 };
 
 TEST(CharacterControlledRotationTest, ADragTurnsTheSelectedModelWithinItsRangeToTheNegatedAngle) {

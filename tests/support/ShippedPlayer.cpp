@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "player/content/AttachmentsLoader.hpp"
+#include "player/content/CharacterCatalogueLoader.hpp"
 #include "player/content/CinematicCamerasLoader.hpp"
 #include "player/content/EffectsLoader.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
@@ -25,7 +26,8 @@ const PlayerContent& ShippedPlayerContent() {
     auto effects = EffectsLoader::Load(dir / "effects" / "effects.json");
     auto grenade = GrenadeLoader::Load(dir / GrenadeLoader::kRelativePath);
     auto cinematic = CinematicCamerasLoader::Load(dir / CinematicCamerasLoader::kRelativePath);
-    if (!animator || !gear || !body || !camera || !weapons || !effects || !grenade || !cinematic)
+    auto characters = CharacterCatalogueLoader::Load(dir / CharacterCatalogueLoader::kRelativePath);
+    if (!animator || !gear || !body || !camera || !weapons || !effects || !grenade || !cinematic || !characters)
       throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
@@ -36,6 +38,7 @@ const PlayerContent& ShippedPlayerContent() {
     c.effects = std::move(*effects.value);
     c.grenade = std::move(*grenade.value);
     c.cinematicCameras = std::move(*cinematic.value);
+    c.characters = std::move(*characters.value);
     return c;
   }();
   return content;

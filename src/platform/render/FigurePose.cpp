@@ -7,8 +7,6 @@
 namespace gv {
 namespace {
 
-const Color kGear{0.22f, 0.2f, 0.17f, 1};      // vest, backpack, boots
-const Color kSkin{0.86f, 0.67f, 0.52f, 1};
 const Color kWeapon{0.12f, 0.12f, 0.13f, 1};
 
 // Where the joints are; everything else hangs off them.
@@ -179,21 +177,21 @@ std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
   Box(out, root, (j.hips + j.chest) * 0.5f, torso, {0.42f, (j.chest - j.hips).magnitude() + 0.15f, 0.24f},
       clothes);
   Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.08f, 0.02f), torso, {0.46f, 0.34f, 0.3f},
-      kGear);
+      state.gear);
   Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.1f, -0.2f), torso, {0.32f, 0.4f, 0.16f},
-      kGear);
+      state.gear);
   out.push_back(
-      {ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(j.head, torso, Vector3::one * 0.24f), kSkin});
+      {ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(j.head, torso, Vector3::one * 0.24f), state.skin});
   out.push_back({ShapeInstance::Kind::Sphere,
                  root * Matrix4x4::TRS(j.head + Vector3(0, 0.05f, -0.01f), torso, {0.28f, 0.2f, 0.3f}),
-                 clothes});
+                 state.headgear});
   const Vector3 hipL = j.hips + Vector3(-0.11f, 0, 0), hipR = j.hips + Vector3(0.11f, 0, 0);
   Limb(out, root, hipL, j.kneeL, 0.08f, clothes);
   Limb(out, root, j.kneeL, j.footL, 0.07f, clothes);
   Limb(out, root, hipR, j.kneeR, 0.08f, clothes);
   Limb(out, root, j.kneeR, j.footR, 0.07f, clothes);
-  Box(out, root, j.footL + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, kGear);
-  Box(out, root, j.footR + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, kGear);
+  Box(out, root, j.footL + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, state.gear);
+  Box(out, root, j.footR + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, state.gear);
   const Vector3 shoulderL = j.chest + Vector3(-0.24f, -0.02f, 0),
                 shoulderR = j.chest + Vector3(0.24f, -0.02f, 0);
   Limb(out, root, shoulderL, j.handL, 0.06f, clothes);

@@ -50,7 +50,12 @@ struct FigureState {
   float normalizedTime = 0;  // passes of that state's clip
   bool aiming = false;       // an upper-body shot is playing: the weapon is raised to the eye
   bool reloading = false;
-  Color uniform{0.33f, 0.38f, 0.25f, 1};  // the clothes: olive unless the object's material says
+  // The clothes (olive), the vest, pack and boots, the skin and the cap, unless the object's
+  // materials say otherwise (see FigureRenderer).
+  Color uniform{0.33f, 0.38f, 0.25f, 1};
+  Color gear{0.22f, 0.2f, 0.17f, 1};
+  Color skin{0.86f, 0.67f, 0.52f, 1};
+  Color headgear{0.33f, 0.38f, 0.25f, 1};
   // The gun in the hands, a box of width, height and length in metres (none when length is 0),
   // and the guns carried: one slung across the back, one at the right hip.
   Vector3 heldGun{0.06f, 0.1f, 0.8f};

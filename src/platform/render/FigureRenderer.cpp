@@ -40,17 +40,27 @@ bool LayerPlays(const Animator& animator, const std::string& part) {
   return false;
 }
 
-// The colour of the first material of the nearest Renderer on the object or above it.
-bool MaterialColor(const GameObject& object, Color& color) {
+// The colour of material slot `slot` of the nearest Renderer on the object or above it.
+bool MaterialColor(const GameObject& object, Color& color, size_t slot = 0) {
   const Renderer* renderer = object.GetComponentInParent<Renderer>();
-  if (!renderer || renderer->materials.empty() || !renderer->materials.front()) return false;
-  color = renderer->materials.front()->color;
+  if (!renderer || renderer->materials.size() <= slot || !renderer->materials[slot]) return false;
+  color = renderer->materials[slot]->color;
   return true;
+}
+
+// A figure's colours from its materials: slot 0 the clothes, 1 the gear, 2 the skin, 3 the cap
+// (the clothes' colour when there is no slot 3); a missing slot keeps the default.
+void FigureColours(const GameObject& object, FigureState& s) {
+  MaterialColor(object, s.uniform, 0);
+  s.headgear = s.uniform;
+  MaterialColor(object, s.gear, 1);
+  MaterialColor(object, s.skin, 2);
+  MaterialColor(object, s.headgear, 3);
 }
 
 FigureState StateOf(const Animator& animator, const FigurePoseTable& poses) {
   FigureState s;
-  MaterialColor(*animator.gameObject(), s.uniform);
+  FigureColours(*animator.gameObject(), s);
   if (animator.layerCount() == 0) return s;
   const AnimatorStateInfo base = animator.GetCurrentAnimatorStateInfo(0);
   s.posture = poses.PostureOf(base.name);

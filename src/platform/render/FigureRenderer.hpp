@@ -39,7 +39,8 @@ using FigureGearResolver = std::function<void(const GameObject& object, FigureSt
 
 // Gathers the moving shapes of a frame: every active object with an enabled Animator as a figure
 // posed by its base-layer state (scaled to its capsule collider's height when it has one, its
-// clothes in the colour of the first material of a Renderer on it or above it), the colliders of
+// clothes, gear, skin and cap in the colours of the first four material slots of a Renderer on it
+// or above it), the colliders of
 // every non-kinematic Rigidbody not under an enabled Animator at their physics pose (ragdoll
 // parts, dropped magazines; small fast ones also leave a tracer streak), every enabled MeshShape
 // at its transform's pose, and every particle system's live particles as puffs.
