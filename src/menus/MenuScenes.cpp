@@ -5,6 +5,7 @@
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/ButtonClick.hpp"
+#include "menus/DailyRewardPanelBuilder.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/PerformanceSettings.hpp"
 #include "menus/SettingsManager.hpp"
@@ -198,6 +199,7 @@ void MenuScenes::BuildMenu() {
   menu->ClaimSound = MenuSound(object, "ClaimSound", MenuClips::kClaim);
   menu->SelectWeaponSound = MenuSound(object, "SelectWeaponSound", MenuClips::kSelectWeapon);
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
+  DailyRewardPanelBuilder::Build(menu, ui);
   BuildMenuBackdrop(menu);
   WireButtons(menu, ui);
   object->SetActive(true);

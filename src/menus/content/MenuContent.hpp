@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/content/DailyRewardsDef.hpp"
+
 namespace gv {
 
 // The content the menu's panels read (the characters, the shop's offers, the reward calendar, the
@@ -17,6 +19,10 @@ class MenuContent {
   static bool loaded();
   // What `--validate-content` names after the game content ("3 characters, ...").
   static std::string Summary();
+
+  // The reward calendar; no days until loaded.
+  static const DailyRewardsDef& dailyRewards();
+  static void SetDailyRewardsForTesting(DailyRewardsDef def);
 };
 
 }  // namespace gv
