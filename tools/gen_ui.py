@@ -552,7 +552,7 @@ def main_menu_panel():
 
 # [SECTION] First-time unlocks and the daily reward
 
-LOCK_COLOUR = [0.07, 0.08, 0.09, 0.9]
+LOCK_COLOUR = [0.07, 0.08, 0.09, 1]
 INFO_COLOUR = [0.12, 0.13, 0.16, 0.97]
 
 def first_time_lock(prefix, w, h, label, info_at, info):
@@ -623,6 +623,12 @@ def daily_reward_panel():
             text("claimedText", 0, 0, 400, 120, "Come back tomorrow", fontSize=32, active=False),
         ], color=[0.2, 0.62, 0.3, 1]),
         image("claimAvailableLook", 0, 0, 10, 10, color=[0.2, 0.62, 0.3, 1], active=False, **quiet),
+        # How the pop-up draws each icon the calendar's content names: "Look_" and the icon's name.
+        node("RewardIconLooks", "panel", 0, 0, 10, 10, [
+            image("Look_" + icon, 0, 0, 10, 10, sprite=icon, color=colour, **quiet)
+            for icon, colour in (("CashIcon", [0.35, 0.8, 0.35, 1]), ("GoldIcon", [1, 0.8, 0.2, 1]),
+                                 ("GrenadeIcon", [0.45, 0.55, 0.3, 1]), ("RifleIcon", [0.75, 0.75, 0.8, 1]))
+        ], active=False),
         image("claimedLook", 0, 0, 10, 10, color=[0.32, 0.33, 0.36, 1], active=False, **quiet),
         back_button(40, 75),
         node("DailyRewardTestAids", "panel", box_w - 380, 40, 360, 150, [

@@ -130,7 +130,10 @@ void DailyRewardManager::AddRow(const RewardItem& item, int index) {
     row = UiLayout::Build(placed, rewardPopupListContainer.get());
     row->SetActive(true);
     if (Transform* icon = row->transform()->GetChild(0))
-      if (auto* image = icon->gameObject()->GetComponent<Image>()) image->sprite = item.icon;
+      if (auto* image = icon->gameObject()->GetComponent<Image>()) {
+        image->sprite = item.icon;
+        if (const auto look = iconLooks.find(item.icon); look != iconLooks.end()) look->second.ApplyTo(*image);
+      }
   }
   PayReward(item, row);
 }

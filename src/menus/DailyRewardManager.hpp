@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "menus/content/DailyRewardsDef.hpp"
@@ -45,6 +46,8 @@ class DailyRewardManager : public Behaviour {
   SpriteLook claimAvailableSprite, claimedSprite;
   Handle<GameObject> claimAvailableText, claimedText;
   int currentDay = 1;  // the day (1..N) the next claim pays, or the day claimed today
+  // How a row draws the icon a reward names (its tint); an icon without a look keeps the template's.
+  std::unordered_map<std::string, SpriteLook> iconLooks;
 
   // [SECTION] Days and claims
   void ClaimReward();

@@ -79,6 +79,10 @@ void BuildCalendar(MainMenuManagerScript* menu, const ObjectIndex& ui) {
   manager->closePopupButton = ui.Component<Button>("closePopupButton");
   manager->claimAvailableSprite = Look(ui, "claimAvailableLook");
   manager->claimedSprite = Look(ui, "claimedLook");
+  if (GameObject* looks = ui.Get("RewardIconLooks"))
+    for (Transform* look : looks->transform()->children())
+      if (const Image* image = look->gameObject()->GetComponent<Image>())
+        manager->iconLooks[image->sprite] = SpriteLook::Of(*image);
   manager->claimAvailableText = ui.Get("claimAvailableText");
   manager->claimedText = ui.Get("claimedText");
   const Handle<DailyRewardManager> h(manager);
