@@ -243,6 +243,7 @@ TEST(DailyRewardsLoader, RefusesCalendarsThatCannotBeClaimed) {
   std::vector<std::string> errors;
   EXPECT_TRUE(MenuContent::Load(ContentCatalogue::DefaultDirectory(), errors)) << errors.front();
   EXPECT_GE(MenuContent::dailyRewards().dailyRewards.size(), 1u);
+  MenuContent::SetDailyRewardsForTesting({});
 }
 
 }  // namespace

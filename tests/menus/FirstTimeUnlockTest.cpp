@@ -6,6 +6,7 @@
 #include "menus/DailyRewardManager.hpp"
 #include "menus/FirstTimeUnlockManager.hpp"
 #include "menus/MainMenuManagerScript.hpp"
+#include "menus/content/MenuContent.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
@@ -22,8 +23,16 @@ constexpr int kOffset = 3600;
 
 class FirstTimeUnlocks : public ::testing::Test {
  protected:
-  void SetUp() override { At(0); }
-  void TearDown() override { DateTime::SetNowForTesting(std::nullopt); }
+  void SetUp() override {
+    At(0);
+    DailyRewardsDef calendar;
+    calendar.dailyRewards.assign(7, DailyReward{"Day", {{"", RewardType::Cash, "CashIcon", 100}}});
+    MenuContent::SetDailyRewardsForTesting(calendar);
+  }
+  void TearDown() override {
+    DateTime::SetNowForTesting(std::nullopt);
+    MenuContent::SetDailyRewardsForTesting({});
+  }
   // The clock `seconds` after the first start, in a zone `offset` seconds east of UTC.
   void At(double seconds, int offset = kOffset) {
     DateTime::SetNowForTesting(kFirstStart.AddSeconds(seconds + offset - kOffset), offset);
