@@ -12,9 +12,35 @@ import sys
 
 VERSION = 1
 
+# [SECTION] Daily reward calendar
+
+def reward(kind, amount, icon, name=""):
+    """One reward of a day: its type (Cash, Gold, Grenade, Weapon, Medkit), how many, the icon
+    sprite of its row in the claimed pop-up and, for a weapon, the name the row shows."""
+    r = {"rewardType": kind, "amount": amount, "icon": icon}
+    if name:
+        r["Name"] = name
+    return r
+
+def daily_rewards():
+    """The calendar of days, claimed one a calendar day in order, then from day 1 again. A weapon
+    reward always unlocks rifle 2 (the Vector), whatever the row says, so the row names it."""
+    days = [
+        [reward("Cash", 500, "CashIcon")],
+        [reward("Grenade", 2, "GrenadeIcon")],
+        [reward("Cash", 1000, "CashIcon")],
+        [reward("Gold", 10, "GoldIcon")],
+        [reward("Weapon", 1, "RifleIcon", "Vector"), reward("Cash", 500, "CashIcon")],
+        [reward("Cash", 2000, "CashIcon"), reward("Grenade", 3, "GrenadeIcon")],
+        [reward("Gold", 50, "GoldIcon"), reward("Cash", 3000, "CashIcon")],
+    ]
+    return {"version": VERSION, "dailyRewards": [{"Name": "Day %d" % (i + 1), "rewards": r} for i, r in enumerate(days)]}
+
+
 # file name under content/menus/ -> the function that builds its document
 CATALOGUES = {
     "spin_wheel.json": lambda: spin_wheel(),
+    "daily_rewards.json": daily_rewards,
 }
 
 

@@ -513,6 +513,8 @@ def bottom_bar():
                 text("LBBHighlightText_%d" % i, 0, 0, width - 24, 110, lit, fontSize=40, color=[0.12, 0.08, 0.02, 1])],
                   **quiet),
         ], color=[0, 0, 0, 0]))
+    entries[4]["children"].append(first_time_lock("achievements", width - 24, 110, "AWARDS", (-20, 130),
+                                                  "Achievements open 12 hours after your first visit."))
     return node("BottomBar", "image", 0, 0, 1920, 130, entries, color=[0.06, 0.07, 0.08, 0.92])
 
 def menu_header():
@@ -531,7 +533,7 @@ def main_menu_panel():
     """The main page over the menu's 3D view: the title, the daily reward and the spin wheel, and
     the test aids (removed by the game unless it runs with --test-aids)."""
     side = dict(color=[0.2, 0.32, 0.5, 0.95])
-    return full("mainMenuPanel", [
+    panel = full("mainMenuPanel", [
         text("MenuTitle", 460, 780, 1000, 160, "GUNVALE", fontSize=100),
         button("OpenDailyRewardsButton", 40, 640, 280, 110,
                [text("OpenDailyRewardsText", 0, 0, 280, 110, "Daily reward")], **side),
@@ -545,6 +547,115 @@ def main_menu_panel():
                    color=[0.45, 0.2, 0.45, 0.9]),
         ]),
     ], active=False)
+    add_first_time_locks(panel)
+    return panel
+
+# [SECTION] First-time unlocks and the daily reward
+
+LOCK_COLOUR = [0.07, 0.08, 0.09, 1]
+INFO_COLOUR = [0.12, 0.13, 0.16, 0.97]
+
+def first_time_lock(prefix, w, h, label, info_at, info):
+    """The lock over a feature's button until the feature opens: it covers the button and takes
+    its touches (a tap shows the explanation for 2 seconds), names the feature and counts down.
+    The explanation sits at `info_at` from the lock, clear of the buttons around it."""
+    return button(prefix + "Lock", 0, 0, w, h, [
+        text(prefix + "LockLabel", 0, h // 2, w, h // 2, label + " - locked", fontSize=26, color=[0.85, 0.85, 0.88, 1]),
+        text(prefix + "TimerText", 0, 4, w, h // 2 - 4, "00:00:00", fontSize=34, color=[1, 0.8, 0.3, 1]),
+        image(prefix + "LockedInfo", info_at[0], info_at[1], 400, 110, color=INFO_COLOUR, active=False,
+              raycastTarget=False, children=[text(prefix + "LockedInfoText", 10, 0, 380, 110, info, fontSize=26)]),
+    ], color=LOCK_COLOUR)
+
+def find_node(n, name):
+    if n.get("name") == name:
+        return n
+    for child in n.get("children", []):
+        found = find_node(child, name)
+        if found:
+            return found
+    return None
+
+def add_first_time_locks(panel):
+    """The locks of the daily reward and the spin wheel over their buttons on the main page, and
+    the test aid that moves the wheel's unlock two hours nearer."""
+    find_node(panel, "OpenDailyRewardsButton")["children"].append(first_time_lock(
+        "dailyReward", 280, 110, "Daily reward", (300, 0), "The daily reward opens 24 hours after your first visit."))
+    find_node(panel, "OpenSpinWheelButton")["children"].append(first_time_lock(
+        "luckySpin", 280, 110, "Spin wheel", (300, 0), "The spin wheel opens 8 hours after your first visit."))
+    aids = find_node(panel, "TestAids")
+    aids["h"] += 130
+    aids["children"].append(button("DebugAddTwoHoursToLuckySpinButton", 0, 260, 340, 100, [
+        text("DebugAddTwoHoursToLuckySpinText", 0, 0, 340, 100, "Wheel unlock -2 h", fontSize=30)],
+        color=[0.45, 0.2, 0.45, 0.9]))
+
+CALENDAR_DAYS = 7
+
+def calendar_day(i, x, y):
+    """Day i+1 of the calendar: its name, two lines for its rewards (the game writes them from the
+    calendar's content), the highlight of the day that can be claimed today (behind the cell) and
+    the tick of a claimed day (over it)."""
+    quiet = dict(raycastTarget=False)
+    return node("Day_%d" % i, "panel", x, y, 180, 300, [
+        image("DaySelected_%d" % i, -8, -8, 196, 316, color=[1, 0.78, 0.2, 1], active=False, **quiet),
+        image("DayCell_%d" % i, 0, 0, 180, 300, color=[0.2, 0.23, 0.29, 1], **quiet),
+        text("DayTitle_%d" % i, 0, 230, 180, 60, "Day %d" % (i + 1), fontSize=36),
+        text("DayReward_%d_0" % i, 0, 140, 180, 60, "", fontSize=28, color=[0.95, 0.9, 0.7, 1]),
+        text("DayReward_%d_1" % i, 0, 80, 180, 60, "", fontSize=28, color=[0.95, 0.9, 0.7, 1]),
+        image("DayClaimed_%d" % i, 0, 0, 180, 300, color=[0.1, 0.45, 0.2, 0.85], active=False, children=[
+            text("DayClaimedText_%d" % i, 0, 110, 180, 80, "CLAIMED", fontSize=32)], **quiet),
+    ])
+
+def daily_reward_panel():
+    """The reward calendar over the main page: a row of days, the claim button (its two looks and
+    labels, the game shows one of each), the way back, the pop-up of what a claim paid (its rows
+    made from the template, one under another) and the testers' fast-forwards (--test-aids only)."""
+    quiet = dict(raycastTarget=False)
+    box_x, box_y, box_w, box_h = 210, 160, 1500, 790
+    gap = 12
+    left = (box_w - CALENDAR_DAYS * 180 - (CALENDAR_DAYS - 1) * gap) // 2
+    rows = [text("DailyRewardScreenTitle", 0, 680, box_w, 100, "Daily reward", fontSize=60),
+            text("DailyRewardHint", 0, 620, box_w, 60, "Come back every day: miss a day and the calendar starts again.",
+                 fontSize=28, color=[0.8, 0.82, 0.85, 1])]
+    rows += [calendar_day(i, left + i * (180 + gap), 280) for i in range(CALENDAR_DAYS)]
+    rows += [
+        button("claimButton", 550, 60, 400, 120, [
+            text("claimAvailableText", 0, 0, 400, 120, "Claim", fontSize=48),
+            text("claimedText", 0, 0, 400, 120, "Come back tomorrow", fontSize=32, active=False),
+        ], color=[0.2, 0.62, 0.3, 1]),
+        image("claimAvailableLook", 0, 0, 10, 10, color=[0.2, 0.62, 0.3, 1], active=False, **quiet),
+        # How the pop-up draws each icon the calendar's content names: "Look_" and the icon's name.
+        node("RewardIconLooks", "panel", 0, 0, 10, 10, [
+            image("Look_" + icon, 0, 0, 10, 10, sprite=icon, color=colour, **quiet)
+            for icon, colour in (("CashIcon", [0.35, 0.8, 0.35, 1]), ("GoldIcon", [1, 0.8, 0.2, 1]),
+                                 ("GrenadeIcon", [0.45, 0.55, 0.3, 1]), ("RifleIcon", [0.75, 0.75, 0.8, 1]))
+        ], active=False),
+        image("claimedLook", 0, 0, 10, 10, color=[0.32, 0.33, 0.36, 1], active=False, **quiet),
+        back_button(40, 75),
+        node("DailyRewardTestAids", "panel", box_w - 380, 40, 360, 150, [
+            button("FastForwardToNextDayButton", 0, 80, 360, 70,
+                   [text("FastForwardToNextDayText", 0, 0, 360, 70, "Next day (skip)", fontSize=28)],
+                   color=[0.45, 0.2, 0.45, 0.9]),
+            button("FastForwardToMissedDayButton", 0, 0, 360, 70,
+                   [text("FastForwardToMissedDayText", 0, 0, 360, 70, "Missed day", fontSize=28)],
+                   color=[0.45, 0.2, 0.45, 0.9]),
+        ]),
+        image("rewardPopup", 400, 150, 700, 520, color=[0.08, 0.09, 0.11, 0.98], active=False, children=[
+            text("rewardPopupTitle", 0, 430, 700, 80, "You received", fontSize=48),
+            node("rewardPopupListContainer", "panel", 100, 140, 500, 280, [
+                node("rewardPopupItemTemplate", "panel", 0, 200, 500, 80, [
+                    image("rewardPopupItemIcon", 20, 10, 60, 60, sprite="RewardIcon", color=[1, 0.8, 0.3, 1], **quiet),
+                    text("rewardPopupItemText", 100, 0, 400, 80, "", fontSize=40),
+                ], active=False),
+            ]),
+            button("closePopupButton", 240, 30, 220, 90, [text("closePopupText", 0, 0, 220, 90, "OK")],
+                   color=[0.3, 0.3, 0.32, 1]),
+        ]),
+    ]
+    for row in rows:
+        row["x"] += box_x
+        row["y"] += box_y
+    return full("DailyRewardScreen", [image("DailyRewardScreenBox", box_x, box_y, box_w, box_h, color=BOX_COLOUR,
+                                            **quiet)] + rows, kind="image", active=False, color=DIM)
 
 # [SECTION] Spin wheel
 
@@ -675,7 +786,7 @@ def menu():
     ]
     overlays = [
         settings_panel(),
-        overlay("DailyRewardScreen", "Daily reward"),
+        daily_reward_panel(),
         spin_wheel_panel(),
         overlay("RewardGotScreen", "Reward"),
         overlay("RemainingAdsScreen", "Watch more ads"),

@@ -12,6 +12,7 @@ namespace gv {
 class AudioSource;
 class Button;
 class Camera;
+class DailyRewardManager;
 class LoadingScreen;
 class SettingsManager;
 class Text;
@@ -53,6 +54,7 @@ class MainMenuManagerScript : public Behaviour {
   std::vector<Handle<GameObject>> LBBHighlighters, LBBSimpleIcons;
   Handle<LoadingScreen> loadingScreen;
   Handle<SettingsManager> settingsManager;        // found in the scene when not wired
+  Handle<DailyRewardManager> dailyRewardManager;  // the reward calendar (its claim state)
   Handle<VibrationController> vibrationController;  // found in the scene when not wired
   TestingPurpose testingPurpose;
   Handle<Camera> _camera;

@@ -2,10 +2,14 @@
 
 #include "menus/CharacterSelectionHandler.hpp"
 #include "menus/CharacterUI.hpp"
+#include "menus/DailyRewardManager.hpp"
+#include "menus/FirstTimeUnlockManager.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SpinWheelController.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/ui/UI.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 namespace {
@@ -38,6 +42,35 @@ nlohmann::ordered_json DumpProfile(const MainMenuManagerScript& menu) {
           {"accuracy", shown->currentAccuracy}};
 }
 
+// The reward calendar ("dailyReward") and the first-time locks ("unlocks": each lock's shown flag
+// and countdown text).
+void AddCalendarAndUnlocks(nlohmann::ordered_json& d, const MainMenuManagerScript& menu) {
+  if (const DailyRewardManager* calendar = menu.dailyRewardManager.get()) {
+    nlohmann::ordered_json c;
+    c["days"] = calendar->DayCount();
+    c["currentDay"] = calendar->currentDay;
+    c["claimedDay"] = static_cast<int>(DataSaver::ClaimedDay);
+    c["lastClaimTime"] = DataSaver::LastClaimTime.Get();
+    c["canClaimToday"] = calendar->CanClaimToday();
+    c["popup"] = calendar->rewardPopup && calendar->rewardPopup->activeSelf();
+    d["dailyReward"] = c;
+  }
+  const FirstTimeUnlockManager* unlocks = World::current().FindObjectOfType<FirstTimeUnlockManager>(true);
+  if (!unlocks) return;
+  auto lock = [](const Handle<GameObject>& object, const Handle<Text>& timer) {
+    nlohmann::ordered_json l;
+    l["locked"] = object && object->activeSelf();
+    l["timer"] = timer ? nlohmann::ordered_json(timer->text) : nlohmann::ordered_json(nullptr);
+    return l;
+  };
+  nlohmann::ordered_json u;
+  u["luckySpin"] = lock(unlocks->luckySpinLock, unlocks->luckySpinTimerText);
+  u["achievements"] = lock(unlocks->achievementsLock, unlocks->achievementsTimerText);
+  u["dailyReward"] = lock(unlocks->dailyRewardLock, unlocks->dailyRewardTimerText);
+  u["dailyRewardUnlocked"] = static_cast<bool>(DataSaver::DailyRewardUnlocked);
+  d["unlocks"] = u;
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpMenu() {
@@ -55,6 +88,7 @@ nlohmann::ordered_json DumpMenu() {
   d["listenerVolume"] = AudioListener::volume;
   d["wheel"] = DumpWheel();
   d["profile"] = DumpProfile(*menu);
+  AddCalendarAndUnlocks(d, *menu);
   return d;
 }
 

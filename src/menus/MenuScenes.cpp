@@ -5,6 +5,7 @@
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/ButtonClick.hpp"
+#include "menus/DailyRewardPanelBuilder.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/PerformanceSettings.hpp"
 #include "menus/ProfilePanelBuilder.hpp"
@@ -201,6 +202,7 @@ void MenuScenes::BuildMenu() {
   menu->SelectWeaponSound = MenuSound(object, "SelectWeaponSound", MenuClips::kSelectWeapon);
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
   SpinWheelPanelBuilder::Build(ui);
+  DailyRewardPanelBuilder::Build(menu, ui);
   BuildMenuBackdrop(menu);
   ProfilePanelBuilder::Build(ui, menu);
   WireButtons(menu, ui);

@@ -25,8 +25,13 @@ std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
 
 // From the splash through the menu into level index 3, pause, restart, pause, home: all by
 // presses through the event system, read back from the trace.
+// The features' first-seen moments are stored up front (far ahead, so the locks stay and the
+// calendar does not open by itself): a fresh save would store the wall clock's moment of the
+// menu's start, which differs from run to run.
 constexpr const char* kRoundTrip = R"({
-  "prefs": {"PPAcceptedString": 1, "currentLevelString": 3, "GlobalLevelString": 7},
+  "prefs": {"PPAcceptedString": 1, "currentLevelString": 3, "GlobalLevelString": 7,
+            "LuckySpinStartTimeString": "2839809888000000000", "AchievementsStartTimeString": "2839809888000000000",
+            "DailyRewardStartTimeString": "2839809888000000000"},
   "steps": [
     {"waitFor": "OpenMainMenuButton", "timeout": 10}, {"press": "OpenMainMenuButton"},
     {"waitFor": "PauseButton", "timeout": 10}, {"press": "PauseButton"},

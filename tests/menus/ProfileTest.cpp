@@ -163,6 +163,7 @@ TEST_F(Profile, UnlockIsFreeAndEquipMakesTheUpgradeAvailable) {
 
 // A granted upgrade ad: each statistic up by 10/5/3/4, none above 100, all stored with the level.
 TEST(ProfileUpgrade, AnUpgradeRaisesTheStatisticsClampedAndStoresThem) {
+  { GameWorld loadsTheShippedCharacters; }  // the base values below are theirs
   struct Case {
     Stats before, after;
   };

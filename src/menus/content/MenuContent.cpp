@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "menus/content/DailyRewardsLoader.hpp"
 #include "menus/content/SpinWheelLoader.hpp"
 #include "platform/core/Log.hpp"
 
@@ -11,6 +12,7 @@ namespace {
 
 struct Loaded {
   SpinWheelDef spinWheel;
+  DailyRewardsDef dailyRewards;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -40,6 +42,7 @@ bool MenuContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   const size_t before = errors.size();
   auto loaded = std::make_unique<Loaded>();
   LoadOne<SpinWheelLoader>(contentDir, loaded->spinWheel, errors);
+  LoadOne<DailyRewardsLoader>(contentDir, loaded->dailyRewards, errors);
   if (errors.size() != before) return false;
   State() = std::move(loaded);
   return true;
@@ -48,7 +51,8 @@ bool MenuContent::Load(const std::filesystem::path& contentDir, std::vector<std:
 bool MenuContent::loaded() { return State() != nullptr; }
 
 std::string MenuContent::Summary() {
-  return Cat("the menu panels (a wheel of ", spinWheel().rewards.size(), " rewards)");
+  const size_t days = State() ? State()->dailyRewards.dailyRewards.size() : 0;
+  return Cat("the menu panels (a wheel of ", spinWheel().rewards.size(), " rewards, ", days, " calendar days)");
 }
 
 const SpinWheelDef& MenuContent::spinWheel() {
@@ -60,6 +64,16 @@ const SpinWheelDef& MenuContent::spinWheel() {
 void MenuContent::SetSpinWheelForTesting(const SpinWheelDef* wheel) {
   if (wheel) TestSpinWheel() = *wheel;
   else TestSpinWheel().reset();
+}
+
+const DailyRewardsDef& MenuContent::dailyRewards() {
+  static const DailyRewardsDef none;
+  return State() ? State()->dailyRewards : none;
+}
+
+void MenuContent::SetDailyRewardsForTesting(DailyRewardsDef def) {
+  if (!State()) State() = std::make_unique<Loaded>();
+  State()->dailyRewards = std::move(def);
 }
 
 }  // namespace gv

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/content/DailyRewardsDef.hpp"
+
 namespace gv {
 
 struct SpinWheelDef;
@@ -24,6 +26,9 @@ class MenuContent {
   static const SpinWheelDef& spinWheel();
   // Tests replace the wheel (nullptr: back to the loaded one).
   static void SetSpinWheelForTesting(const SpinWheelDef* wheel);
+  // The reward calendar; no days until loaded.
+  static const DailyRewardsDef& dailyRewards();
+  static void SetDailyRewardsForTesting(DailyRewardsDef def);
 };
 
 }  // namespace gv
