@@ -12,8 +12,35 @@ import sys
 
 VERSION = 1
 
+# [SECTION] Shop
+
+# The shop's ad offers: (object name, itemType, quantity, adRequirement). The name is the offer's
+# identity in its ad placement ("RewardShopItem_" + name) and in its button's name; the ads watched
+# are stored per type and quantity.
+SHOP_OFFERS = (
+    ("Cash5000", "cash", 5000, 3),
+    ("Cash15000", "cash", 15000, 6),
+    ("Gold50", "gold", 50, 3),
+    ("Gold150", "gold", 150, 6),
+)
+
+
+def shop():
+    """The shop: the ad offers, and the free cash and gold ladders with their rests."""
+    return {
+        "version": VERSION,
+        "offers": [{"name": n, "itemType": t, "quantity": q, "adRequirement": a} for n, t, q, a in SHOP_OFFERS],
+        "cashRewards": [750, 1000, 1500, 2500],
+        "cashCooldownHours": 12,
+        "goldRewards": [5, 10, 15, 30],
+        "goldCooldownHours": 12,
+        "coinSoundCooldown": 0.05,
+    }
+
+
 # file name under content/menus/ -> the function that builds its document
 CATALOGUES = {
+    "shop.json": shop,
 }
 
 

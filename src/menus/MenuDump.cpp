@@ -2,6 +2,7 @@
 
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
+#include "menus/ShopManager.hpp"
 #include "platform/audio/Audio.hpp"
 
 namespace gv {
@@ -12,6 +13,23 @@ nlohmann::ordered_json PlayingMusic(const SettingsManager* settings) {
   for (const AudioSource* music : {settings->BackgroundMusic.get(), settings->SecondBackgroundMusicGameplay.get()})
     if (music && music->isPlaying()) return music->gameObject()->name;
   return nullptr;
+}
+
+// The shop's ladders (the step to claim, the rest and its end) and the ads watched per offer key.
+nlohmann::ordered_json DumpShop(const ShopManager* shop) {
+  if (!shop) return nullptr;
+  nlohmann::ordered_json d;
+  d["cashCurrentIndex"] = shop->cashCurrentIndex;
+  d["cashCooldown"] = shop->cashCooldown;
+  d["cashNextReset"] = shop->cashCooldown ? nlohmann::ordered_json(shop->cashNextReset.ToString()) : nullptr;
+  d["goldCurrentIndex"] = shop->goldCurrentIndex;
+  d["goldCooldown"] = shop->goldCooldown;
+  d["goldNextReset"] = shop->goldCooldown ? nlohmann::ordered_json(shop->goldNextReset.ToString()) : nullptr;
+  nlohmann::ordered_json progress = nlohmann::ordered_json::object();
+  for (const auto& [key, count] : shop->adProgress) progress[key] = count;
+  d["adProgress"] = progress;
+  d["currentRewardTypeString"] = shop->currentRewardTypeString;
+  return d;
 }
 
 }  // namespace
@@ -29,6 +47,7 @@ nlohmann::ordered_json DumpMenu() {
   d["mask"] = mask.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(mask);
   d["music"] = PlayingMusic(menu->settingsManager.get());
   d["listenerVolume"] = AudioListener::volume;
+  d["shop"] = DumpShop(menu->shopManager.get());
   return d;
 }
 

@@ -9,6 +9,7 @@
 #include "menus/PerformanceSettings.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SettingsPanelBuilder.hpp"
+#include "menus/ShopPanelBuilder.hpp"
 #include "menus/MenuClips.hpp"
 #include "menus/VibrationController.hpp"
 #include "platform/camera/Camera.hpp"
@@ -198,6 +199,7 @@ void MenuScenes::BuildMenu() {
   menu->ClaimSound = MenuSound(object, "ClaimSound", MenuClips::kClaim);
   menu->SelectWeaponSound = MenuSound(object, "SelectWeaponSound", MenuClips::kSelectWeapon);
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
+  ShopPanelBuilder::Build(ui, menu);
   BuildMenuBackdrop(menu);
   WireButtons(menu, ui);
   object->SetActive(true);

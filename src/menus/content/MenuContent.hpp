@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/content/ShopDef.hpp"
+
 namespace gv {
 
 // The content the menu's panels read (the characters, the shop's offers, the reward calendar, the
@@ -15,6 +17,10 @@ class MenuContent {
   // Loads everything from `contentDir`; on failure fills `errors` (one line each) and keeps nothing.
   static bool Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
   static bool loaded();
+  // The shop's offers and ladders; the defaults of ShopDef (no offers) until loaded.
+  static const ShopDef& shop();
+  // Tests put offers and ladders of their own in place.
+  static void SetShopForTesting(ShopDef shop);
   // What `--validate-content` names after the game content ("3 characters, ...").
   static std::string Summary();
 };
