@@ -18,8 +18,12 @@ namespace {
 constexpr const char* kCheckCash = "CheckCashCooldown";
 constexpr const char* kCheckGold = "CheckGoldCooldown";
 
+// A button that cannot be pressed (a resting ladder, an offer being asked for) is drawn faded, so
+// the player sees it at a glance.
 void SetInteractable(const Handle<Button>& button, bool interactable) {
-  if (button) button->interactable = interactable;
+  if (!button) return;
+  button->interactable = interactable;
+  if (auto* look = button->GetComponent<Image>()) look->color.a = interactable ? 1.0f : 0.35f;
 }
 
 // "Reset in: 11h 59m 59s": the whole hours, minutes and seconds of what is left, two digits each.
