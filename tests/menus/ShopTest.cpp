@@ -67,6 +67,17 @@ class ShopPage : public ::testing::Test {
       if (r["op"] == "Controller.RewardedVideo") out.push_back(r["args"][0]);
     return out;
   }
+  // The last attribution earn event: "asset amount source type".
+  std::string LastEarn() {
+    std::string last;
+    for (const auto& r : game.TraceOfKind("service"))
+      if (r["op"] == "AnalyticsManager.AdjustAssetEventForCalling" && r["args"][0] == "Asset_Earn") {
+        const auto& d = r["args"][1];
+        last = Cat(d["asset"].get<std::string>(), " ", d["asset_amount"].get<std::string>(), " ",
+                   d["asset_source"].get<std::string>(), " ", d["asset_type"].get<std::string>());
+      }
+    return last;
+  }
   void ClearNotice() {
     if (Shown("RewardGotPanel")) game.Press("ActivateRewardGotPanelButton");
     if (Shown("RemainingAdsPanel")) game.Press("ActivateRemainingAdsPanelButton");
@@ -100,6 +111,7 @@ TEST_F(ShopPage, EachLadderPaysItsStepsRestsTwelveHoursAndStartsAgain) {
       EXPECT_EQ(c.currency - before, paid);
       EXPECT_EQ(TextOf("RewardGotText")->text, Cat("You got ", c.amounts[step], c.type == "cash" ? " Cash!" : " Gold!"));
       EXPECT_EQ(MainMenuManagerScript::instance->cashDisplaytxt->text, std::to_string(DataSaver::Cash.Get()));
+      EXPECT_EQ(LastEarn(), Cat(c.type == "cash" ? "Cash " : "Gold ", c.amounts[step], " Shop Timed_Rewarded"));
       ClearNotice();
     }
     const std::vector<std::string> placements = Placements();
@@ -156,6 +168,7 @@ TEST_F(ShopPage, AThreeAdOfferCountsDownThenPaysAndItsCounterStartsAgain) {
   EXPECT_EQ(TextOf(Cat(offer, "/OfferProgressText").c_str())->text, "0/3");
   EXPECT_EQ(Prefs::GetInt("cash_5000_AdsWatched"), 0);
   EXPECT_EQ(Placements().back(), "RewardShopItem_Cash5000");
+  EXPECT_EQ(LastEarn(), "Cash 5000 Shop Rewarded");
   game.StepSeconds(3.1);
   EXPECT_FALSE(Shown("RewardGotPanel")) << "the notice hides itself after 3 s";
 }
