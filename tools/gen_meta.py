@@ -36,11 +36,37 @@ def daily_rewards():
     ]
     return {"version": VERSION, "dailyRewards": [{"Name": "Day %d" % (i + 1), "rewards": r} for i, r in enumerate(days)]}
 
+# [SECTION] Shop
+
+# The shop's ad offers: (object name, itemType, quantity, adRequirement). The name is the offer's
+# identity in its ad placement ("RewardShopItem_" + name) and in its button's name; the ads watched
+# are stored per type and quantity.
+SHOP_OFFERS = (
+    ("Cash5000", "cash", 5000, 3),
+    ("Cash15000", "cash", 15000, 6),
+    ("Gold50", "gold", 50, 3),
+    ("Gold150", "gold", 150, 6),
+)
+
+
+def shop():
+    """The shop: the ad offers, and the free cash and gold ladders with their rests."""
+    return {
+        "version": VERSION,
+        "offers": [{"name": n, "itemType": t, "quantity": q, "adRequirement": a} for n, t, q, a in SHOP_OFFERS],
+        "cashRewards": [750, 1000, 1500, 2500],
+        "cashCooldownHours": 12,
+        "goldRewards": [5, 10, 15, 30],
+        "goldCooldownHours": 12,
+        "coinSoundCooldown": 0.05,
+    }
+
 
 # file name under content/menus/ -> the function that builds its document
 CATALOGUES = {
     "spin_wheel.json": lambda: spin_wheel(),
     "daily_rewards.json": daily_rewards,
+    "shop.json": shop,
 }
 
 

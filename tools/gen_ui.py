@@ -774,13 +774,80 @@ def profile_panel():
         image("CharacterStatsBox", box_x, box_y, 500, 660, color=[0.1, 0.11, 0.13, 0.85], **quiet),
     ] + rows, kind="image", active=False, color=[0, 0, 0, 0], raycastTarget=False)
 
+# [SECTION] Shop
+
+CASH_COLOUR = [0.3, 0.75, 0.35, 1]
+GOLD_COLOUR = [1, 0.78, 0.2, 1]
+
+def shop_ladder(kind, title, x, colour):
+    """A free ladder's box: its title, the row the game fills with one step a reward (the step to
+    claim next lit), the claim button that plays an ad, and the countdown of its rest."""
+    return image(kind + "LadderBox", x, 520, 880, 310, color=BOX_COLOUR, raycastTarget=False, children=[
+        text(kind + "LadderTitle", 0, 245, 880, 60, title, fontSize=44, color=colour),
+        text(kind + "LadderHint", 0, 205, 880, 40, "One ad a claim; rests 12 hours after the last step", fontSize=26,
+             color=[0.75, 0.77, 0.8, 1]),
+        node(kind + "LadderSteps", "panel", 40, 95, 800, 110),
+        button("Claim" + kind + "Button", 40, 12, 360, 76, [
+            text("Claim" + kind + "Text", 0, 0, 360, 76, "Watch ad & claim", fontSize=32)], color=[0.2, 0.45, 0.75, 1]),
+        text(kind.lower() + "CooldownText", 420, 12, 440, 76, "", fontSize=34, color=[1, 0.85, 0.5, 1]),
+    ])
+
+def shop_notice(name, title, message_name, ok_name, effects=()):
+    """A notice over the shop page: the page dimmed, a box with its title, its message, the coin
+    effects of a reward and the button that closes it."""
+    return full(name, [
+        image(name + "Box", 560, 330, 800, 420, raycastTarget=False, color=BOX_COLOUR, children=[
+            text(name + "Title", 0, 320, 800, 80, title, fontSize=52),
+            text(message_name, 40, 170, 720, 120, "", fontSize=48),
+        ] + list(effects) + [
+            button(ok_name, 290, 30, 220, 90, [text(ok_name + "Text", 0, 0, 220, 90, "OK")], color=[0.3, 0.3, 0.32, 1]),
+        ]),
+    ], kind="image", active=False, color=DIM)
+
+def coin_effect(name, colour):
+    """A reward's coins: a few discs either side of the message."""
+    quiet = dict(raycastTarget=False, sprite="Disc", color=colour)
+    spots = ((40, 150, 50), (100, 210, 36), (30, 250, 28), (710, 150, 50), (660, 220, 36), (740, 260, 28))
+    return node(name, "panel", 0, 0, 800, 420, [image(name + "Coin%d" % i, x, y, d, d, **quiet)
+                                               for i, (x, y, d) in enumerate(spots)], active=False)
+
+def shop_panel():
+    """The shop page: the free cash and gold ladders side by side, the ad offers under them (the
+    game builds one button an offer from the template: its amount, its ads and the ads watched),
+    and the reward-got and remaining-ads notices over the page."""
+    quiet = dict(raycastTarget=False)
+    return full("ShopPanel", [
+        text("ShopPanelTitle", 460, 850, 1000, 100, "Shop", fontSize=64),
+        back_button(40, 860),
+        shop_ladder("Cash", "Free Cash", 60, CASH_COLOUR),
+        shop_ladder("Gold", "Free Gold", 980, GOLD_COLOUR),
+        image("ShopOffersBox", 60, 150, 1800, 350, color=BOX_COLOUR, raycastTarget=False, children=[
+            text("ShopOffersTitle", 0, 290, 1800, 55, "Watch ads, earn rewards", fontSize=40),
+            node("ShopOffers", "panel", 0, 15, 1800, 270),
+        ]),
+        node("ShopTemplates", "panel", 0, 0, 10, 10, [
+            button("ShopOfferTemplate", 0, 0, 400, 260, [
+                text("OfferTitleText", 0, 170, 400, 80, "", fontSize=48),
+                text("OfferAdsText", 0, 115, 400, 50, "", fontSize=30, color=[0.8, 0.82, 0.85, 1]),
+                text("OfferProgressText", 0, 20, 400, 80, "0/1", fontSize=52, color=[1, 0.85, 0.5, 1]),
+            ], color=[0.18, 0.3, 0.48, 1]),
+            image("LadderStepTemplate", 0, 0, 180, 110, color=[0.2, 0.22, 0.26, 1], children=[
+                image("LadderStepHighlighter", 0, 0, 180, 110, color=[0.95, 0.66, 0.15, 1], active=False, **quiet),
+                text("LadderStepAmount", 0, 0, 180, 110, "0", fontSize=40),
+            ], **quiet),
+        ], active=False),
+        shop_notice("RewardGotPanel", "Congratulations!", "RewardGotText", "ActivateRewardGotPanelButton",
+                    [coin_effect("CashParticle", CASH_COLOUR), coin_effect("GoldParticle", GOLD_COLOUR)]),
+        shop_notice("RemainingAdsPanel", "Keep watching", "RemainingAdsText", "ActivateRemainingAdsPanelButton"),
+    ], kind="image", active=False, color=PAGE_COLOUR)
+
 def menu():
     # Drawn in this order: the pages, the header and the bar over them, the overlays over all of
     # that (they take the touches of what lies under them), the loading panel last.
     pages = [
         main_menu_panel(),
         inert_page("ArsenalPanel", "Arsenal"),
-        inert_page("ShopPanel", "Shop"),
+        shop_panel(),
         profile_panel(),
         inert_page("AchievementsPanel", "Achievements"),
     ]

@@ -72,6 +72,8 @@ const char* CommandLine::HelpText() {
          "  --script FILE      play timed inputs from FILE (docs/command-line.md); exit 3 if a step fails\n"
          "  --dump FILE        write the game's state as JSON to FILE when the run ends\n"
          "  --autoplay         the playtest bot plays, with touches on what the screen shows\n"
+         "  --now TIME         start the calendar clock at local TIME, \"MM/dd/yyyy HH:mm:ss\"\n"
+         "  --utc-offset MIN   the local zone, MIN minutes ahead of UTC (-840 to 840)\n"
          "  --test-aids        the menu's buttons that add currency and the settings' vibration test\n"
          "                     panel (for testers only)\n"
          "  --window WxH       the window's size in pixels (default 1280x720)\n"
@@ -213,6 +215,25 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--window takes WIDTHxHEIGHT in pixels from 64 to 16384, like 1280x720, not \"" + *v + "\"";
         return std::nullopt;
       }
+    } else if (a == "--now") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      cl.now = DateTime::TryParse(*v);
+      if (!cl.now) {
+        error = "--now takes a local time as \"MM/dd/yyyy HH:mm:ss\", like \"12/22/2026 22:15:00\", not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--utc-offset") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      int minutes = 0;
+      const char* end = v->data() + v->size();
+      auto [ptr, ec] = std::from_chars(v->data(), end, minutes);
+      if (ec != std::errc() || ptr != end || minutes < -840 || minutes > 840) {
+        error = "--utc-offset takes whole minutes ahead of UTC from -840 to 840, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.utcOffsetMinutes = minutes;
     } else if (a == "--test-aids") {
       cl.testAids = true;
     } else if (a == "--autoplay") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.hpp"
+
 namespace gv {
 
 // What the command line asked for. docs/command-line.md is the contract with testers: flags are
@@ -31,6 +33,8 @@ struct CommandLine {
   std::optional<int> systemMemoryMB;     // stands in for the machine's memory
   std::optional<int> graphicsMemoryMB;   // and for its graphics memory
   bool testAids = false;                 // the currency buttons and vibration test for testers
+  std::optional<DateTime> now;           // the wall clock starts at this local time
+  std::optional<int> utcOffsetMinutes;   // the local zone, minutes ahead of UTC
   std::vector<std::string> prefsArgs;  // after `prefs`
   std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).

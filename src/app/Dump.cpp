@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Core.hpp"
+#include "platform/core/WallClock.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace gv {
@@ -30,6 +31,9 @@ nlohmann::ordered_json Dump::Capture() {
   d["scenes"] = scenes;
   d["timeScale"] = Time::timeScale();
   d["paused"] = Time::paused();
+  d["clock"] = {{"local", DateTime::Now().ToString()},
+                {"utc", DateTime::UtcNow().ToString()},
+                {"utcOffsetMinutes", WallClock::UtcOffsetSeconds() / 60}};
   d["ui"] = {{"active", UI::ActiveObjectsJson()}};
   for (const auto& [name, section] : Sections()) {
     nlohmann::ordered_json value = section();

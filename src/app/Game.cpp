@@ -27,6 +27,7 @@
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"
 #include "platform/core/DataDirectory.hpp"
+#include "platform/core/WallClock.hpp"
 #include "platform/device/SystemInfo.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/prefs/Prefs.hpp"
@@ -118,6 +119,22 @@ bool WritePref(const std::string& key, const nlohmann::json& value, std::string&
   }
   error = Cat("script prefs: ", key, " takes ", PrefKindName(kind), " values, not ", value.dump());
   return false;
+}
+
+// The calendar clock of the run: --now and --utc-offset set it; headless it is held at the start so
+// the days run with the simulated clock; in a window without them it stays the system's. Either
+// way a set clock follows the frames' unscaled time from here.
+void StartWallClock(const CommandLine& cl) {
+  if (cl.now || cl.utcOffsetMinutes || cl.headless) WallClock::Hold();
+  const int offset = cl.utcOffsetMinutes ? *cl.utcOffsetMinutes * 60 : WallClock::UtcOffsetSeconds();
+  if (cl.now) {
+    WallClock::SetLocal(*cl.now, offset);
+  } else if (cl.utcOffsetMinutes) {
+    WallClock::SetUtcOffset(offset);
+  }
+  WallClock::FollowFrames(true);
+  if (WallClock::IsSet())
+    Log::Info(Cat("wall clock: local ", DateTime::Now().ToString(), ", UTC ", DateTime::UtcNow().ToString()));
 }
 
 bool ApplyStartPrefs(const CommandLine& cl, const Script* script, std::string& error) {
@@ -221,6 +238,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return 1;
   }
   Random::InitState(cl.seed);
+  StartWallClock(cl);
   SystemInfo::SetSystemMemorySizeForTesting(cl.systemMemoryMB);
   SystemInfo::SetGraphicsMemorySizeForTesting(cl.graphicsMemoryMB);
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
@@ -302,6 +320,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   StopAnalyticsDelivery();
   store.Save();
   Prefs::Install(nullptr);
+  WallClock::UseSystem();
   Log::Close();
   return exitCode;
 }

@@ -54,8 +54,9 @@ bool ReadSeconds(const nlohmann::json& v, double& out) {
   return std::isfinite(out) && out >= 0;
 }
 
-constexpr std::array<const char*, 10> kActions{"wait", "press", "hold", "down", "up",
-                                               "move", "drag", "waitFor", "waitForGone", "dump"};
+constexpr std::array<const char*, 12> kActions{"wait", "press", "hold",        "down", "up",
+                                               "move", "drag",  "waitFor",     "waitForGone", "dump",
+                                               "advanceClock", "utcOffset"};
 
 // The keys a step of that action may have beside its action.
 std::vector<std::string> OptionsOf(const std::string& action) {
@@ -79,7 +80,7 @@ std::string ActionOf(const nlohmann::json& s, std::string& action) {
   std::vector<std::string> found;
   for (const char* a : kActions)
     if (s.contains(a)) found.emplace_back(a);
-  if (found.empty()) return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump)";
+  if (found.empty()) return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset)";
   if (found.size() > 1) return Cat("a step does one thing; this one has \"", found[0], "\" and \"", found[1], "\"");
   action = found[0];
   std::vector<std::string> allowed = OptionsOf(action);
@@ -153,7 +154,23 @@ std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
     step.file = s["dump"].get<std::string>();
     return {};
   }
-  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump)";
+  if (s.contains("advanceClock")) {
+    // Seconds on, or back when negative; the game's own clocks are not touched.
+    step.kind = ScriptStep::Kind::AdvanceClock;
+    const auto& v = s["advanceClock"];
+    if (!v.is_number() || !std::isfinite(v.get<double>())) return "\"advanceClock\" takes seconds (negative moves it back)";
+    step.seconds = v.get<double>();
+    return {};
+  }
+  if (s.contains("utcOffset")) {
+    step.kind = ScriptStep::Kind::UtcOffset;
+    const auto& v = s["utcOffset"];
+    if (!v.is_number_integer() || v.get<int64_t>() < -840 || v.get<int64_t>() > 840)
+      return "\"utcOffset\" takes whole minutes ahead of UTC from -840 to 840";
+    step.minutes = static_cast<int>(v.get<int64_t>());
+    return {};
+  }
+  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset)";
 }
 
 }  // namespace

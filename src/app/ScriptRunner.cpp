@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.hpp"
 
+#include "platform/core/WallClock.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/UI.hpp"
 
@@ -159,6 +160,8 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
       }
       break;
     }
+    case ScriptStep::Kind::AdvanceClock: WallClock::Advance(step.seconds); break;
+    case ScriptStep::Kind::UtcOffset: WallClock::SetUtcOffset(step.minutes * 60); break;
     case ScriptStep::Kind::Dump: {
       std::string error;
       if (dump && !dump(step.file, error)) Fail(step, error);

@@ -5,6 +5,7 @@
 #include "level/LevelFlow.hpp"
 #include "menus/MenuRules.hpp"
 #include "menus/SettingsManager.hpp"
+#include "menus/ShopManager.hpp"
 #include "menus/VibrationController.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/camera/Camera.hpp"
@@ -280,6 +281,30 @@ void MainMenuManagerScript::UpdateAllCurrency() {
 
 void MainMenuManagerScript::ActivateCompleteMissionToUnlockScreen(bool activate) {
   if (CompleteMissionToUnlockScreen) CompleteMissionToUnlockScreen->SetActive(activate);
+}
+
+void MainMenuManagerScript::ActivateRewardGotPanel(bool activate) {
+  ShopManager* shop = shopManager.get();
+  if (!shop) return;
+  if (activate) PlaySound(shop->CongratulationsSound.get());
+  if (shop->RewardGotPanel) shop->RewardGotPanel->SetActive(activate);
+  // Only the effect of this reward shows; a hide hides both, so a cash reward followed by a gold
+  // one within the wait leaves no coin effect behind.
+  const std::string& type = shop->currentRewardTypeString;
+  if (shop->CashParticle) shop->CashParticle->SetActive(activate && type == "cash");
+  if (shop->GoldParticle) shop->GoldParticle->SetActive(activate && type == "gold");
+  if (!activate) return;
+  if (shop->rewardGotHideRoutine) shop->StopCoroutine(shop->rewardGotHideRoutine);
+  // The routine belongs to the shop: it ends when the shop page closes.
+  shop->rewardGotHideRoutine = shop->isActiveAndEnabled() ? shop->StartCoroutine(shop->HideRewardGotPanel()) : RoutineId{};
+  if (type == "cash" || type == "gold") shop->PlayCoinCollectSound();
+}
+
+void MainMenuManagerScript::ActivateRemainingAdsPanel(bool activate) {
+  ShopManager* shop = shopManager.get();
+  if (!shop) return;
+  if (activate) PlaySound(shop->RemainingAdsSound.get());
+  if (shop->RemainingAdsPanel) shop->RemainingAdsPanel->SetActive(activate);
 }
 
 void MainMenuManagerScript::UpdateTextCompleteMission(const std::string& str) {

@@ -15,6 +15,7 @@ class Camera;
 class DailyRewardManager;
 class LoadingScreen;
 class SettingsManager;
+class ShopManager;
 class Text;
 class VibrationController;
 
@@ -55,6 +56,7 @@ class MainMenuManagerScript : public Behaviour {
   Handle<LoadingScreen> loadingScreen;
   Handle<SettingsManager> settingsManager;        // found in the scene when not wired
   Handle<DailyRewardManager> dailyRewardManager;  // the reward calendar (its claim state)
+  Handle<ShopManager> shopManager;                 // the shop page's, whose notices the menu shows
   Handle<VibrationController> vibrationController;  // found in the scene when not wired
   TestingPurpose testingPurpose;
   Handle<Camera> _camera;
@@ -67,6 +69,7 @@ class MainMenuManagerScript : public Behaviour {
   double lastVibrationTime = -1e9;  // game seconds of the last tick (none yet)
 
   static constexpr double kWeaponUnlockedSeconds = 3;  // the weapon-unlocked notice closes itself
+  static constexpr double kRewardGotSeconds = 3;       // and so does the shop's reward-got notice
   static constexpr int kHapticTickMs = 20;
   static constexpr int32_t kTestAidAmount = 100000;
 
@@ -107,6 +110,10 @@ class MainMenuManagerScript : public Behaviour {
   void OnGoldUpdate(int gold);
   void UpdateAllCurrency();
   void ActivateCompleteMissionToUnlockScreen(bool activate);
+  // The shop's reward-got notice with the effect of its reward type; shown, it hides itself after
+  // kRewardGotSeconds (a second showing starts the wait again).
+  void ActivateRewardGotPanel(bool activate);
+  void ActivateRemainingAdsPanel(bool activate);
   void UpdateTextCompleteMission(const std::string& str);
   // Test aids, on buttons that exist only in runs with --test-aids.
   void AddCash();

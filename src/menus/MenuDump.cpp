@@ -7,6 +7,7 @@
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SpinWheelController.hpp"
+#include "menus/ShopManager.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
@@ -71,6 +72,23 @@ void AddCalendarAndUnlocks(nlohmann::ordered_json& d, const MainMenuManagerScrip
   d["unlocks"] = u;
 }
 
+// The shop's ladders (the step to claim, the rest and its end) and the ads watched per offer key.
+nlohmann::ordered_json DumpShop(const ShopManager* shop) {
+  if (!shop) return nullptr;
+  nlohmann::ordered_json d;
+  d["cashCurrentIndex"] = shop->cashCurrentIndex;
+  d["cashCooldown"] = shop->cashCooldown;
+  d["cashNextReset"] = shop->cashCooldown ? nlohmann::ordered_json(shop->cashNextReset.ToString()) : nullptr;
+  d["goldCurrentIndex"] = shop->goldCurrentIndex;
+  d["goldCooldown"] = shop->goldCooldown;
+  d["goldNextReset"] = shop->goldCooldown ? nlohmann::ordered_json(shop->goldNextReset.ToString()) : nullptr;
+  nlohmann::ordered_json progress = nlohmann::ordered_json::object();
+  for (const auto& [key, count] : shop->adProgress) progress[key] = count;
+  d["adProgress"] = progress;
+  d["currentRewardTypeString"] = shop->currentRewardTypeString;
+  return d;
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpMenu() {
@@ -89,6 +107,7 @@ nlohmann::ordered_json DumpMenu() {
   d["wheel"] = DumpWheel();
   d["profile"] = DumpProfile(*menu);
   AddCalendarAndUnlocks(d, *menu);
+  d["shop"] = DumpShop(menu->shopManager.get());
   return d;
 }
 

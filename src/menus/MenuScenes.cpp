@@ -12,6 +12,7 @@
 #include "menus/SettingsManager.hpp"
 #include "menus/SettingsPanelBuilder.hpp"
 #include "menus/SpinWheelPanelBuilder.hpp"
+#include "menus/ShopPanelBuilder.hpp"
 #include "menus/MenuClips.hpp"
 #include "menus/VibrationController.hpp"
 #include "platform/camera/Camera.hpp"
@@ -203,6 +204,7 @@ void MenuScenes::BuildMenu() {
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
   SpinWheelPanelBuilder::Build(ui);
   DailyRewardPanelBuilder::Build(menu, ui);
+  ShopPanelBuilder::Build(ui, menu);
   BuildMenuBackdrop(menu);
   ProfilePanelBuilder::Build(ui, menu);
   WireButtons(menu, ui);

@@ -159,6 +159,10 @@ TEST(ScriptedRun, BadScriptsAndOutputsEndWithTheirExitCodeAndOneClearLine) {
       {script("lost.json", R"([{"dump":")" + (at / "no-folder" / "d.json").string() + R"("}])"), 3,
        "/d.json\" cannot be written: No such file or directory"},
       {" --content " + content.string(), 1, "no AcceptButton in PPScreen", false},
+      {" --now 2026-12-22", 2, R"(--now takes a local time as "MM/dd/yyyy HH:mm:ss")"},
+      {" --utc-offset 900", 2, "--utc-offset takes whole minutes ahead of UTC from -840 to 840"},
+      {script("zone.json", R"([{"utcOffset":1.5}])"), 2, R"(zone.json: /steps/0: "utcOffset" takes whole minutes)"},
+      {script("clock.json", R"([{"advanceClock":"1h"}])"), 2, R"(clock.json: /steps/0: "advanceClock" takes seconds)"},
   };
   if (full) {
     cases.push_back({" --trace /dev/full", 1, R"(the trace file "/dev/full" cannot be written: No space left on device)"});
@@ -178,6 +182,36 @@ TEST(ScriptedRun, BadScriptsAndOutputsEndWithTheirExitCodeAndOneClearLine) {
     if (c.oneLine) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+  }
+}
+
+// The calendar clock starts where --now and --utc-offset put it, runs with the simulated frames,
+// moves on and back by script, and a change of zone keeps the UTC instant.
+TEST(ScriptedRun, TheCalendarClockIsSetMovedAndRezonedByTheRun) {
+  TempDir dir;
+  const auto at = dir.path().string();
+  WriteText(dir.path() / "script.json", R"({"steps":[
+    {"dump":"@DIR@/start.json"}, {"wait":2}, {"dump":"@DIR@/later.json"},
+    {"advanceClock":86400}, {"advanceClock":-3600}, {"utcOffset":-300}, {"dump":"@DIR@/moved.json"}]})");
+  std::string text = ReadFile(dir.path() / "script.json");
+  for (size_t p; (p = text.find("@DIR@")) != std::string::npos;) text.replace(p, 5, at);
+  WriteText(dir.path() / "script.json", text);
+  const ProcessResult r = RunGunvale("--headless --seconds 10 --now \"12/31/2026 23:59:59\" --utc-offset 60 --data-dir " +
+                                     at + " --script " + (dir.path() / "script.json").string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  struct Expected {
+    const char* file;
+    nlohmann::json clock;
+  };
+  const Expected expected[] = {
+      {"start.json", {{"local", "12/31/2026 23:59:59"}, {"utc", "12/31/2026 22:59:59"}, {"utcOffsetMinutes", 60}}},
+      {"later.json", {{"local", "01/01/2027 00:00:01"}, {"utc", "12/31/2026 23:00:01"}, {"utcOffsetMinutes", 60}}},
+      {"moved.json", {{"local", "01/01/2027 17:00:01"}, {"utc", "01/01/2027 22:00:01"}, {"utcOffsetMinutes", -300}}},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.file);
+    const auto dump = nlohmann::json::parse(ReadFile(dir.path() / e.file));
+    EXPECT_EQ(dump["clock"], e.clock);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "menus/content/DailyRewardsLoader.hpp"
+#include "menus/content/ShopLoader.hpp"
 #include "menus/content/SpinWheelLoader.hpp"
 #include "platform/core/Log.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 struct Loaded {
   SpinWheelDef spinWheel;
   DailyRewardsDef dailyRewards;
+  ShopDef shop;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -43,6 +45,7 @@ bool MenuContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   auto loaded = std::make_unique<Loaded>();
   LoadOne<SpinWheelLoader>(contentDir, loaded->spinWheel, errors);
   LoadOne<DailyRewardsLoader>(contentDir, loaded->dailyRewards, errors);
+  ShopLoader::LoadInto(contentDir, loaded->shop, errors);
   if (errors.size() != before) return false;
   State() = std::move(loaded);
   return true;
@@ -52,7 +55,9 @@ bool MenuContent::loaded() { return State() != nullptr; }
 
 std::string MenuContent::Summary() {
   const size_t days = State() ? State()->dailyRewards.dailyRewards.size() : 0;
-  return Cat("the menu panels (a wheel of ", spinWheel().rewards.size(), " rewards, ", days, " calendar days)");
+  const size_t offers = State() ? State()->shop.offers.size() : 0;
+  return Cat("the menu panels (", offers, " shop offers, a wheel of ", spinWheel().rewards.size(), " rewards, ", days,
+             " calendar days)");
 }
 
 const SpinWheelDef& MenuContent::spinWheel() {
@@ -74,6 +79,16 @@ const DailyRewardsDef& MenuContent::dailyRewards() {
 void MenuContent::SetDailyRewardsForTesting(DailyRewardsDef def) {
   if (!State()) State() = std::make_unique<Loaded>();
   State()->dailyRewards = std::move(def);
+}
+
+const ShopDef& MenuContent::shop() {
+  static const ShopDef none;
+  return State() ? State()->shop : none;
+}
+
+void MenuContent::SetShopForTesting(ShopDef shop) {
+  if (!State()) State() = std::make_unique<Loaded>();
+  State()->shop = std::move(shop);
 }
 
 }  // namespace gv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/content/DailyRewardsDef.hpp"
+#include "menus/content/ShopDef.hpp"
 
 namespace gv {
 
@@ -19,6 +20,10 @@ class MenuContent {
   // Loads everything from `contentDir`; on failure fills `errors` (one line each) and keeps nothing.
   static bool Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
   static bool loaded();
+  // The shop's offers and ladders; the defaults of ShopDef (no offers) until loaded.
+  static const ShopDef& shop();
+  // Tests put offers and ladders of their own in place.
+  static void SetShopForTesting(ShopDef shop);
   // What `--validate-content` names after the game content ("3 characters, ...").
   static std::string Summary();
 

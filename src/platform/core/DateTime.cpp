@@ -1,12 +1,11 @@
 #include "platform/core/DateTime.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/WallClock.hpp"
 
 namespace gv {
 namespace {
@@ -14,8 +13,6 @@ namespace {
 constexpr int64_t kDaysPer400Years = 146'097;
 constexpr int64_t kDaysPer100Years = 36'524;
 constexpr int64_t kDaysPer4Years = 1'461;
-// Ticks of 1970-01-01 00:00:00, where the system clock counts from.
-constexpr int64_t kUnixEpochTicks = 719'162 * DateTime::kTicksPerDay;
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -68,23 +65,6 @@ bool ReadDigits(std::string_view text, size_t pos, size_t width, int& value) {
   return true;
 }
 
-struct NowOverride {
-  bool active = false;
-  DateTime localNow;
-  int utcOffsetSeconds = 0;
-};
-
-NowOverride& Override() {
-  static NowOverride state;
-  return state;
-}
-
-int64_t SystemUnixTicks() {
-  using namespace std::chrono;
-  return duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch())
-      .count();
-}
-
 }  // namespace
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
@@ -105,24 +85,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                  second, ", using 0001-01-01 00:00:00"));
 }
 
-DateTime DateTime::UtcNow() {
-  const NowOverride& o = Override();
-  if (o.active) return o.localNow.AddSeconds(-o.utcOffsetSeconds);
-  return FromTicks(kUnixEpochTicks + SystemUnixTicks());
-}
-
-DateTime DateTime::Now() {
-  const NowOverride& o = Override();
-  if (o.active) return o.localNow;
-  const int64_t unixTicks = SystemUnixTicks();
-  const std::time_t seconds = static_cast<std::time_t>(unixTicks / kTicksPerSecond);
-  std::tm local{};
-  if (!localtime_r(&seconds, &local)) return UtcNow();
-  auto value = FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                         std::min(local.tm_sec, 59));  // a leap second reads as :59
-  if (!value) return UtcNow();
-  return FromTicks(value->ticks_ + unixTicks % kTicksPerSecond);
-}
+// Both read the one wall clock (platform/core/WallClock), which a run or a test can set.
+DateTime DateTime::UtcNow() { return WallClock::UtcNow(); }
+DateTime DateTime::Now() { return WallClock::LocalNow(); }
 
 DateTime DateTime::Today() { return Now().Date(); }
 
@@ -180,10 +145,11 @@ std::optional<DateTime> DateTime::TryParseCompactDate(std::string_view text) {
 }
 
 void DateTime::SetNowForTesting(std::optional<DateTime> localNow, int utcOffsetSeconds) {
-  NowOverride& o = Override();
-  o.active = localNow.has_value();
-  o.localNow = localNow.value_or(DateTime());
-  o.utcOffsetSeconds = utcOffsetSeconds;
+  if (localNow) {
+    WallClock::SetLocal(*localNow, utcOffsetSeconds);
+  } else {
+    WallClock::UseSystem();
+  }
 }
 
 }  // namespace gv

@@ -69,7 +69,8 @@ class DateTime {
 
   // Tests fix the current moment: Now() returns `localNow` and UtcNow() returns localNow minus
   // `utcOffsetSeconds` until the override is cleared with nullopt, which restores the system clock.
-  // Main thread only.
+  // Both go through WallClock, which can also move the moment on or change the zone. Main thread
+  // only.
   static void SetNowForTesting(std::optional<DateTime> localNow, int utcOffsetSeconds = 0);
 
  private:

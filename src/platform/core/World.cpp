@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Trace.hpp"
+#include "platform/core/WallClock.hpp"
 
 namespace gv {
 namespace {
@@ -68,6 +69,8 @@ void World::ForEachRunning(uint8_t phase, Fn fn) {
 
 void World::Step(double unscaledDelta) {
   clock_.BeginFrame(unscaledDelta);
+  // The calendar moves with the unscaled clock where a run set it (headless: the simulated one).
+  WallClock::OnFrame(clock_.unscaledDeltaTime());
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameStart();
   RunStarts();
   while (clock_.NextFixedStep()) {

@@ -23,10 +23,12 @@ AdNetwork* AdNetwork::Get() {
   return world ? &world->module<AdNetwork>() : nullptr;
 }
 
-void AdNetwork::ShowRewarded(const std::string& placement, std::function<void(bool granted)> onFinished) {
+void AdNetwork::ShowRewarded(const std::string& placement, std::function<void(bool granted)> onFinished,
+                             std::function<void()> onUnavailable) {
   if (!Fills()) {
     Log::Info(Cat("AdNetwork: no rewarded ad to show for '", placement, "' (no fill)"));
     TraceResult(placement, false);
+    if (onUnavailable) World::current().module<SdkCallbacks>().AfterFrames(1, std::move(onUnavailable));
     return;
   }
   auto grant = [placement, onFinished = std::move(onFinished)] {

@@ -28,9 +28,10 @@ class AdNetwork final : public WorldModule {
 
   // [SECTION] Rewarded
   // Shows a rewarded ad. `onFinished(true)` arrives when the reward is granted; with no fill it
-  // never arrives. Each outcome is traced as {"kind":"adResult","placement":...,"granted":...}, the
-  // no-fill one at the request.
-  void ShowRewarded(const std::string& placement, std::function<void(bool granted)> onFinished);
+  // never arrives, and `onUnavailable` (when given) arrives on the next frame instead. Each outcome
+  // is traced as {"kind":"adResult","placement":...,"granted":...}, the no-fill one at the request.
+  void ShowRewarded(const std::string& placement, std::function<void(bool granted)> onFinished,
+                    std::function<void()> onUnavailable = {});
 
   // [SECTION] Interstitial: true when one was shown; it closes on the next frame.
   bool ShowInterstitial(const std::string& placement);
