@@ -1,8 +1,11 @@
 #include "menus/MenuDump.hpp"
 
+#include "menus/ArsenalHandler.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/core/Core.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 namespace {
@@ -12,6 +15,19 @@ nlohmann::ordered_json PlayingMusic(const SettingsManager* settings) {
   for (const AudioSource* music : {settings->BackgroundMusic.get(), settings->SecondBackgroundMusicGameplay.get()})
     if (music && music->isPlaying()) return music->gameObject()->name;
   return nullptr;
+}
+
+// The arsenal page as the player sees it: the screen, the weapon selected there, the stored
+// slots and the action button shown (null when the menu has no arsenal).
+nlohmann::ordered_json DumpArsenal() {
+  const ArsenalHandler* arsenal = World::current().FindObjectOfType<ArsenalHandler>(true);
+  if (!arsenal) return nullptr;
+  const std::string button = arsenal->ShownActionButton();
+  return {{"screen", CurrentArsenalScreenName(arsenal->currentArsenalScreen)},
+          {"selected", arsenal->currentSelectedWeapon},
+          {"slot1", static_cast<int>(DataSaver::currentWeaponSlot1)},
+          {"slot2", static_cast<int>(DataSaver::currentWeaponSlot2)},
+          {"button", button.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(button)}};
 }
 
 }  // namespace
@@ -29,6 +45,7 @@ nlohmann::ordered_json DumpMenu() {
   d["mask"] = mask.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(mask);
   d["music"] = PlayingMusic(menu->settingsManager.get());
   d["listenerVolume"] = AudioListener::volume;
+  d["arsenal"] = DumpArsenal();
   return d;
 }
 
