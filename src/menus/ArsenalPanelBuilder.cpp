@@ -25,6 +25,7 @@ constexpr float kEntryWidth = 280, kEntryHeight = 120, kEntryGapX = 13, kEntryGa
 // The showcase in front of the menu camera (metres) and how large a model is shown there.
 const Vector3 kShowcasePlace{0, 1.95f, -5.4f};
 constexpr float kModelScale = 1.9f;
+constexpr float kModelLength = 2.3f;  // metres: a longer gun is shown smaller, clear of the side panels
 constexpr float kEffectSeconds = 0.6f;  // how long the equip and bought flashes stay
 
 // A weapon's list entry, built as the authored layouts are.
@@ -80,7 +81,7 @@ GameObject* Model(const std::string& name, Transform* turntable, const std::vect
     maxY = std::max(maxY, p.center.y + p.size.y * 0.5f);
   }
   const Vector3 middle{0, (minY + maxY) * 0.5f, (minZ + maxZ) * 0.5f};
-  model->transform()->SetLocalScale(Vector3::one * kModelScale);
+  model->transform()->SetLocalScale(Vector3::one * std::min(kModelScale, kModelLength / std::max(maxZ - minZ, 0.1f)));
   for (const GunModel::Part& p : parts) {
     GameObject* o = GameObject::Create(Cat(name, "_", p.name), model->transform());
     o->layer = MenuScenes::kWeaponsLayer;
