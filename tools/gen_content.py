@@ -866,9 +866,10 @@ FINAL_CUTSCENES = {
 # refusal button is reached only through an ending line).
 LEVELS_TO_SHOW_VIDEO_REWARD_ON_CUTSCENE = [13, 25, 30]
 # Level index -> the weapon its loot box gives: (weaponType, WeaponIndex, name). At global
-# level 6 the rifle leads to the menu's arsenal lesson.
+# level 6 the rifle leads to the menu's arsenal lesson, which equips rifle 2. Every weapon the
+# arsenal leaves to progression (tools/gen_weapons.py) is given here, at the level it names.
 CUTSCENE_WEAPONS = {
-    3: ("Shotgun", 1, "Thunder Pump"), 6: ("Rifle", 1, "Ranger M4"), 10: ("Rifle", 2, "Vector"),
+    3: ("Shotgun", 1, "Thunder Pump"), 6: ("Rifle", 2, "Vector"), 10: ("Rifle", 4, "Viper SMG"),
     13: ("Shotgun", 2, "Twin Barrel"), 17: ("Rifle", 3, "Falcon AR"), 20: ("Shotgun", 3, "Riot Guard"),
     25: ("Rifle", 5, "Warden AK"), 30: ("Shotgun", 4, "Bulldog"), 34: ("Rifle", 7, "Nightfall"),
 }

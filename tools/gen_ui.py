@@ -841,12 +841,102 @@ def shop_panel():
         shop_notice("RemainingAdsPanel", "Keep watching", "RemainingAdsText", "ActivateRemainingAdsPanelButton"),
     ], kind="image", active=False, color=PAGE_COLOUR)
 
+def stat_bar(name, label, y):
+    quiet = dict(raycastTarget=False)
+    return node(name + "Row", "panel", 30, y, 540, 60, [
+        text(name + "Label", 0, 30, 540, 30, label, fontSize=24),
+        image(name + "Back", 0, 0, 540, 24, color=[0.22, 0.24, 0.27, 1], **quiet),
+        image(name + "Filler", 0, 0, 540, 24, filled=True, fillAmount=0, color=[0.95, 0.66, 0.15, 1], **quiet),
+    ])
+
+def arsenal_panel():
+    """The arsenal between the header and the bottom bar: the three tabs on top, the list of the tab
+    on the left (its weapon entries are made by the game from the catalogues), the weapon's model
+    in the middle (the menu's 3D view shows through), and on the right the weapon's name, its three
+    bars and the one action button that fits it (buy, equip, equipped, or unlocked by a level)."""
+    quiet = dict(raycastTarget=False)
+    tab_colour = [0.2, 0.22, 0.26, 1]
+    def tab(i, name, label, x):
+        return button(name, x, 860, 260, 90, [
+            image("CategoryBtnHighlighter_%d" % i, 0, 0, 260, 90, color=[0.95, 0.66, 0.15, 1], active=False, **quiet),
+            text(name + "Text", 0, 0, 260, 90, label, fontSize=34)], color=tab_colour)
+    def action(name, label, colour, **extra):
+        return button(name, 60, 30, 480, 120, [text(name + "Text", 0, 0, 480, 120, label, fontSize=40)],
+                      color=colour, **extra)
+    buy = button("Buybutton", 60, 30, 480, 120, [
+        image("PriceIcon", 110, 30, 60, 60, sprite="CashIcon", color=[0.35, 0.8, 0.35, 1], **quiet),
+        text("BuyButtonPriceOutline", 182, 28, 240, 60, "", fontSize=44, color=[1, 1, 1, 1]),
+        text("WeaponPrice", 180, 30, 240, 60, "", fontSize=44, color=[0.36, 0.2, 0.08, 1]),
+    ], sprite="BuyButtonYellow", color=[0.98, 0.78, 0.2, 1], active=False)
+    progression = button("UnlocksOnProgressionButton", 60, 30, 480, 120, [
+        text("UnlocksOnProgressionText", 0, 60, 480, 50, "Unlocks at level", fontSize=30),
+        text("ProgressionLvlNo", 0, 10, 480, 55, "", fontSize=44),
+    ], color=[0.3, 0.3, 0.34, 1], interactable=False, active=False)
+    details = image("ArsenalDetailsBox", 1280, 150, 600, 690, color=BOX_COLOUR, children=[
+        text("WeaponName", 0, 590, 600, 80, "", fontSize=52),
+        node("StatBars", "panel", 0, 200, 600, 320, [
+            stat_bar("DamageBar", "Damage", 230),
+            stat_bar("FireRateBar", "Fire rate", 130),
+            stat_bar("AmmoBar", "Ammo", 30),
+        ]),
+        node("ActionButtons", "panel", 0, 0, 600, 180, [
+            buy,
+            action("EquipButton", "EQUIP", [0.22, 0.55, 0.85, 1], active=False),
+            action("Equippedbutton", "EQUIPPED", [0.3, 0.62, 0.35, 1], interactable=False, active=False),
+            progression,
+        ]),
+    ], **quiet)
+    grenades = button("GrenadeEntry", 13, 535, 574, 130, [
+        image("GrenadeEntryHighlighter", -4, -4, 582, 138, color=[0.95, 0.66, 0.15, 1], **quiet),
+        image("GrenadeEntryFace", 0, 0, 574, 130, color=[0.17, 0.19, 0.22, 1], **quiet),
+        image("GrenadePictureDisc", 30, 25, 80, 80, sprite="GrenadeDisc", color=[0.45, 0.55, 0.28, 1], **quiet),
+        text("GrenadeEntryName", 130, 65, 300, 50, "Grenades", fontSize=34),
+        text("GrenadeEntryHint", 130, 15, 300, 45, "+3 for each ad", fontSize=24),
+        text("GrenadeAmountText", 440, 25, 110, 80, "0", fontSize=48),
+    ], color=[0.17, 0.19, 0.22, 1])
+    return full("ArsenalPanel", [
+        back_button(40, 860),
+        tab(0, "OpenRiflesButton", "RIFLES", 560),
+        tab(1, "OpenShotgunsButton", "SHOTGUNS", 830),
+        tab(2, "OpenAmmoButton", "AMMO", 1100),
+        image("ArsenalListBox", 40, 150, 600, 690, color=BOX_COLOUR, children=[
+            node("RiflesPanel", "panel", 0, 0, 600, 690),
+            node("ShotgunPanel", "panel", 0, 0, 600, 690, active=False),
+            node("AmmoPanel", "panel", 0, 0, 600, 690, [grenades], active=False),
+        ], **quiet),
+        details,
+    ], active=False)
+
+def weapon_unlocked_panel():
+    """The notice of a weapon just bought or unlocked: its name and its picture (the game draws the
+    weapon's picture over the icon's rect, placed by the weapon's icon settings)."""
+    quiet = dict(raycastTarget=False)
+    return overlay("WeaponUnlockedPanel", "Weapon unlocked!", body=[
+        image("WeaponIconOnUnlockPanel", 190, 180, 420, 170, color=[1, 1, 1, 0], **quiet),
+        text("WeaponNameOnUnlockPanel", 0, 150, 800, 70, "", fontSize=48),
+    ], close=close_button("CloseWeaponUnlockedPanelButton", "OK"))
+
+def arsenal_lesson_hints():
+    """The three hints of the arsenal lesson after global level 6, each a line and a pointer at what
+    to press: the arsenal button, the new rifle's EQUIP button, then the main button. They let every
+    touch through."""
+    quiet = dict(raycastTarget=False)
+    def hint(name, line, x, y, w, at):
+        return full(name, [
+            image(name + "Box", x, y, w, 90, color=[0.06, 0.07, 0.08, 0.92], **quiet),
+            text(name + "Text", x, y, w, 90, line, fontSize=34, color=POINTER_COLOUR),
+            pointer(name + "Pointer", at[0], at[1]),
+        ], active=False, **quiet)
+    return [hint("TutorialLvl_Panel1", "Your new rifle is here: open the ARSENAL", 236, 240, 680, (536, 130)),
+            hint("TutorialLvl_Panel2", "Your new rifle is selected: press EQUIP", 650, 160, 610, (1540, 325)),
+            hint("TutorialLvl_Panel3", "Ready! Press HOME to start the next mission", 40, 240, 720, (152, 130))]
+
 def menu():
     # Drawn in this order: the pages, the header and the bar over them, the overlays over all of
     # that (they take the touches of what lies under them), the loading panel last.
     pages = [
         main_menu_panel(),
-        inert_page("ArsenalPanel", "Arsenal"),
+        arsenal_panel(),
         shop_panel(),
         profile_panel(),
         inert_page("AchievementsPanel", "Achievements"),
@@ -859,10 +949,11 @@ def menu():
         overlay("RemainingAdsScreen", "Watch more ads"),
         overlay("NotEnoughCurrencyPanel", "Not enough cash",
                 message=("NotEnoughCurrencyText", "Win missions or visit the shop to earn more.")),
-        overlay("WeaponUnlockedPanel", "Weapon unlocked!", close=close_button("CloseWeaponUnlockedPanelButton", "OK")),
+        weapon_unlocked_panel(),
         overlay("CompleteMissionToUnlockScreen", "Locked",
                 message=("completeMissionToUnlockText", "Complete the mission to unlock"),
                 close=close_button("ActivateCompleteMissionToUnlockScreenButton", "OK")),
+        *arsenal_lesson_hints(),
     ]
     return {"version": 1, "root": {"name": "MenuCanvas", "kind": "canvas", "children":
         pages + [menu_header(), bottom_bar()] + overlays + [loading_panel("LoadingPanel")]}}

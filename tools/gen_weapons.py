@@ -41,7 +41,7 @@ SHOTGUNS = [
     ("Breacher", "starter", "", 1.10, 5, 2.6, 0.5, 1.00, 0.30),
     ("Thunder Pump", "cash", 800, 1.00, 6, 2.6, 0.5, 1.00, 0.30),
     ("Twin Barrel", "ad", "", 1.40, 2, 2.4, 0.4, 0.90, 0.40),
-    ("Riot Guard", "level", 15, 0.95, 6, 2.8, 0.5, 1.00, 0.30),
+    ("Riot Guard", "level", 20, 0.95, 6, 2.8, 0.5, 1.00, 0.30),
     ("Bulldog", "gold", 80, 0.85, 7, 3.0, 0.6, 0.95, 0.32),
     ("Hurricane Auto", "cash", 6000, 0.70, 8, 3.2, 0.6, 0.90, 0.28),
 ]
@@ -86,6 +86,11 @@ LAUNCHER = {
 
 DAMAGE_BAR = {"rifle": 0.45, "shotgun": 0.85}
 
+# Where the weapon's picture sits on the weapon-unlocked notice (reference units from the middle
+# of its box, degrees): tilted a little, muzzle up, as a gun is shown off.
+ICON = {"rifle": {"x": 0, "y": 40, "w": 420, "h": 170, "rotation": 8},
+        "shotgun": {"x": 0, "y": 40, "w": 460, "h": 150, "rotation": 8}}
+
 
 def slug(name):
     return re.sub(r"[^a-z0-9]+", "_", name.lower()).strip("_")
@@ -116,6 +121,7 @@ def arsenal(family, name, kind, price):
     entry["ShootSound"] = f"{family}_shot"
     entry["WeaponSprite"] = f"icon_{family}_{slug(name)}"
     entry["WeaponObject"] = f"model_{family}_{slug(name)}"
+    entry["icon"] = dict(ICON[family])
     return entry
 
 

@@ -9,6 +9,7 @@
 #include "platform/core/Core.hpp"
 #include "platform/graphics/Light.hpp"
 #include "platform/graphics/Renderer.hpp"
+#include "player/GunModel.hpp"
 #include "player/Weapon.hpp"
 
 namespace gv {
@@ -92,15 +93,6 @@ bool DesktopScene::ParticleLookOf(const GameObject& object, ParticleLook& look) 
 
 namespace {
 
-// Width, height and length in metres of each type's box.
-Vector3 GunSize(WeaponType type) {
-  switch (type) {
-    case WeaponType::Shotgun: return {0.06f, 0.09f, 0.95f};
-    case WeaponType::RPG: return {0.14f, 0.14f, 1.1f};
-    default: return {0.06f, 0.1f, 0.8f};
-  }
-}
-
 // Whether an active copy hangs on the port of that name under `object`.
 bool CarriesOn(const GameObject& object, const char* port) {
   for (const Transform* body : object.transform()->children()) {
@@ -134,13 +126,13 @@ void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
   state.heldGun = Vector3::zero;
   for (const Weapon* gun : guns) {
     if (!gun->gameObject()->activeInHierarchy()) continue;
-    state.heldGun = GunSize(gun->currentWeaponType);
+    state.heldGun = GunModel::BodySize(gun->currentWeaponType);
     // A loaded launcher shows its rocket's head; it goes with the shot and is back with the reload.
     const GameObject* rocket = gun->RPGbullet.get();
     if (rocket && rocket->activeSelf()) state.heldGunTip = {0.16f, 0.16f, 0.32f};
   }
-  if (CarriesOn(object, "Port1")) state.backGun = GunSize(WeaponType::Rifle);
-  if (CarriesOn(object, "Port2")) state.hipGun = GunSize(WeaponType::Shotgun);
+  if (CarriesOn(object, "Port1")) state.backGun = GunModel::BodySize(WeaponType::Rifle);
+  if (CarriesOn(object, "Port2")) state.hipGun = GunModel::BodySize(WeaponType::Shotgun);
 }
 
 FigurePoseTable DesktopScene::FigurePoses() {

@@ -135,6 +135,10 @@ void LoadLevelRewards(const std::filesystem::path& contentDir, const UiNode* con
   for (const auto& e : LevelRewardsLoader::CheckAgainst(out, slots, player.weapons.rifles.size(),
                                                         player.weapons.shotguns.size(), file.string()))
     errors.push_back(e.ToString());
+  for (const auto& e : LevelRewardsLoader::CheckProgressionGrants(
+           out, player.weapons, WeaponCatalogueLoader::RiflesFile(contentDir).string(),
+           WeaponCatalogueLoader::ShotgunsFile(contentDir).string(), file.string()))
+    errors.push_back(e.ToString());
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ void MainMenuManagerScript::OnEnable() {
   // The scene starts with the main panel hidden, so this first push shows it (silently, isStart).
   OpenMainMenu();
   UpdateLBB(0);
+  // Back from global level 6's claim and equip: the lesson starts at the arsenal button.
+  if (DataSaver::ShouldPlayLvl6TutorialNow && !DataSaver::TutorialLvl6Complete) ActivateTutorialPanelLvl6(1);
 }
 
 void MainMenuManagerScript::Start() {
@@ -141,6 +143,7 @@ void MainMenuManagerScript::OpenArsenal() {
   SetCameraMask(WeaponsLayerMask);
   PushPanel(ArsenalPanel, false);
   UpdateLBB(1);
+  if (DataSaver::GlobalLevels == 7 && !DataSaver::TutorialLvl6Complete) ActivateTutorialPanelLvl6(2);
 }
 
 void MainMenuManagerScript::OpenShop() {
@@ -218,6 +221,18 @@ void MainMenuManagerScript::OpenMainMenu() {
     OpenLoading();
     return;
   }
+  // The arsenal lesson ends with the main button pressed away from the main page: the lesson is
+  // stored as done and the next level starts at once.
+  if (DataSaver::currentLevel == 7 && DataSaver::ShouldPlayLvl6TutorialNow && !DataSaver::TutorialLvl6Complete &&
+      !DataSaver::comingFromGameplayToArsenal) {
+    DataSaver::ShouldPlayLvl6TutorialNow = false;
+    DataSaver::TutorialLvl6Complete = true;
+    ActivateTutorialPanelLvl6(0);
+    OpenLoading();
+    return;
+  }
+  // Only the first showing after the claim and equip is "coming from the level".
+  DataSaver::comingFromGameplayToArsenal = false;
   PushPanel(mainMenuPanel, false);
   comingFromSplash = true;
   UpdateLBB(0);
@@ -309,6 +324,12 @@ void MainMenuManagerScript::ActivateRemainingAdsPanel(bool activate) {
 
 void MainMenuManagerScript::UpdateTextCompleteMission(const std::string& str) {
   if (completeMissionToUnlockText) completeMissionToUnlockText->text = str;
+}
+
+void MainMenuManagerScript::ActivateTutorialPanelLvl6(int index) {
+  const Handle<GameObject>* hints[] = {&TutorialLvl_Panel1, &TutorialLvl_Panel2, &TutorialLvl_Panel3};
+  for (int i = 0; i < 3; ++i)
+    if (*hints[i]) (*hints[i])->SetActive(i + 1 == index);
 }
 
 void MainMenuManagerScript::AddCash() {

@@ -49,6 +49,9 @@ class MainMenuManagerScript : public Behaviour {
       LoadingPanel;
   Handle<GameObject> RewardGotScreen, RemainingAdsScreen, NotEnoughCurrencyPanel, WeaponUnlockedPanel,
       DailyRewardScreen, SpinWheelScreen, CompleteMissionToUnlockScreen, newMissionUnlockedScreen;
+  // The three hints of the arsenal lesson after global level 6: the arsenal button, the rifle to
+  // equip, the main button that ends the lesson.
+  Handle<GameObject> TutorialLvl_Panel1, TutorialLvl_Panel2, TutorialLvl_Panel3;
   std::array<std::string, 4> ScenesToLoad;  // gameplay scenes of the level bands
   // Highlighted and plain look of each bottom-bar entry: 0 main, 1 arsenal, 2 shop, 3 profile,
   // 4 achievements.
@@ -115,6 +118,8 @@ class MainMenuManagerScript : public Behaviour {
   void ActivateRewardGotPanel(bool activate);
   void ActivateRemainingAdsPanel(bool activate);
   void UpdateTextCompleteMission(const std::string& str);
+  // Shows arsenal-lesson hint `index` (1 to 3) alone; any other index hides all three.
+  void ActivateTutorialPanelLvl6(int index);
   // Test aids, on buttons that exist only in runs with --test-aids.
   void AddCash();
   void AddUnlimitedCurrency();

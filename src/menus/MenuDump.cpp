@@ -4,12 +4,14 @@
 #include "menus/CharacterUI.hpp"
 #include "menus/DailyRewardManager.hpp"
 #include "menus/FirstTimeUnlockManager.hpp"
+#include "menus/ArsenalHandler.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SpinWheelController.hpp"
 #include "menus/ShopManager.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/ui/UI.hpp"
+#include "platform/core/Core.hpp"
 #include "progress/DataSaver.hpp"
 
 namespace gv {
@@ -89,6 +91,19 @@ nlohmann::ordered_json DumpShop(const ShopManager* shop) {
   return d;
 }
 
+// The arsenal page as the player sees it: the screen, the weapon selected there, the stored
+// slots and the action button shown (null when the menu has no arsenal).
+nlohmann::ordered_json DumpArsenal() {
+  const ArsenalHandler* arsenal = World::current().FindObjectOfType<ArsenalHandler>(true);
+  if (!arsenal) return nullptr;
+  const std::string button = arsenal->ShownActionButton();
+  return {{"screen", CurrentArsenalScreenName(arsenal->currentArsenalScreen)},
+          {"selected", arsenal->currentSelectedWeapon},
+          {"slot1", static_cast<int>(DataSaver::currentWeaponSlot1)},
+          {"slot2", static_cast<int>(DataSaver::currentWeaponSlot2)},
+          {"button", button.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(button)}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpMenu() {
@@ -108,6 +123,7 @@ nlohmann::ordered_json DumpMenu() {
   d["profile"] = DumpProfile(*menu);
   AddCalendarAndUnlocks(d, *menu);
   d["shop"] = DumpShop(menu->shopManager.get());
+  d["arsenal"] = DumpArsenal();
   return d;
 }
 

@@ -4,6 +4,7 @@
 #include "level/LevelFlow.hpp"
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
+#include "menus/ArsenalPanelBuilder.hpp"
 #include "menus/ButtonClick.hpp"
 #include "menus/DailyRewardPanelBuilder.hpp"
 #include "menus/MainMenuManagerScript.hpp"
@@ -207,6 +208,7 @@ void MenuScenes::BuildMenu() {
   ShopPanelBuilder::Build(ui, menu);
   BuildMenuBackdrop(menu);
   ProfilePanelBuilder::Build(ui, menu);
+  ArsenalPanelBuilder::Build(ui, menu);
   WireButtons(menu, ui);
   object->SetActive(true);
 }

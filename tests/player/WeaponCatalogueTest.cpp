@@ -205,6 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "/weapons/1/Price", "got \"5\\n0\""},
         Refusal{"ProgressionWithoutLevel", false, [](json& d) { d["weapons"][2]["Price"] = ""; },
                 "/weapons/2/Price", "the level"},
+        Refusal{"NoUnlockKind", false, [](json& d) { d["weapons"][1].erase("unlockedbyCash"); }, "/weapons/1",
+                "no unlock kind"},
+        Refusal{"GoldPriceNegative", false,
+                [](json& d) {
+                  d["weapons"][1].erase("unlockedbyCash");
+                  d["weapons"][1]["unlockedbyGold"] = true;
+                  d["weapons"][1]["Price"] = "-50";
+                },
+                "/weapons/1/Price", "the price"},
         Refusal{"SameName", false, [](json& d) { d["weapons"][2]["Name"] = "A"; }, "/weapons/2/Name",
                 "another weapon"},
         Refusal{"DamageIsNotTheWeapons", false, [](json& d) { d["weapons"][0]["damage"] = 30; },

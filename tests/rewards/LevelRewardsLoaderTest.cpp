@@ -85,5 +85,33 @@ TEST(LevelRewardsContent, MoreItemsThanSlotsAndAWeaponOutsideItsCatalogueAreRefu
   fs::remove_all(dir);
 }
 
+// A weapon left to progression that no level gives could never be owned: refused, naming the
+// weapon's entry. The shipped levels give every one of them, and global level 6 the lesson's rifle.
+TEST(LevelRewardsContent, EveryProgressionWeaponIsGivenByALevel) {
+  const auto loaded = LevelRewardsLoader::Load(RewardScreen::Shipped(LevelRewardsLoader::kRelativePath));
+  ASSERT_TRUE(loaded.ok());
+  const WeaponCatalogue& weapons = GameContent::player().weapons;
+  EXPECT_TRUE(LevelRewardsLoader::CheckProgressionGrants(*loaded.value, weapons, "rifles", "shotguns", "table").empty());
+  bool lessonRifle = false;
+  for (const LevelRewardData& entry : loaded.value->levelRewards)
+    for (const SingleReward& item : entry.rewards)
+      if (entry.level == 6 && item.type == RewardType::Weapon)
+        lessonRifle = item.weaponType == WeaponType::Rifle && item.WeaponIndex == 2;
+  EXPECT_TRUE(lessonRifle) << "the arsenal lesson equips rifle 2, which level 6 must give";
+
+  const fs::path dir = fs::temp_directory_path() / ("gunvale_progression_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(ContentCatalogue::DefaultDirectory(), dir, fs::copy_options::recursive);
+  json doc = ShippedTable();
+  doc["levelRewards"][10]["rewards"].back()["WeaponIndex"] = 3;  // level 10 gave rifle 4
+  std::ofstream(dir / LevelRewardsLoader::kRelativePath) << doc.dump(1);
+  std::ostringstream out, err;
+  EXPECT_EQ(ValidateContent(dir, out, err), 1);
+  EXPECT_EQ(err.str(), (dir / "weapons" / "rifles.json").string() +
+                           ": /weapons/4: \"Viper SMG\" is unlocked by progression, but no level of " +
+                           (dir / LevelRewardsLoader::kRelativePath).string() + " gives rifle 4\n");
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace gv::test

@@ -72,6 +72,18 @@ void ReadProperties(ObjectReader& r, WeaponProperties& bars) {
   r.Float("Ammo", bars.Ammo, kBar, Need::Required);
 }
 
+constexpr FloatRange kIconPlace{-2000, 2000};  // reference units from the notice's anchor
+constexpr FloatRange kIconSize{1, 2000};       // reference units
+constexpr FloatRange kIconTurn{-360, 360};     // degrees
+
+void ReadIcon(ObjectReader& r, WeaponClass::IconSettings& icon) {
+  r.Float("x", icon.x, kIconPlace);
+  r.Float("y", icon.y, kIconPlace);
+  r.Float("w", icon.width, kIconSize);
+  r.Float("h", icon.height, kIconSize);
+  r.Float("rotation", icon.rotation, kIconTurn);
+}
+
 void ReadArsenal(ObjectReader& r, WeaponClass& arsenal) {
   r.Text("Name", arsenal.Name, kMaxNameBytes, Need::Required);
   r.Text("Price", arsenal.Price, kMaxPriceBytes, Need::Required);
@@ -84,6 +96,7 @@ void ReadArsenal(ObjectReader& r, WeaponClass& arsenal) {
     CheckClip(r, r.PointerTo("ShootSound"), arsenal.ShootSound);
   r.Text("WeaponSprite", arsenal.WeaponSprite, kMaxNameBytes);
   r.Text("WeaponObject", arsenal.WeaponObject, kMaxNameBytes);
+  r.Object("icon", arsenal.icon, ReadIcon);
 }
 
 // A plain decimal whole number 1..kMaxPrice, as the arsenal pays and as a level is numbered.
@@ -113,13 +126,21 @@ void CheckCatalogue(const std::vector<WeaponCatalogue::Entry>& entries, size_t m
   if (entries.size() < minimum) {
     context.Report("/weapons",
                    Cat("expected at least ", minimum, minimum == 1 ? " weapon" : " weapons",
-                       " (index 0 is the free starter", minimum > 1 ? ", rifle 2 is the daily reward's" : "",
+                       " (index 0 is the free starter", minimum > 1 ? ", rifle 2 is the daily reward's and the arsenal lesson's" : "",
                        "), got ", entries.size()));
   }
   std::set<std::string> names;
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string at = PointerToIndex("/weapons", i);
     CheckPrice(entries[i].arsenal, at, context);
+    // Only the starter is owned without being unlocked: any other weapon with no way to unlock
+    // it would show an ad button that does nothing.
+    const WeaponClass& w = entries[i].arsenal;
+    if (i > 0 && !w.unlockedbyAD && !w.unlockedbyCash && !w.unlockedbyGold && !w.UnlockOnProgression) {
+      context.Report(at, Cat(ObjectReader::Describe(nlohmann::json(w.Name)),
+                             " has no unlock kind (unlockedbyCash, unlockedbyGold, unlockedbyAD or "
+                             "UnlockOnProgression); only weapon 0 is owned from the start"));
+    }
     // The name is what analytics and the level report tell weapons apart by.
     if (!names.insert(entries[i].arsenal.Name).second) {
       context.Report(

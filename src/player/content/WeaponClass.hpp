@@ -21,6 +21,13 @@ struct WeaponClass {
   std::string ShootSound;    // clip name of its shot, for the arsenal's side (not played there)
   std::string WeaponSprite;  // icon name for the weapon-unlocked notice
   std::string WeaponObject;  // model name shown while the weapon is selected
+  // How its picture sits on the weapon-unlocked notice: anchored position and size (reference
+  // units) and turn (degrees about the screen axis, counter-clockwise).
+  struct IconSettings {
+    float x = 0, y = 0;
+    float width = 360, height = 150;
+    float rotation = 0;
+  } icon;
 };
 
 }  // namespace gv

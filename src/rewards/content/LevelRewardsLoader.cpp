@@ -108,4 +108,28 @@ ContentErrors LevelRewardsLoader::CheckAgainst(const LevelRewardsDef& def, size_
   return errors;
 }
 
+ContentErrors LevelRewardsLoader::CheckProgressionGrants(const LevelRewardsDef& def, const WeaponCatalogue& weapons,
+                                                         const std::string& riflesFile,
+                                                         const std::string& shotgunsFile, const std::string& file) {
+  std::set<std::pair<WeaponType, int>> granted;
+  for (const LevelRewardData& entry : def.levelRewards)
+    for (const SingleReward& item : entry.rewards)
+      if (item.type == RewardType::Weapon) granted.insert({item.weaponType, item.WeaponIndex});
+  ContentErrors errors;
+  auto check = [&](const std::vector<WeaponCatalogue::Entry>& family, WeaponType type, const std::string& in) {
+    for (size_t i = 0; i < family.size(); ++i) {
+      const WeaponClass& w = family[i].arsenal;
+      // Sold some other way first (cash, gold): the progression flag is never reached.
+      if (!w.UnlockOnProgression || w.unlockedbyCash || w.unlockedbyGold) continue;
+      if (granted.count({type, static_cast<int>(i)})) continue;
+      errors.push_back({in, PointerToIndex("/weapons", i),
+                        Cat(ObjectReader::Describe(nlohmann::json(w.Name)), " is unlocked by progression, but no level of ",
+                            file, " gives ", type == WeaponType::Rifle ? "rifle " : "shotgun ", i)});
+    }
+  };
+  check(weapons.rifles, WeaponType::Rifle, riflesFile);
+  check(weapons.shotguns, WeaponType::Shotgun, shotgunsFile);
+  return errors;
+}
+
 }  // namespace gv

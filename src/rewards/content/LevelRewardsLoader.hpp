@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/content/ContentResult.hpp"
+#include "player/content/WeaponCatalogue.hpp"
 #include "rewards/LevelRewardData.hpp"
 
 namespace gv {
@@ -31,6 +32,13 @@ struct LevelRewardsLoader {
   // or shotgun catalogue. Errors are reported against `file`.
   static ContentErrors CheckAgainst(const LevelRewardsDef& def, size_t slotCount, size_t rifleCount,
                                     size_t shotgunCount, const std::string& file);
+
+  // The weapons the arsenal does not sell but leaves to progression: each must be given by some
+  // level, or the player could never own it. Errors are reported against the weapon's entry in
+  // `riflesFile` or `shotgunsFile`.
+  static ContentErrors CheckProgressionGrants(const LevelRewardsDef& def, const WeaponCatalogue& weapons,
+                                              const std::string& riflesFile, const std::string& shotgunsFile,
+                                              const std::string& file);
 };
 
 }  // namespace gv
