@@ -546,6 +546,47 @@ def main_menu_panel():
         ]),
     ], active=False)
 
+def reward_item_template(name):
+    """One reward's picture and amount, made by the game as many times as a list needs."""
+    quiet = dict(raycastTarget=False)
+    return node(name, "panel", 0, 0, 150, 80, [
+        image("RewardItemIcon", 0, 15, 50, 50, **quiet),
+        text("RewardItemAmount", 55, 0, 95, 80, "0", fontSize=34),
+    ], active=False)
+
+def achievement_row_template():
+    """A row of the achievements list (the game makes one per goal under AchievementsList, named
+    AchievementRow_<id>, placed as this is in the list and each one a row lower): the goal's picture
+    and title, its bar and count, its rewards and its claim button."""
+    quiet = dict(raycastTarget=False)
+    return node("AchievementRowTemplate", "image", 0, 600, 1400, 100, [
+        image("iconImage", 10, 10, 80, 80, **quiet),
+        text("titleText", 100, 50, 560, 45, "", fontSize=36),
+        image("progressBack", 110, 14, 540, 26, color=[0.2, 0.21, 0.24, 1], **quiet),
+        image("progressFillImage", 110, 14, 540, 26, color=[0.95, 0.66, 0.15, 1], filled=True, **quiet),
+        text("progressText", 670, 10, 170, 80, "0/0", fontSize=34),
+        node("rewardContainer", "panel", 850, 10, 330, 80),
+        button("claimButton", 1200, 15, 180, 70, [text("claimButtonText", 0, 0, 180, 70, "CLAIM", fontSize=32)],
+               color=[0.25, 0.6, 0.3, 1]),
+    ], active=False, color=[0.16, 0.17, 0.2, 0.95])
+
+def achievements_panel():
+    """The achievements page: the list of goals (rows made from the template), and the pop-up of
+    what a claim gave, over the list."""
+    # It takes no touches: the next claim can be pressed while it shows (and counts its time again).
+    popup = node("AchievementsRewardPopup", "image", 560, 380, 800, 300, [
+        text("AchievementsRewardPopupTitle", 0, 180, 800, 100, "Rewards received!", fontSize=56),
+        node("RewardListParent", "panel", 80, 50, 640, 120),
+    ], active=False, raycastTarget=False, color=[0.08, 0.09, 0.11, 0.96])
+    return full("AchievementsPanel", [
+        text("AchievementsPanelTitle", 460, 850, 1000, 100, "Achievements", fontSize=64),
+        back_button(40, 860),
+        node("AchievementsList", "panel", 260, 140, 1400, 700),
+        achievement_row_template(),
+        reward_item_template("RewardItemTemplate"),
+        popup,
+    ], kind="image", active=False, color=PAGE_COLOUR)
+
 def menu():
     # Drawn in this order: the pages, the header and the bar over them, the overlays over all of
     # that (they take the touches of what lies under them), the loading panel last.
@@ -554,7 +595,7 @@ def menu():
         inert_page("ArsenalPanel", "Arsenal"),
         inert_page("ShopPanel", "Shop"),
         inert_page("ProfilePanel", "Profile"),
-        inert_page("AchievementsPanel", "Achievements"),
+        achievements_panel(),
     ]
     overlays = [
         settings_panel(),

@@ -1,6 +1,8 @@
 #include "menus/MenuDump.hpp"
 
+#include "menus/AchievementUIManager.hpp"
 #include "menus/MainMenuManagerScript.hpp"
+#include "progress/DataSaver.hpp"
 #include "menus/SettingsManager.hpp"
 #include "platform/audio/Audio.hpp"
 
@@ -12,6 +14,19 @@ nlohmann::ordered_json PlayingMusic(const SettingsManager* settings) {
   for (const AudioSource* music : {settings->BackgroundMusic.get(), settings->SecondBackgroundMusicGameplay.get()})
     if (music && music->isPlaying()) return music->gameObject()->name;
   return nullptr;
+}
+
+// Each goal of the achievements panel as its rows show it now (none while it was never opened).
+nlohmann::ordered_json Achievements() {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  const auto* manager = World::current().FindObjectOfType<AchievementUIManager>(true);
+  if (!manager) return list;
+  for (const AchievementEntry& entry : manager->database.achievements)
+    list.push_back({{"id", entry.id},
+                    {"progress", AchievementUIManager::GetProgress(entry.progressKey)},
+                    {"target", entry.target()},
+                    {"claimed", DataSaver::IsAchievementClaimed(entry.id)}});
+  return list;
 }
 
 }  // namespace
@@ -29,6 +44,7 @@ nlohmann::ordered_json DumpMenu() {
   d["mask"] = mask.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(mask);
   d["music"] = PlayingMusic(menu->settingsManager.get());
   d["listenerVolume"] = AudioListener::volume;
+  d["achievements"] = Achievements();
   return d;
 }
 

@@ -4,6 +4,7 @@
 #include "level/LevelFlow.hpp"
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
+#include "menus/AchievementsPanelBuilder.hpp"
 #include "menus/ButtonClick.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/PerformanceSettings.hpp"
@@ -199,6 +200,7 @@ void MenuScenes::BuildMenu() {
   menu->SelectWeaponSound = MenuSound(object, "SelectWeaponSound", MenuClips::kSelectWeapon);
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
   BuildMenuBackdrop(menu);
+  AchievementsPanelBuilder::Build(ui);
   WireButtons(menu, ui);
   object->SetActive(true);
 }

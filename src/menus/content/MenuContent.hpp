@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "menus/content/AchievementsDef.hpp"
+#include "menus/content/MissionsDef.hpp"
+
 namespace gv {
 
 // The content the menu's panels read (the characters, the shop's offers, the reward calendar, the
@@ -17,6 +20,13 @@ class MenuContent {
   static bool loaded();
   // What `--validate-content` names after the game content ("3 characters, ...").
   static std::string Summary();
+
+  static const AchievementDatabase& achievements();
+  static const MissionsDef& missions();
+
+  // For tests that build the menu from catalogues they made themselves.
+  static void SetAchievements(AchievementDatabase database);
+  static void SetMissions(MissionsDef missions);
 };
 
 }  // namespace gv
