@@ -4,6 +4,7 @@
 #include "menus/LoadingScreen.hpp"
 #include "level/LevelFlow.hpp"
 #include "menus/MenuRules.hpp"
+#include "menus/MissionManager.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/VibrationController.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -218,7 +219,12 @@ void MainMenuManagerScript::OpenMainMenu() {
     return;
   }
   PushPanel(mainMenuPanel, false);
-  comingFromSplash = true;
+  // Back on the main page after another panel: the strip shows the card it showed before.
+  if (comingFromSplash) {
+    if (missionManager) missionManager->ReturnToSelectedIndex();
+  } else {
+    comingFromSplash = true;
+  }
   UpdateLBB(0);
 }
 

@@ -12,7 +12,9 @@ namespace gv {
 class AudioSource;
 class Button;
 class Camera;
+class DailyRewardManager;
 class LoadingScreen;
+class MissionManager;
 class SettingsManager;
 class Text;
 class VibrationController;
@@ -54,6 +56,8 @@ class MainMenuManagerScript : public Behaviour {
   Handle<LoadingScreen> loadingScreen;
   Handle<SettingsManager> settingsManager;        // found in the scene when not wired
   Handle<VibrationController> vibrationController;  // found in the scene when not wired
+  Handle<MissionManager> missionManager;
+  Handle<DailyRewardManager> dailyRewardManager;
   TestingPurpose testingPurpose;
   Handle<Camera> _camera;
   // Culling masks (bits of object layers): the arsenal, the profile, pure UI panels, the main panel.

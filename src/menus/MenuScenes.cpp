@@ -11,6 +11,7 @@
 #include "menus/SettingsManager.hpp"
 #include "menus/SettingsPanelBuilder.hpp"
 #include "menus/MenuClips.hpp"
+#include "menus/MissionStripBuilder.hpp"
 #include "menus/VibrationController.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/graphics/MeshShape.hpp"
@@ -136,6 +137,7 @@ void WirePanels(Menu* menu, const ObjectIndex& ui) {
       {&Menu::DailyRewardScreen, "DailyRewardScreen"},
       {&Menu::SpinWheelScreen, "SpinWheelScreen"},
       {&Menu::CompleteMissionToUnlockScreen, "CompleteMissionToUnlockScreen"},
+      {&Menu::newMissionUnlockedScreen, "newMissionUnlockedScreen"},
   };
   for (const auto& [field, name] : panels) menu->*field = ui.Get(name);
   for (int i = 0; ui.Has(Cat("LBBHighlighter_", i)); ++i) {
@@ -201,6 +203,7 @@ void MenuScenes::BuildMenu() {
   menu->settingsManager = SettingsPanelBuilder::Build(ui, true);
   BuildMenuBackdrop(menu);
   AchievementsPanelBuilder::Build(ui);
+  MissionStripBuilder::Build(ui, menu);
   WireButtons(menu, ui);
   object->SetActive(true);
 }
