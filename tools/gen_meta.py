@@ -61,12 +61,63 @@ def shop():
         "coinSoundCooldown": 0.05,
     }
 
+# [SECTION] Achievements
+
+# id, title, icon, progress counter, target steps (the last is the target), rewards (type, amount).
+ACHIEVEMENTS = [
+    ("FirstBlood", "Eliminate 10 enemies", "AchievementIcon_Kills", "EnemyKillsString", [10], [("Cash", 500)]),
+    ("Soldier", "Eliminate 100 enemies", "AchievementIcon_Kills", "EnemyKillsString", [10, 50, 100],
+     [("Cash", 2000), ("Gold", 10)]),
+    ("Veteran", "Eliminate 500 enemies", "AchievementIcon_Kills", "EnemyKillsString", [100, 250, 500],
+     [("Cash", 6000), ("Gold", 30)]),
+    ("Sharpshooter", "Land 25 head shots", "AchievementIcon_HeadShots", "HeadShotsString", [25], [("Gold", 15)]),
+    ("Marksman", "Land 150 head shots", "AchievementIcon_HeadShots", "HeadShotsString", [50, 150],
+     [("Cash", 4000), ("Gold", 25)]),
+    ("Collector", "Buy 3 weapons", "AchievementIcon_Weapons", "BuyThreeWeaponsString", [3], [("Cash", 1500), ("Gold", 5)]),
+]
+
+REWARD_ICONS = {"Cash": "RewardIcon_Cash", "Gold": "RewardIcon_Gold"}
+
+
+def achievements():
+    return {"version": VERSION, "achievements": [
+        {"id": id_, "title": title, "icon": icon, "progressKey": key, "targetAmounts": targets,
+         "rewards": [{"rewardIcon": REWARD_ICONS[kind], "amount": amount, "type": kind} for kind, amount in rewards]}
+        for id_, title, icon, key, targets, rewards in ACHIEVEMENTS]}
+
+
+# [SECTION] Missions
+
+# The campaign's seven missions: each is a run of global levels (the value of GlobalLevels while a
+# level is the next to play) that ends where a level hands back to the menu (7, 11, 14, 21, 26, 31).
+# Names as the result screen's mission bar gives them (content/rewards/reward_bars.json).
+MISSIONS = [
+    ("Desert Dawn", "DesertDawn", range(1, 7)),
+    ("Dune Runner", "DuneRunner", range(7, 11)),
+    ("Valkyrie Gate", "ValkyrieGate", range(11, 14)),
+    ("Cold Steel", "ColdSteel", range(14, 21)),
+    ("Freight Yard", "FreightYard", range(21, 26)),
+    ("Last Train", "LastTrain", range(26, 31)),
+    ("Favela Nights", "FavelaNights", range(31, 36)),
+]
+
+
+def missions():
+    out = []
+    for name, icon_stem, levels in MISSIONS:
+        out.append({"missionName": name, "levels": [
+            {"levelName": "Level %d" % level, "icon": "LevelIcon_%s_%d" % (icon_stem, i + 1), "requiredLevelIndex": level}
+            for i, level in enumerate(levels)]})
+    return {"version": VERSION, "missions": out}
+
 
 # file name under content/menus/ -> the function that builds its document
 CATALOGUES = {
     "spin_wheel.json": lambda: spin_wheel(),
     "daily_rewards.json": daily_rewards,
     "shop.json": shop,
+    "achievements.json": achievements,
+    "missions.json": missions,
 }
 
 

@@ -529,12 +529,79 @@ def menu_header():
         text("goldDisplaytxt", 1670, 0, 200, 100, "0"),
     ])
 
+MISSION_CARD_W, MISSION_CARD_H = 380, 560
+MISSION_ENTRIES = 7
+ENTRY_PITCH = 62
+
+def level_entry(i):
+    """One level entry of a mission card: its background is the button; the highlight (behind the
+    rest) marks the level to play next and its first child beats; a check marks a done level and a
+    lock one not reached yet."""
+    quiet = dict(raycastTarget=False)
+    return button("LevelEntry_%d" % i, 60, 420 - i * ENTRY_PITCH, 300, 56, [
+        image("Highlighter", 0, 0, 300, 56, color=[0.95, 0.66, 0.15, 0.45], active=False, children=[
+            image("HighlighterPulse", 262, 16, 24, 24, sprite="dot", color=[1, 0.85, 0.4, 1], **quiet)], **quiet),
+        image("LevelIcon", 6, 4, 48, 48, color=[0.55, 0.62, 0.72, 1], **quiet),
+        text("LevelName", 60, 0, 170, 56, "Level", fontSize=30),
+        image("Checkmark", 244, 10, 36, 36, sprite="dot", color=[0.35, 0.8, 0.35, 1], active=False, **quiet),
+        image("LockIcon", 244, 10, 36, 36, color=[0.45, 0.45, 0.5, 1], active=False, **quiet),
+    ], color=[0.2, 0.22, 0.26, 1])
+
+def mission_card_template():
+    """A card of the mission strip (the game makes one per mission, MissionCard_<index>): the
+    mission's name, a bar over the card while it is the one shown, and its panel of level entries
+    with the slider that runs down them and the arrows it lights between them."""
+    quiet = dict(raycastTarget=False)
+    arrows = [image("LevelArrow_%d" % i, 22, 420 - i * ENTRY_PITCH - 14, 20, 20, sprite="dot",
+                    color=[0.95, 0.66, 0.15, 1], active=False, **quiet) for i in range(MISSION_ENTRIES - 1)]
+    # The slider's length is set by the game: from the first level entry's middle to the last one's.
+    panel = node("missionPanel", "panel", 0, 0, MISSION_CARD_W, 480, [
+        node("progressSlider", "slider", 26, 40, 12, 436, [
+            image("progressSliderFill", 0, 0, 12, 436, color=[0.95, 0.66, 0.15, 1], **quiet)],
+             color=[0.3, 0.31, 0.35, 1], interactable=False, raycastTarget=False),
+    ] + [level_entry(i) for i in range(MISSION_ENTRIES)] + arrows, active=False)
+    return button("MissionCardTemplate", 0, 20, MISSION_CARD_W, MISSION_CARD_H, [
+        image("missionHighlighter", 0, MISSION_CARD_H - 12, MISSION_CARD_W, 12, color=[0.95, 0.66, 0.15, 1],
+              active=False, **quiet),
+        text("missionName", 10, 490, MISSION_CARD_W - 20, 60, "Mission", fontSize=40),
+        text("missionLevels", 10, 440, MISSION_CARD_W - 20, 44, "Levels", fontSize=28, color=[0.7, 0.72, 0.76, 1]),
+        panel,
+    ], active=False, color=[0.12, 0.13, 0.16, 0.94])
+
+def mission_strip():
+    """The campaign across the main page: a strip that scrolls sideways through the mission cards
+    (made from the template), the banner and stamp of a cleared mission over it, and the burst that
+    marks the level to play next."""
+    quiet = dict(raycastTarget=False)
+    return node("MissionStrip", "panel", 0, 0, 1920, 1080, [
+        node("MissionStripView", "scroll", 340, 150, 1240, 610, [
+            node("MissionStripContent", "panel", 0, 0, 2911, 610),
+        ], color=[0, 0, 0, 0.25]),
+        mission_card_template(),
+        node("MissionClearedScreen", "image", 540, 650, 840, 100, [
+            text("MissionClearedText", 0, 0, 840, 100, "Mission cleared!", fontSize=52),
+        ], active=False, color=[0.1, 0.35, 0.15, 0.92], **quiet),
+        node("Stamp", "image", 1300, 560, 240, 100, [
+            text("StampText", 0, 0, 240, 100, "CLEARED", fontSize=44, color=[1, 0.9, 0.85, 1]),
+        ], active=False, rotation=-12, color=[0.75, 0.12, 0.1, 0.95], **quiet),
+        image("LevelSparkleTemplate", 250, 8, 40, 40, sprite="ring", color=[1, 0.85, 0.4, 1], active=False, **quiet),
+    ])
+
+def new_mission_unlocked_screen():
+    """Shown for two seconds between a cleared mission and the next; it takes no touches."""
+    quiet = dict(raycastTarget=False)
+    return node("newMissionUnlockedScreen", "image", 460, 420, 1000, 240, [
+        text("newMissionUnlockedTitle", 0, 120, 1000, 100, "New mission unlocked!", fontSize=60),
+        text("newMissionUnlockedText", 0, 30, 1000, 80, "Your next mission is ready.", fontSize=36),
+    ], active=False, color=[0.1, 0.11, 0.13, 0.96], **quiet)
+
 def main_menu_panel():
     """The main page over the menu's 3D view: the title, the daily reward and the spin wheel, and
     the test aids (removed by the game unless it runs with --test-aids)."""
     side = dict(color=[0.2, 0.32, 0.5, 0.95])
     panel = full("mainMenuPanel", [
-        text("MenuTitle", 460, 780, 1000, 160, "GUNVALE", fontSize=100),
+        text("MenuTitle", 460, 800, 1000, 140, "GUNVALE", fontSize=100),
+        mission_strip(),
         button("OpenDailyRewardsButton", 40, 640, 280, 110,
                [text("OpenDailyRewardsText", 0, 0, 280, 110, "Daily reward")], **side),
         button("OpenSpinWheelButton", 40, 500, 280, 110, [text("OpenSpinWheelText", 0, 0, 280, 110, "Spin wheel"),
@@ -931,6 +998,47 @@ def arsenal_lesson_hints():
             hint("TutorialLvl_Panel2", "Your new rifle is selected: press EQUIP", 650, 160, 610, (1540, 325)),
             hint("TutorialLvl_Panel3", "Ready! Press HOME to start the next mission", 40, 240, 720, (152, 130))]
 
+def reward_item_template(name):
+    """One reward's picture and amount, made by the game as many times as a list needs."""
+    quiet = dict(raycastTarget=False)
+    return node(name, "panel", 0, 0, 150, 80, [
+        image("RewardItemIcon", 0, 15, 50, 50, **quiet),
+        text("RewardItemAmount", 55, 0, 95, 80, "0", fontSize=34),
+    ], active=False)
+
+def achievement_row_template():
+    """A row of the achievements list (the game makes one per goal under AchievementsList, named
+    AchievementRow_<id>, placed as this is in the list and each one a row lower): the goal's picture
+    and title, its bar and count, its rewards and its claim button."""
+    quiet = dict(raycastTarget=False)
+    return node("AchievementRowTemplate", "image", 0, 600, 1400, 100, [
+        image("iconImage", 10, 10, 80, 80, **quiet),
+        text("titleText", 100, 50, 560, 45, "", fontSize=36),
+        image("progressBack", 110, 14, 540, 26, color=[0.2, 0.21, 0.24, 1], **quiet),
+        image("progressFillImage", 110, 14, 540, 26, color=[0.95, 0.66, 0.15, 1], filled=True, **quiet),
+        text("progressText", 670, 10, 170, 80, "0/0", fontSize=34),
+        node("rewardContainer", "panel", 850, 10, 330, 80),
+        button("claimButton", 1200, 15, 180, 70, [text("claimButtonText", 0, 0, 180, 70, "CLAIM", fontSize=32)],
+               color=[0.25, 0.6, 0.3, 1]),
+    ], active=False, color=[0.16, 0.17, 0.2, 0.95])
+
+def achievements_panel():
+    """The achievements page: the list of goals (rows made from the template), and the pop-up of
+    what a claim gave, over the list."""
+    # It takes no touches: the next claim can be pressed while it shows (and counts its time again).
+    popup = node("AchievementsRewardPopup", "image", 560, 380, 800, 300, [
+        text("AchievementsRewardPopupTitle", 0, 180, 800, 100, "Rewards received!", fontSize=56),
+        node("RewardListParent", "panel", 80, 50, 640, 120),
+    ], active=False, raycastTarget=False, color=[0.08, 0.09, 0.11, 0.96])
+    return full("AchievementsPanel", [
+        text("AchievementsPanelTitle", 460, 850, 1000, 100, "Achievements", fontSize=64),
+        back_button(40, 860),
+        node("AchievementsList", "panel", 260, 140, 1400, 700),
+        achievement_row_template(),
+        reward_item_template("RewardItemTemplate"),
+        popup,
+    ], kind="image", active=False, color=PAGE_COLOUR)
+
 def menu():
     # Drawn in this order: the pages, the header and the bar over them, the overlays over all of
     # that (they take the touches of what lies under them), the loading panel last.
@@ -939,7 +1047,7 @@ def menu():
         arsenal_panel(),
         shop_panel(),
         profile_panel(),
-        inert_page("AchievementsPanel", "Achievements"),
+        achievements_panel(),
     ]
     overlays = [
         settings_panel(),
@@ -950,6 +1058,7 @@ def menu():
         overlay("NotEnoughCurrencyPanel", "Not enough cash",
                 message=("NotEnoughCurrencyText", "Win missions or visit the shop to earn more.")),
         weapon_unlocked_panel(),
+        new_mission_unlocked_screen(),
         overlay("CompleteMissionToUnlockScreen", "Locked",
                 message=("completeMissionToUnlockText", "Complete the mission to unlock"),
                 close=close_button("ActivateCompleteMissionToUnlockScreenButton", "OK")),

@@ -4,6 +4,7 @@
 #include "menus/LoadingScreen.hpp"
 #include "level/LevelFlow.hpp"
 #include "menus/MenuRules.hpp"
+#include "menus/MissionManager.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/ShopManager.hpp"
 #include "menus/VibrationController.hpp"
@@ -234,7 +235,12 @@ void MainMenuManagerScript::OpenMainMenu() {
   // Only the first showing after the claim and equip is "coming from the level".
   DataSaver::comingFromGameplayToArsenal = false;
   PushPanel(mainMenuPanel, false);
-  comingFromSplash = true;
+  // Back on the main page after another panel: the strip shows the card it showed before.
+  if (comingFromSplash) {
+    if (missionManager) missionManager->ReturnToSelectedIndex();
+  } else {
+    comingFromSplash = true;
+  }
   UpdateLBB(0);
 }
 

@@ -14,6 +14,7 @@ class Button;
 class Camera;
 class DailyRewardManager;
 class LoadingScreen;
+class MissionManager;
 class SettingsManager;
 class ShopManager;
 class Text;
@@ -61,6 +62,7 @@ class MainMenuManagerScript : public Behaviour {
   Handle<DailyRewardManager> dailyRewardManager;  // the reward calendar (its claim state)
   Handle<ShopManager> shopManager;                 // the shop page's, whose notices the menu shows
   Handle<VibrationController> vibrationController;  // found in the scene when not wired
+  Handle<MissionManager> missionManager;
   TestingPurpose testingPurpose;
   Handle<Camera> _camera;
   // Culling masks (bits of object layers): the arsenal, the profile, pure UI panels, the main panel.

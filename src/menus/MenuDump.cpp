@@ -5,7 +5,12 @@
 #include "menus/DailyRewardManager.hpp"
 #include "menus/FirstTimeUnlockManager.hpp"
 #include "menus/ArsenalHandler.hpp"
+#include "menus/AchievementUIManager.hpp"
 #include "menus/MainMenuManagerScript.hpp"
+#include "menus/MissionManager.hpp"
+#include "menus/MissionScrollSnapper.hpp"
+#include "menus/MissionUIManager.hpp"
+#include "progress/DataSaver.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/SpinWheelController.hpp"
 #include "menus/ShopManager.hpp"
@@ -104,6 +109,39 @@ nlohmann::ordered_json DumpArsenal() {
           {"button", button.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(button)}};
 }
 
+// The mission strip: the current mission, the card shown highlighted (-1: none) and the strip's
+// scroll position (0 its left end, 1 its right end); null while the menu has no strip.
+void AddMissions(nlohmann::ordered_json& d) {
+  const MissionManager* missions = MissionManager::Instance.get();
+  if (!missions) {
+    d["mission"] = d["missionCard"] = d["stripPosition"] = nullptr;
+    return;
+  }
+  d["mission"] = missions->CurrentMission;
+  int card = -1;
+  for (size_t i = 0; i < missions->allMissionsUIManager.size(); ++i) {
+    const MissionUIManager* ui = missions->allMissionsUIManager[i].get();
+    if (ui && ui->missionHighlighter && ui->missionHighlighter->activeSelf()) card = static_cast<int>(i);
+  }
+  d["missionCard"] = card;
+  const MissionScrollSnapper* snapper = missions->missionScrollSnapper.get();
+  const ScrollRect* view = snapper ? snapper->scrollRect.get() : nullptr;
+  d["stripPosition"] = view ? nlohmann::ordered_json(view->horizontalNormalizedPosition()) : nlohmann::ordered_json(nullptr);
+}
+
+// Each goal of the achievements panel as its rows show it now (none while it was never opened).
+nlohmann::ordered_json Achievements() {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  const auto* manager = World::current().FindObjectOfType<AchievementUIManager>(true);
+  if (!manager) return list;
+  for (const AchievementEntry& entry : manager->database.achievements)
+    list.push_back({{"id", entry.id},
+                    {"progress", AchievementUIManager::GetProgress(entry.progressKey)},
+                    {"target", entry.target()},
+                    {"claimed", DataSaver::IsAchievementClaimed(entry.id)}});
+  return list;
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpMenu() {
@@ -124,6 +162,8 @@ nlohmann::ordered_json DumpMenu() {
   AddCalendarAndUnlocks(d, *menu);
   d["shop"] = DumpShop(menu->shopManager.get());
   d["arsenal"] = DumpArsenal();
+  AddMissions(d);
+  d["achievements"] = Achievements();
   return d;
 }
 

@@ -15,4 +15,12 @@ inline bool StoredLevelInCatalogue(int levelIndex, int levelCount) {
 float PanelScaleForScreen(float width, float height, float referenceWidth, float referenceHeight, float minScale,
                           float maxScale);
 
+// The mission that holds the next level to play: its index in the campaign's seven missions for
+// the stored global level (0-6: 0, 7-10: 1, 11-13: 2, 14-20: 3, 21-25: 4, 26-30: 5, 31 and above: 6).
+int MissionIndexForGlobalLevel(int globalLevel);
+
+// The achievements' progress bar: progress over target within [0, 1]; a target of 0 or less (never
+// loaded: content refuses it) reads as an empty bar.
+float AchievementFill(int progress, int target);
+
 }  // namespace gv

@@ -5,6 +5,7 @@
 #include "progress/DataSaver.hpp"
 #include "menus/LoadingScreen.hpp"
 #include "menus/ArsenalPanelBuilder.hpp"
+#include "menus/AchievementsPanelBuilder.hpp"
 #include "menus/ButtonClick.hpp"
 #include "menus/DailyRewardPanelBuilder.hpp"
 #include "menus/MainMenuManagerScript.hpp"
@@ -15,6 +16,7 @@
 #include "menus/SpinWheelPanelBuilder.hpp"
 #include "menus/ShopPanelBuilder.hpp"
 #include "menus/MenuClips.hpp"
+#include "menus/MissionStripBuilder.hpp"
 #include "menus/VibrationController.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/graphics/MeshShape.hpp"
@@ -140,6 +142,7 @@ void WirePanels(Menu* menu, const ObjectIndex& ui) {
       {&Menu::DailyRewardScreen, "DailyRewardScreen"},
       {&Menu::SpinWheelScreen, "SpinWheelScreen"},
       {&Menu::CompleteMissionToUnlockScreen, "CompleteMissionToUnlockScreen"},
+      {&Menu::newMissionUnlockedScreen, "newMissionUnlockedScreen"},
   };
   for (const auto& [field, name] : panels) menu->*field = ui.Get(name);
   for (int i = 0; ui.Has(Cat("LBBHighlighter_", i)); ++i) {
@@ -209,6 +212,8 @@ void MenuScenes::BuildMenu() {
   BuildMenuBackdrop(menu);
   ProfilePanelBuilder::Build(ui, menu);
   ArsenalPanelBuilder::Build(ui, menu);
+  AchievementsPanelBuilder::Build(ui);
+  MissionStripBuilder::Build(ui, menu);
   WireButtons(menu, ui);
   object->SetActive(true);
 }

@@ -8,6 +8,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/sdk/AdFillMode.hpp"
 #include "platform/ui/UI.hpp"
+#include "menus/content/MenuContent.hpp"
 #include "services/Services.hpp"
 
 namespace gv::test {
@@ -17,6 +18,10 @@ GameWorld::GameWorld() : store_(PrefsStore::OpenInMemory()) {
   if (!GameContent::loaded()) {
     std::vector<std::string> errors;
     EXPECT_TRUE(GameContent::Load(ContentCatalogue::DefaultDirectory(), errors)) << errors.front();
+  }
+  if (!MenuContent::loaded()) {
+    std::vector<std::string> errors;
+    EXPECT_TRUE(MenuContent::Load(ContentCatalogue::DefaultDirectory(), errors)) << errors.front();
   }
   ConfigureServices(dataDir_.path(), AdFillMode::Fill);
   Scenes::RegisterAll();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/GameContent.hpp"
+#include "menus/content/MenuContent.hpp"
 #include "platform/audio/AudioSynth.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/sdk/AdFillMode.hpp"
@@ -19,6 +20,7 @@ HeadlessGame::HeadlessGame() {
   Prefs::Install(store.get());
   std::vector<std::string> errors;
   if (!GameContent::loaded() && !GameContent::Load(ContentCatalogue::DefaultDirectory(), errors)) std::abort();
+  if (!MenuContent::loaded() && !MenuContent::Load(ContentCatalogue::DefaultDirectory(), errors)) std::abort();
   ConfigureServices(dir, AdFillMode::Fill);
 }
 

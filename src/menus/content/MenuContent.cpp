@@ -3,7 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "level/GameContent.hpp"
+#include "menus/content/AchievementsLoader.hpp"
 #include "menus/content/DailyRewardsLoader.hpp"
+#include "menus/content/MissionsLoader.hpp"
 #include "menus/content/ShopLoader.hpp"
 #include "menus/content/SpinWheelLoader.hpp"
 #include "platform/core/Log.hpp"
@@ -15,11 +18,19 @@ struct Loaded {
   SpinWheelDef spinWheel;
   DailyRewardsDef dailyRewards;
   ShopDef shop;
+  AchievementDatabase achievements;
+  MissionsDef missions;
 };
 
 std::unique_ptr<Loaded>& State() {
   static std::unique_ptr<Loaded> state;
   return state;
+}
+
+// What tests set before (or without) a load.
+Loaded& Writable() {
+  if (!State()) State() = std::make_unique<Loaded>();
+  return *State();
 }
 
 std::optional<SpinWheelDef>& TestSpinWheel() {
@@ -29,13 +40,28 @@ std::optional<SpinWheelDef>& TestSpinWheel() {
 
 // One catalogue: its value on success, else its errors appended (one line each).
 template <class Loader, class T>
-void LoadOne(const std::filesystem::path& contentDir, T& out, std::vector<std::string>& errors) {
+bool LoadOne(const std::filesystem::path& contentDir, T& out, std::vector<std::string>& errors) {
   auto result = Loader::Load(contentDir / Loader::kRelativePath);
   if (result) {
     out = std::move(*result.value);
-    return;
+    return true;
   }
   for (const ContentError& e : result.errors) errors.push_back(e.ToString());
+  return false;
+}
+
+// The missions end where the levels hand back to the menu, and carry the names the result screen's
+// mission bar shows; checked only against game content that loaded.
+void CheckMissions(const MissionsDef& missions, const std::string& file, std::vector<std::string>& errors) {
+  if (!GameContent::loaded()) return;
+  for (const auto& e : MissionsLoader::CheckAgainstCampaign(
+           missions, GameContent::catalogue().gameplay.levelsToReturnToMenu, file))
+    errors.push_back(e.ToString());
+  const auto& bar = GameContent::rewards().missions;
+  for (size_t m = 0; m < missions.missions.size() && m < bar.size(); ++m)
+    if (bar[m] && bar[m]->Name != missions.missions[m].missionName)
+      errors.push_back(Cat(file, ": /missions/", m, "/missionName: \"", missions.missions[m].missionName,
+                           "\" differs from the result screen's mission ", m, ", \"", bar[m]->Name, "\""));
 }
 
 }  // namespace
@@ -46,6 +72,9 @@ bool MenuContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   LoadOne<SpinWheelLoader>(contentDir, loaded->spinWheel, errors);
   LoadOne<DailyRewardsLoader>(contentDir, loaded->dailyRewards, errors);
   ShopLoader::LoadInto(contentDir, loaded->shop, errors);
+  LoadOne<AchievementsLoader>(contentDir, loaded->achievements, errors);
+  if (LoadOne<MissionsLoader>(contentDir, loaded->missions, errors))
+    CheckMissions(loaded->missions, (contentDir / MissionsLoader::kRelativePath).string(), errors);
   if (errors.size() != before) return false;
   State() = std::move(loaded);
   return true;
@@ -54,10 +83,11 @@ bool MenuContent::Load(const std::filesystem::path& contentDir, std::vector<std:
 bool MenuContent::loaded() { return State() != nullptr; }
 
 std::string MenuContent::Summary() {
-  const size_t days = State() ? State()->dailyRewards.dailyRewards.size() : 0;
-  const size_t offers = State() ? State()->shop.offers.size() : 0;
-  return Cat("the menu panels (", offers, " shop offers, a wheel of ", spinWheel().rewards.size(), " rewards, ", days,
-             " calendar days)");
+  if (!loaded()) return "the menu panels";
+  const Loaded& s = *State();
+  return Cat("the menu panels (", s.shop.offers.size(), " shop offers, a wheel of ", spinWheel().rewards.size(),
+             " rewards, ", s.dailyRewards.dailyRewards.size(), " calendar days, ", s.missions.missions.size(),
+             " missions, ", s.achievements.achievements.size(), " achievements)");
 }
 
 const SpinWheelDef& MenuContent::spinWheel() {
@@ -76,19 +106,26 @@ const DailyRewardsDef& MenuContent::dailyRewards() {
   return State() ? State()->dailyRewards : none;
 }
 
-void MenuContent::SetDailyRewardsForTesting(DailyRewardsDef def) {
-  if (!State()) State() = std::make_unique<Loaded>();
-  State()->dailyRewards = std::move(def);
-}
+void MenuContent::SetDailyRewardsForTesting(DailyRewardsDef def) { Writable().dailyRewards = std::move(def); }
 
 const ShopDef& MenuContent::shop() {
   static const ShopDef none;
   return State() ? State()->shop : none;
 }
 
-void MenuContent::SetShopForTesting(ShopDef shop) {
-  if (!State()) State() = std::make_unique<Loaded>();
-  State()->shop = std::move(shop);
+void MenuContent::SetShopForTesting(ShopDef shop) { Writable().shop = std::move(shop); }
+
+const AchievementDatabase& MenuContent::achievements() {
+  static const AchievementDatabase none;
+  return State() ? State()->achievements : none;
 }
+
+const MissionsDef& MenuContent::missions() {
+  static const MissionsDef none;
+  return State() ? State()->missions : none;
+}
+
+void MenuContent::SetAchievements(AchievementDatabase database) { Writable().achievements = std::move(database); }
+void MenuContent::SetMissions(MissionsDef missions) { Writable().missions = std::move(missions); }
 
 }  // namespace gv

@@ -6,6 +6,8 @@
 
 #include "menus/content/DailyRewardsDef.hpp"
 #include "menus/content/ShopDef.hpp"
+#include "menus/content/AchievementsDef.hpp"
+#include "menus/content/MissionsDef.hpp"
 
 namespace gv {
 
@@ -34,6 +36,12 @@ class MenuContent {
   // The reward calendar; no days until loaded.
   static const DailyRewardsDef& dailyRewards();
   static void SetDailyRewardsForTesting(DailyRewardsDef def);
+  static const AchievementDatabase& achievements();
+  static const MissionsDef& missions();
+
+  // For tests that build the menu from catalogues they made themselves.
+  static void SetAchievements(AchievementDatabase database);
+  static void SetMissions(MissionsDef missions);
 };
 
 }  // namespace gv

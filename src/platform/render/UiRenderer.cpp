@@ -221,14 +221,27 @@ UiRenderer::~UiRenderer() {
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
-void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float radius, float fill,
+void UiRenderer::AddQuad(const Rect& full, const Color& c, UiShape shape, float radius, float fill,
                          float fillCode, float u0, float v0, float u1, float v1) {
+  // A quad under a mask keeps only its visible part: its coordinates over the quad are cut with
+  // it and its size stays the whole quad's, so shapes, fills and glyphs look as they would uncut.
+  Rect r = full;
+  if (clipping_) {
+    r = full.Intersect(clip_);
+    if (r.width <= 0 || r.height <= 0 || full.width <= 0 || full.height <= 0) return;
+    const auto cut = [](float a0, float a1, float t) { return a0 + (a1 - a0) * t; };
+    const float tx0 = (r.x - full.x) / full.width, tx1 = (r.xMax() - full.x) / full.width;
+    const float ty0 = (r.y - full.y) / full.height, ty1 = (r.yMax() - full.y) / full.height;
+    const float nu0 = cut(u0, u1, tx0), nu1 = cut(u0, u1, tx1), nv0 = cut(v0, v1, ty0), nv1 = cut(v0, v1, ty1);
+    u0 = nu0, u1 = nu1, v0 = nv0, v1 = nv1;
+  }
   const float s = static_cast<float>(shape);
+  const float w = full.width, h = full.height;
   const UiVertex corners[4] = {
-      {r.x, r.y, u0, v0, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
-      {r.xMax(), r.y, u1, v0, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
-      {r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
-      {r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, r.width, r.height},
+      {r.x, r.y, u0, v0, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, w, h},
+      {r.xMax(), r.y, u1, v0, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, w, h},
+      {r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, w, h},
+      {r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a, s, radius, fill, fillCode, w, h},
   };
   // Quads of the same program one after the other are one call; the order stays as it was.
   const int shapeIndex = std::clamp(static_cast<int>(shape), 0, kShapes - 1);
@@ -307,6 +320,8 @@ void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labe
   for (const UIObjectInfo& info : UI::ActiveObjects()) {
     GameObject* o = info.object.get();
     if (!o) continue;
+    clipping_ = info.clipped;
+    clip_ = info.clip;
     if (const Image* image = o->GetComponent<Image>(); image && image->enabled()) {
       const Canvas* canvas = image->canvas();
       AddImage(*image, info.screenRect, info.alpha, canvas ? canvas->scaleFactor() : 1);
@@ -316,6 +331,7 @@ void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labe
       AddText(*text, info.screenRect, info.alpha, canvas ? canvas->scaleFactor() : 1);
     }
   }
+  clipping_ = false;
   if (vertices_.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -74,6 +74,10 @@ class UiRenderer {
   void AddQuad(const Rect& rect, const Color& c, UiShape shape, float radius, float fill, float fillCode,
                float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
 
+  // The screen rect the quads being added are cut to (a scroll view's viewport), while `clipping_`.
+  bool clipping_ = false;
+  Rect clip_;
+
   static constexpr int kShapes = 6;  // UiShape::Rect .. UiShape::Crosshair
   static constexpr int kFills = 3;   // none, along an axis, radial
   // Consecutive quads drawn with one program.

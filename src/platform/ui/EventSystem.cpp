@@ -102,7 +102,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   std::vector<RaycastResult> hits;  // bottom first, in drawing order
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     CanvasWalker::Walk(*canvas, [&](const UINode& node) {
-      if (!node.group.blocksRaycasts) return;
+      if (!node.group.blocksRaycasts || !node.Visible(screenPoint)) return;
       auto on = graphics_.find(node.object);
       if (on == graphics_.end()) return;
       bool inside = false, tested = false;

@@ -28,6 +28,12 @@ struct Rect {
   constexpr bool Contains(Vector2 p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
+  // The part both rects cover; empty (no width or no height) where they do not meet.
+  constexpr Rect Intersect(const Rect& o) const {
+    const float x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+    const float x1 = xMax() < o.xMax() ? xMax() : o.xMax(), y1 = yMax() < o.yMax() ? yMax() : o.yMax();
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+  }
 };
 
 constexpr bool operator==(const Rect& a, const Rect& b) {

@@ -6,21 +6,6 @@
 #include "platform/ui/CanvasWalker.hpp"
 
 namespace gv {
-namespace {
-
-Rect BoundsOnScreen(const UINode& node) {
-  const Rect& r = node.localRect;
-  const Vector2 corners[] = {r.min(), {r.x, r.yMax()}, r.max(), {r.xMax(), r.y}};
-  Vector2 lo{Mathf::Infinity, Mathf::Infinity}, hi{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
-  for (Vector2 c : corners) {
-    const Vector3 p = node.toScreen.MultiplyPoint3x4({c.x, c.y, 0});
-    lo = Vector2::Min(lo, {p.x, p.y});
-    hi = Vector2::Max(hi, {p.x, p.y});
-  }
-  return Rect::MinMax(lo, hi);
-}
-
-}  // namespace
 
 GameObject* UI::CreateObject(std::string name, Transform* parent, bool active) {
   GameObject* o = GameObject::Create(std::move(name), parent, active);
@@ -39,7 +24,7 @@ std::vector<UIObjectInfo> UI::ActiveObjects() {
   std::vector<UIObjectInfo> found;
   for (Canvas* canvas : EventSystem::current().CanvasesInDrawOrder()) {
     CanvasWalker::Walk(*canvas, [&](const UINode& node) {
-      found.push_back({PathOf(node.object), BoundsOnScreen(node), node.group.alpha, node.object});
+      found.push_back({PathOf(node.object), node.BoundsOnScreen(), node.group.alpha, node.object, node.clipped, node.clip});
     });
   }
   return found;

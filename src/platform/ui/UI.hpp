@@ -16,6 +16,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerEventData.hpp"
 #include "platform/ui/Rect.hpp"
+#include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Selectable.hpp"
@@ -38,6 +39,8 @@ struct UIObjectInfo {
   Rect screenRect;   // screen pixels, the bounding box when rotated
   float alpha = 1;   // of its canvas groups
   Handle<GameObject> object;
+  bool clipped = false;  // a mask over it leaves only `clip` of the screen visible
+  Rect clip;
 };
 
 // Helpers over all canvases.

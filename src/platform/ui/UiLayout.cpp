@@ -207,4 +207,11 @@ GameObject* UiLayout::Build(const UiNode& node, Transform* parent) {
   return o;
 }
 
+const UiNode* UiLayout::Find(const UiNode& root, const std::string& name) {
+  if (root.name == name) return &root;
+  for (const UiNode& child : root.children)
+    if (const UiNode* found = Find(child, name)) return found;
+  return nullptr;
+}
+
 }  // namespace gv

@@ -47,6 +47,9 @@ class UiLayout {
   static ContentResult<UiNode> Parse(std::string_view text, std::string fileName);
   // Creates the tree under `parent` (null: a root). Inactive nodes are created inactive.
   static GameObject* Build(const UiNode& node, Transform* parent = nullptr);
+  // The first node named `name` in the tree under `root` (itself included, depth first), or null:
+  // the template of a row that a panel builds as many times as it needs.
+  static const UiNode* Find(const UiNode& root, const std::string& name);
 };
 
 }  // namespace gv

@@ -243,5 +243,26 @@ TEST(EventSystem, ADisabledNestedCanvasIsNeitherDrawnNorTouched) {
   }
 }
 
+// A mask (a scroll view's viewport) cuts what lies under it to its rect, nested masks to their
+// overlap: a button scrolled half out is touched only where it shows, one wholly out not at all.
+TEST(EventSystem, AMaskCutsTheTouchesAndTheDrawingToItsRect) {
+  UiScene s;
+  GameObject* outer = UiScene::Box("Outer", s.canvas, {100, 100}, {400, 200});
+  outer->AddComponent<RectMask2D>();
+  GameObject* inner = UiScene::Box("Inner", outer->GetComponent<RectTransform>(), {0, 0}, {300, 300});
+  inner->AddComponent<RectMask2D>();
+  UiScene::ImageBox("Half", inner->GetComponent<RectTransform>(), {200, 50}, {200, 50});
+  UiScene::ImageBox("Out", inner->GetComponent<RectTransform>(), {500, 50}, {100, 50});
+  s.tw.Step();
+  EXPECT_EQ(UiScene::TopAt({350, 175}), "Half");
+  EXPECT_EQ(UiScene::TopAt({450, 175}), "(none)") << "past the inner mask's right edge";
+  EXPECT_EQ(UiScene::TopAt({650, 175}), "(none)");
+  for (const UIObjectInfo& info : UI::ActiveObjects()) {
+    if (!info.object || info.object->name != "Half") continue;
+    ASSERT_TRUE(info.clipped);
+    EXPECT_EQ(info.clip, Rect(100, 100, 300, 200)) << "the overlap of the two masks";
+  }
+}
+
 }  // namespace
 }  // namespace gv::test
