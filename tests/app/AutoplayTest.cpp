@@ -125,5 +125,27 @@ TEST(Autoplay, AScriptGoesOnWhereTheBotsLevelEnds) {
   EXPECT_NE(cut.err.find("the script did not start"), std::string::npos) << cut.err;
 }
 
+// The way back from a mission's last level: the bot wins global level 10, the level hands back to
+// the menu at 11, and the main page shows mission 1 cleared, then the new-mission notice, then
+// mission 2 as the current one.
+TEST(Autoplay, BackFromAMissionsLastLevelTheMenuMovesOnToTheNextMission) {
+  TempDir dir;
+  const auto dump = [&](const char* name) { return (dir.path() / name).generic_string(); };
+  const auto script = dir.path() / "script.json";
+  std::ofstream(script) << R"({"steps": [{"waitFor": "MissionClearedScreen", "timeout": 30}, {"dump": ")" +
+                               dump("cleared.json") +
+                               R"("}, {"waitFor": "newMissionUnlockedScreen", "timeout": 10}, {"wait": 2.5},
+                               {"dump": ")" + dump("next.json") + R"("}]})";
+  const ProcessResult r = RunGunvale("--headless --autoplay --level 10 --seed 1 --seconds 500 --script " +
+                                     script.string() + " --data-dir " + (dir.path() / "data").string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto cleared = nlohmann::json::parse(ReadFile(dump("cleared.json")))["menu"];
+  EXPECT_EQ(cleared["mission"], 1);
+  EXPECT_EQ(cleared["missionCard"], 1);
+  const auto next = nlohmann::json::parse(ReadFile(dump("next.json")))["menu"];
+  EXPECT_EQ(next["mission"], 2);
+  EXPECT_EQ(next["missionCard"], 2);
+}
+
 }  // namespace
 }  // namespace gv::test
