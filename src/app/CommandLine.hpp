@@ -30,6 +30,8 @@ struct CommandLine {
   std::optional<int> systemMemoryMB;     // stands in for the machine's memory
   std::optional<int> graphicsMemoryMB;   // and for its graphics memory
   bool testAids = false;                 // the currency buttons and vibration test for testers
+  std::string remoteValuesUrl;           // http or https server of the remote values; empty: none
+  bool remoteSdk = true;                 // false: play as a device without the cloud SDK
   std::vector<std::string> prefsArgs;  // after `prefs`
   std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
 #include "platform/sdk/AdNetwork.hpp"
+#include "platform/sdk/RemoteConfig.hpp"
 #include "platform/sdk/SdkSettings.hpp"
 #include "services/AdMob.hpp"
 #include "services/AdsManager.hpp"
@@ -28,6 +29,11 @@ T* FindOrMake(World& world, const char* name, Make make) {
 void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads) {
   SdkSettings::SetDataDirectory(dataDir);
   AdNetwork::SetFillMode(ads);
+}
+
+void ConfigureRemoteValues(const std::string& url, bool sdkAvailable) {
+  firebasecall::remoteValuesAddress = url;
+  RemoteConfig::SetAvailable(sdkAvailable);
 }
 
 ServiceObjects CreateServiceObjects() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/sdk/AdFillMode.hpp"
 
@@ -13,6 +14,11 @@ class Controller;
 // Tells the SDK stand-ins where the data directory is (analytics.jsonl, remote-config.json) and
 // how the ad network fills (`--ads`). The app calls it once before the first frame.
 void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads);
+
+// Where the remote values come from (`--remote-values URL`, already checked to be http or https;
+// empty: the stored setting RemoteValuesUrlString, else remote-config.json) and whether the cloud
+// SDK is on the device (`--no-remote-sdk`: it is not). The app calls it once before the first frame.
+void ConfigureRemoteValues(const std::string& url, bool sdkAvailable);
 
 struct ServiceObjects {
   AdsManager* adsManager = nullptr;
