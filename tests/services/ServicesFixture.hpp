@@ -12,6 +12,7 @@
 #include "progress/GlobalConstant.hpp"
 #include "services/AdsManager.hpp"
 #include "services/Services.hpp"
+#include "services/firebasecall.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
@@ -36,6 +37,10 @@ class ServicesTest : public ::testing::Test {
           },
           setting.field);
     AdsManager::ad_placement_name.clear();
+    ConfigureRemoteValues("", true);
+    RemoteConfig::SetServerAddress("");
+    RemoteConfig::SetServerTimeoutForTesting(0);
+    firebasecall::remoteValuesApplied = false;
     ConfigureServices({}, AdFillMode::Fill);
     Prefs::Install(nullptr);
   }
