@@ -12,6 +12,7 @@
 #include "progress/GlobalConstant.hpp"
 #include "services/AdsManager.hpp"
 #include "services/Services.hpp"
+#include "services/UmpManager.hpp"
 #include "services/firebasecall.hpp"
 #include "support/TestWorld.hpp"
 
@@ -41,6 +42,7 @@ class ServicesTest : public ::testing::Test {
     RemoteConfig::SetServerAddress("");
     RemoteConfig::SetServerTimeoutForTesting(0);
     firebasecall::remoteValuesApplied = false;
+    UmpManager::ResetForTesting();
     ConfigureServices({}, AdFillMode::Fill);
     Prefs::Install(nullptr);
   }
