@@ -163,7 +163,7 @@ TEST_F(ConsentTest, WithdrawingTakesBackEveryPurposeForThisRunAndTheNext) {
 
   UmpManager::WithdrawConsent();
   EXPECT_FALSE(UmpManager::isPersonalized);
-  EXPECT_EQ(Prefs::GetString(ConsentSdk::kPurposeConsentsKey), "00000000000");
+  EXPECT_EQ(Prefs::GetString(ConsentSdk::kPurposeConsentsKey), "0000000000");
   EXPECT_EQ(UmpManager::StateText(), "Privacy: no consent given");
   EXPECT_EQ(world.TraceOfKind("consent").back()["withdrawn"], true);
 

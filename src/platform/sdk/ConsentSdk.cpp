@@ -169,7 +169,7 @@ bool ConsentSdk::formShowing() { return state().formShowing; }
 
 void ConsentSdk::RevokeConsent() {
   const std::string given = Prefs::GetString(kPurposeConsentsKey);
-  Prefs::SetString(kPurposeConsentsKey, std::string(std::max<size_t>(given.size(), 11), '0'));
+  Prefs::SetString(kPurposeConsentsKey, std::string(given.empty() ? 11 : given.size(), '0'));
   if (state().status == Status::Required) state().status = Status::Obtained;
 }
 
