@@ -31,9 +31,10 @@ void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads) {
   AdNetwork::SetFillMode(ads);
 }
 
-void ConfigureRemoteValues(const std::string& url, bool sdkAvailable) {
+void ConfigureRemoteValues(const std::string& url, bool sdkAvailable, bool waitForServer) {
   firebasecall::remoteValuesAddress = url;
   RemoteConfig::SetAvailable(sdkAvailable);
+  RemoteConfig::SetWaitForServer(waitForServer);
 }
 
 ServiceObjects CreateServiceObjects() {

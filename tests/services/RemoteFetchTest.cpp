@@ -96,6 +96,16 @@ TEST_F(RemoteFetchTest, AServerThatNeverAnswersTimesOutWhileFramesRunAndTheIniti
   EXPECT_TRUE(world.TraceOfKind("remote").empty());
 }
 
+TEST_F(RemoteFetchTest, AHeadlessRunGetsTheServersAnswerAtTheFilesFrameWhateverTheNetworksSpeed) {
+  LoopbackServer server(R"({"IntAdStartLvl": 6})");
+  ConfigureRemoteValues(server.url(), true, true);
+  CreateServiceObjects();
+  world.Step(RemoteConfig::kFetchFrames);
+  EXPECT_EQ(GlobalConstant::IntAdStartLvl, 3);
+  world.Step();
+  EXPECT_EQ(GlobalConstant::IntAdStartLvl, 6);
+}
+
 TEST_F(RemoteFetchTest, ValuesAreAppliedOncePerRun) {
   LoopbackServer first(R"({"IntAdStartLvl": 7})");
   ConfigureRemoteValues(first.url(), true);

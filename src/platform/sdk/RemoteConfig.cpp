@@ -1,6 +1,7 @@
 #include "platform/sdk/RemoteConfig.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -20,6 +21,7 @@ struct Settings {
   std::string serverAddress;
   nlohmann::ordered_json defaults = nlohmann::ordered_json::object();
   bool available = true;
+  bool waitForServer = false;
   double serverTimeout = RemoteConfig::kServerTimeoutSeconds;
 };
 
@@ -57,11 +59,16 @@ RemoteConfig::FetchResult FromServer(const std::string& url, double timeout) {
 }
 
 // Delivers the server's answer on the first frame that finds it done.
+// Waiting, it delivers at its frame whatever the network's speed; the exchange's own timeout
+// bounds the wait.
 struct DeliverWhenDone {
   std::shared_ptr<ServerFetch> fetch;
   std::shared_ptr<std::function<void(const RemoteConfig::FetchResult&)>> onFetched;
+  bool wait = false;
 
   void operator()() const {
+    if (wait)
+      while (!fetch->done.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!fetch->done.load(std::memory_order_acquire)) {
       if (SdkCallbacks* callbacks = SdkCallbacks::Get()) callbacks->AfterFrames(1, *this);
       return;
@@ -75,6 +82,8 @@ struct DeliverWhenDone {
 
 void RemoteConfig::SetServerAddress(std::string url) { settings().serverAddress = std::move(url); }
 const std::string& RemoteConfig::serverAddress() { return settings().serverAddress; }
+
+void RemoteConfig::SetWaitForServer(bool wait) { settings().waitForServer = wait; }
 
 void RemoteConfig::SetDefaults(nlohmann::ordered_json defaults) { settings().defaults = std::move(defaults); }
 const nlohmann::ordered_json& RemoteConfig::defaults() { return settings().defaults; }
@@ -102,8 +111,10 @@ void RemoteConfig::Fetch(std::function<void(const FetchResult&)> onFetched) {
       fetch->result = FromServer(url, timeout);
       fetch->done.store(true, std::memory_order_release);
     }).detach();
-    callbacks->AfterFrames(1, DeliverWhenDone{fetch, std::make_shared<std::function<void(const FetchResult&)>>(
-                                                         std::move(onFetched))});
+    const bool wait = settings().waitForServer;
+    callbacks->AfterFrames(wait ? kFetchFrames : 1,
+                           DeliverWhenDone{fetch, std::make_shared<std::function<void(const FetchResult&)>>(std::move(onFetched)),
+                                           wait});
     return;
   }
   const auto& dir = SdkSettings::dataDirectory();

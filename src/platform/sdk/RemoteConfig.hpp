@@ -15,7 +15,9 @@ namespace gv {
 // - without an address, `remote-config.json` in the data directory, read at once.
 // Either way the answer comes on the main thread at the start of a later frame: the file's after
 // kFetchFrames frames (as a real fetch answers after a round trip), the server's on the first
-// frame after its answer (or its timeout). The stand-in knows no keys: their meaning is the app's.
+// frame after its answer (or its timeout). A run on the simulated clock (headless) may ask for
+// the server's answer at the file's frame instead (SetWaitForServer): that frame waits for it, at
+// most the timeout, so that the same inputs make the same run. The stand-in knows no keys.
 class RemoteConfig {
  public:
   static constexpr const char* kFileName = "remote-config.json";
@@ -35,6 +37,10 @@ class RemoteConfig {
   // checks that the address is http or https before it sets it. Main thread only.
   static void SetServerAddress(std::string url);
   static const std::string& serverAddress();
+
+  // True: the server's answer is delivered kFetchFrames after the request, the frame waiting for
+  // it if need be (headless runs). False (the default, and a window): no frame ever waits.
+  static void SetWaitForServer(bool wait);
 
   // The defaults, registered by the app in its order before it fetches; kept for reading back.
   static void SetDefaults(nlohmann::ordered_json defaults);
