@@ -432,9 +432,10 @@ def settings_panel(with_terms=True):
         text("AimAssistLabel", 40, 270, 260, 80, "Aim assist"),
     ] + on_off_pair("AimAssist", 440, 270)
     if with_terms:
-        rows.append(button("termsPolicyButton", 200, 150, 400, 80,
-                           [text("termsPolicyText", 0, 0, 400, 80, "Privacy policy & terms", fontSize=32)],
+        rows.append(button("termsPolicyButton", 20, 150, 370, 80,
+                           [text("termsPolicyText", 0, 0, 370, 80, "Privacy policy & terms", fontSize=32)],
                            color=[0.2, 0.3, 0.5, 1]))
+        rows.append(privacy_settings_button(410, 150))
     rows.append(button("GoBackButton", 300, 30, 200, 90, [text("GoBackText", 0, 0, 200, 90, "Back")],
                        color=[0.3, 0.3, 0.32, 1]))
     # The controls are children of the panel itself (a script names them "settingsPanel/GoBackButton"),
@@ -446,6 +447,12 @@ def settings_panel(with_terms=True):
     return full("settingsPanel", [
         image("SettingsBox", box_x, box_y, 800, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 1]),
     ] + rows + [vibration_test_panel()], kind="image", active=False, color=[0, 0, 0, 0.6])
+
+def privacy_settings_button(x, y):
+    """The consent state, and one tap to withdraw it: the game writes the state into its text."""
+    return button("PrivacySettingsButton", x, y, 370, 80,
+                  [text("PrivacySettingsText", 0, 0, 370, 80, "Privacy: not answered yet", fontSize=26)],
+                  color=[0.25, 0.25, 0.4, 1])
 
 def vibration_test_panel():
     """Beside the settings box, for trying vibration patterns on a phone: the pattern it plays

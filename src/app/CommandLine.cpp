@@ -82,7 +82,10 @@ const char* CommandLine::HelpText() {
          "  --no-focus-pause   keep a level running when the window loses focus\n"
          "  --no-shadows       draw without the sunlight's shadows (faster on software GL)\n"
          "  --render-scale S   draw the 3D scene at S (0.25 to 1) of the window's size instead of the\n"
-         "                     scale chosen from the frame times (1: always full resolution)\n";
+         "                     scale chosen from the frame times (1: always full resolution)\n"
+         "  --remote-values URL  fetch the remote values from this http or https server at start\n"
+         "                     (a GET, 5 s at most) instead of the data directory's remote-config.json\n"
+         "  --no-remote-sdk    play as a device without the cloud analytics SDK: no remote values\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -234,6 +237,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.utcOffsetMinutes = minutes;
+    } else if (a == "--remote-values") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      if (!HttpAddress::IsHttp(*v)) {
+        // Not echoed: an address may carry a password or a key.
+        error = "--remote-values takes an http:// or https:// address with a host and no spaces";
+        return std::nullopt;
+      }
+      cl.remoteValuesUrl = *v;
+    } else if (a == "--no-remote-sdk") {
+      cl.remoteSdk = false;
     } else if (a == "--test-aids") {
       cl.testAids = true;
     } else if (a == "--autoplay") {

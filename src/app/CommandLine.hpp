@@ -35,6 +35,8 @@ struct CommandLine {
   bool testAids = false;                 // the currency buttons and vibration test for testers
   std::optional<DateTime> now;           // the wall clock starts at this local time
   std::optional<int> utcOffsetMinutes;   // the local zone, minutes ahead of UTC
+  std::string remoteValuesUrl;           // http or https server of the remote values; empty: none
+  bool remoteSdk = true;                 // false: play as a device without the cloud SDK
   std::vector<std::string> prefsArgs;  // after `prefs`
   std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).

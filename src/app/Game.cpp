@@ -243,6 +243,8 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   SystemInfo::SetGraphicsMemorySizeForTesting(cl.graphicsMemoryMB);
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
   StartAnalyticsDelivery(dataDir, cl.analyticsUrl);
+  // Headless frames are simulated: they wait for the server so that a run is the same every time.
+  ConfigureRemoteValues(cl.remoteValuesUrl, cl.remoteSdk, !audible);
 
 #ifndef GUNVALE_HAS_RENDER
   if (!cl.headless) out << "gunvale: this build has no window, so the game runs headless (as with --headless)\n";

@@ -1,6 +1,7 @@
 #include "menus/SettingsPanelBuilder.hpp"
 
 #include "menus/MenuScenes.hpp"
+#include "menus/PrivacySettingsButton.hpp"
 #include "menus/SettingsManager.hpp"
 #include "menus/VibrationManager.hpp"
 #include "menus/VibrationTest.hpp"
@@ -39,6 +40,17 @@ void WireVibrationTest(const ObjectIndex& panel) {
     tap->onClick.AddListener([h = Handle<VibrationTest>(test)] { if (h) h->TapVibratePattern(); });
 }
 
+// The menu's privacy button: the consent state in its text, one tap to withdraw.
+void WirePrivacyButton(const ObjectIndex& panel, SettingsManager* settings) {
+  auto* button = panel.Component<Button>("PrivacySettingsButton");
+  if (!button) return;
+  auto* privacy = button->gameObject()->AddComponent<PrivacySettingsButton>();
+  privacy->label = panel.Component<Text>("PrivacySettingsText");
+  privacy->settings = settings;
+  privacy->Refresh();
+  button->onClick.AddListener([h = Handle<PrivacySettingsButton>(privacy)] { if (h) h->Withdraw(); });
+}
+
 }  // namespace
 
 SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainMenu) {
@@ -66,6 +78,7 @@ SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainM
   settings->AimAssistOffButton = panel.Component<Button>("AimAssistOffButton");
   if (isMainMenu) settings->termsPolicyButton = panel.Component<Button>("termsPolicyButton");
   WireVibrationTest(panel);
+  if (isMainMenu) WirePrivacyButton(panel, settings);
   return settings;
 }
 

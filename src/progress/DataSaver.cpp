@@ -140,6 +140,7 @@ std::span<const PrefKeyInfo> DataSaver::ScalarKeys() {
       GoldResetTime.Info(),
       ShouldPlayLvl6TutorialNow.Info(),
       TutorialLvl6Complete.Info(),
+      RemoteValuesUrl.Info(),
       Diamond.Info(),
       LocalAdInterval.Info(),
       ConsentEnabled.Info(),

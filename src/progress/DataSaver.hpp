@@ -55,6 +55,7 @@ class DataSaver {
   static constexpr std::string_view GoldResetKey = "Gold_Reward_Reset";
   static constexpr std::string_view ShouldPlayLvl6TutorialNowString = "ShouldPlayTutorialNowString";
   static constexpr std::string_view TutorialLvl6CompleteString = "TutorialLvl6CompleteString";
+  static constexpr std::string_view RemoteValuesUrlString = "RemoteValuesUrlString";
   // Reserved: no part of the game reads or writes them, but their keys stay taken.
   static constexpr std::string_view DiamondString = "DiamondString";
   static constexpr std::string_view LocalAdIntervalString = "LocalAdIntervalString";
@@ -115,6 +116,8 @@ class DataSaver {
   inline static constinit DateTimePref GoldResetTime{GoldResetKey, DateTime::MinValue()};
   inline static constinit BoolPref ShouldPlayLvl6TutorialNow{ShouldPlayLvl6TutorialNowString, false};
   inline static constinit BoolPref TutorialLvl6Complete{TutorialLvl6CompleteString, false};
+  // A maker's setting, not progress: the remote-values server (http or https), empty for none.
+  inline static constinit StringPref RemoteValuesUrl{RemoteValuesUrlString, ""};
   inline static constinit IntPref Diamond{DiamondString, 0};
   inline static constinit IntPref LocalAdInterval{LocalAdIntervalString, -1};
   inline static constinit IntPref ConsentEnabled{ConsentEnabledString, 0};

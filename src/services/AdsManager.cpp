@@ -7,6 +7,7 @@
 #include "progress/GlobalConstant.hpp"
 #include "services/AdMob.hpp"
 #include "services/ServiceTrace.hpp"
+#include "services/UmpManager.hpp"
 
 namespace gv {
 namespace {
@@ -25,6 +26,12 @@ void AdsManager::Awake() {
   Instance = this;
   if (!gameObject()->transform()->parent()) GameObject::DontDestroyOnLoad(gameObject());
   if (!admob) admob = GetComponent<AdMob>();
+}
+
+void AdsManager::Start() {
+  if (Instance.get() != this) return;
+  // Consent first: the ad networks are given UmpManager::isPersonalized once it is settled.
+  UmpManager::GatherConsent(false, false, {});
 }
 
 void AdsManager::ShowInterstitial(const std::string& placement) {

@@ -35,6 +35,7 @@ class AdsManager : public Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;  // gathers consent (UmpManager)
 };
 
 }  // namespace gv

@@ -6,6 +6,7 @@
 #include "platform/sdk/AnalyticsUploader.hpp"
 #include "platform/core/World.hpp"
 #include "platform/sdk/AdNetwork.hpp"
+#include "platform/sdk/RemoteConfig.hpp"
 #include "platform/sdk/SdkSettings.hpp"
 #include "services/AdMob.hpp"
 #include "services/AdsManager.hpp"
@@ -43,6 +44,12 @@ void StartAnalyticsDelivery(const std::filesystem::path& dataDir, const std::str
 }
 
 void StopAnalyticsDelivery() { AnalyticsUploader::Stop(); }
+
+void ConfigureRemoteValues(const std::string& url, bool sdkAvailable, bool waitForServer) {
+  firebasecall::remoteValuesAddress = url;
+  RemoteConfig::SetAvailable(sdkAvailable);
+  RemoteConfig::SetWaitForServer(waitForServer);
+}
 
 ServiceObjects CreateServiceObjects() {
   World& world = World::current();

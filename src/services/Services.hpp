@@ -26,6 +26,12 @@ inline constexpr std::string_view kAnalyticsUrlKey = "AnalyticsUrl";
 // StopAnalyticsDelivery before it closes the save.
 void StartAnalyticsDelivery(const std::filesystem::path& dataDir, const std::string& url);
 void StopAnalyticsDelivery();
+// Where the remote values come from (`--remote-values URL`, already checked to be http or https;
+// empty: the stored setting RemoteValuesUrlString, else remote-config.json) and whether the cloud
+// SDK is on the device (`--no-remote-sdk`: it is not); `waitForServer` for a headless run, whose
+// frames wait for the server's answer at a fixed frame (RemoteConfig::SetWaitForServer). The app
+// calls it once before the first frame.
+void ConfigureRemoteValues(const std::string& url, bool sdkAvailable, bool waitForServer = false);
 
 struct ServiceObjects {
   AdsManager* adsManager = nullptr;

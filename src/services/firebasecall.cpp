@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Trace.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/net/HttpAddress.hpp"
+#include "progress/DataSaver.hpp"
 #include "progress/GlobalConstant.hpp"
+#include "services/AnalyticsManager.hpp"
 
 namespace gv {
 namespace {
@@ -42,6 +48,39 @@ void LogUnknownKeys(const std::string& file, const std::vector<std::string>& nam
                    " ignored: ", names, rest));
 }
 
+// The value as GlobalConstant now holds it (an integer after its cut to 32 bits), for the trace.
+nlohmann::ordered_json HeldValue(std::string_view key) {
+  for (const auto& setting : GlobalConstant::RemoteSettings()) {
+    if (setting.key != key) continue;
+    if (bool* const* flag = std::get_if<bool*>(&setting.field)) return **flag;
+    return *std::get<int32_t*>(setting.field);
+  }
+  return nullptr;
+}
+
+// The defaults of every remote key, in the order of GlobalConstant's table.
+nlohmann::ordered_json RemoteDefaults() {
+  nlohmann::ordered_json defaults = nlohmann::ordered_json::object();
+  for (const auto& setting : GlobalConstant::RemoteSettings())
+    std::visit([&](auto value) { defaults[std::string(setting.key)] = value; }, setting.defaultValue);
+  return defaults;
+}
+
+// The server to ask: the command line's, else the stored setting; empty for remote-config.json.
+// An address that is not http or https is refused (nullopt): no fetch, the defaults stay.
+std::optional<std::string> ServerAddress() {
+  std::string url = firebasecall::remoteValuesAddress;
+  const char* from = "--remote-values";
+  if (url.empty()) {
+    url = DataSaver::RemoteValuesUrl.Get();
+    from = "the stored setting RemoteValuesUrlString";
+  }
+  if (url.empty() || HttpAddress::IsHttp(url)) return url;
+  Log::Warning(Cat("firebasecall: the remote-values address of ", from, " (", HttpAddress::ForLog(url),
+                   ") is not an http or https address; no remote values are fetched"));
+  return std::nullopt;
+}
+
 }  // namespace
 
 void firebasecall::Awake() {
@@ -50,14 +89,32 @@ void firebasecall::Awake() {
 
 void firebasecall::Start() {
   if (Instance.get() != this) return;
-  dependencyStatus = 0;
+  dependencyStatus = RemoteConfig::CheckDependencies();
+  if (dependencyStatus != 0) {
+    // A device without the cloud SDK: no analytics start-up, no remote values.
+    Log::Warning(Cat("firebasecall: the cloud analytics SDK is not available (status ", dependencyStatus,
+                     "); the remote values keep their defaults"));
+    return;
+  }
   firebaseInitialized = true;
+  RemoteConfig::SetDefaults(RemoteDefaults());
+  AnalyticsManager::CustomOtherEvent(Device::internetReachability() != NetworkReachability::NotReachable
+                                         ? "Internet_Available"
+                                         : "Internet_Notavailable");
+  const std::optional<std::string> address = ServerAddress();
+  if (!address) return;
+  RemoteConfig::SetServerAddress(*address);
   RemoteConfig::Fetch([](const RemoteConfig::FetchResult& fetched) { ApplyRemoteValues(fetched); });
 }
 
 int firebasecall::ApplyRemoteValues(const RemoteConfig::FetchResult& fetched) {
   if (!fetched.success) return 0;
-  const std::string file = fetched.file.string();
+  const std::string& file = fetched.origin;
+  if (remoteValuesApplied) {
+    Log::Info(Cat("firebasecall: remote values from ", file, " ignored: this run has applied its values once"));
+    return 0;
+  }
+  remoteValuesApplied = true;
   int applied = 0;
   std::vector<std::string> unknownNamed;
   size_t unknownCount = 0;
@@ -73,7 +130,9 @@ int firebasecall::ApplyRemoteValues(const RemoteConfig::FetchResult& fetched) {
                        ", expected a boolean or an integer; the default stays"));
       continue;
     }
-    if (GlobalConstant::ApplyRemoteValue(key, *remote)) ++applied;
+    if (!GlobalConstant::ApplyRemoteValue(key, *remote)) continue;
+    ++applied;
+    Trace::Record({{"kind", "remote"}, {"key", key}, {"value", HeldValue(key)}, {"source", fetched.source}});
   }
   LogUnknownKeys(file, unknownNamed, unknownCount);
   Log::Info(Cat("firebasecall: ", applied, " remote value(s) applied from ", file));

@@ -31,6 +31,8 @@ TEST(GameRun, BadCommandLinesAndDirectoriesStopWithAClearMessage) {
       {"--headless --seconds", 2, "--seconds needs a value"},
       {"--headless --seconds soon", 2, "--seconds takes a number"},
       {"--headless --seed -4", 2, "--seed takes a whole number"},
+      {"--headless --remote-values file:///etc/passwd", 2, "--remote-values takes an http:// or https:// address"},
+      {"--headless --remote-values http://", 2, "--remote-values takes an http:// or https:// address"},
       {"--headless --seconds 1 --data-dir " + blocked, 1, "cannot be created"},
       {"--headless --seconds 1 --data-dir " + dir.path().string() + " --trace " + blocked, 1,
        "trace file"},

@@ -10,9 +10,11 @@
 #ifdef GUNVALE_HAS_RENDER
 #include "platform/render/UiRenderer.hpp"
 #endif
+#include "platform/prefs/Prefs.hpp"
 #include "platform/ui/UI.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
+#include "services/UmpManager.hpp"
 #include "support/GameWorld.hpp"
 
 namespace gv::test {
@@ -131,9 +133,27 @@ TEST_F(Settings, TheSlidersInALevelStoreTheVolumesAndSetTheMusicAndTheListener) 
   EXPECT_FLOAT_EQ(AudioListener::volume, 0.3f);
 
   EXPECT_EQ(FindScriptObject("settingsPanel/termsPolicyButton"), nullptr) << "a level has no privacy link";
+  EXPECT_EQ(FindScriptObject("settingsPanel/PrivacySettingsButton"), nullptr);
   game.Press("settingsPanel/GoBackButton");
   EXPECT_FALSE(Shown("musicSlider"));
   EXPECT_TRUE(GameObject::Find("PausePanel")->activeInHierarchy()) << "back to the pause panel";
+}
+
+// The menu's privacy button says what is stored and takes it back in one tap, with the click.
+TEST_F(Settings, ThePrivacyButtonShowsTheConsentAndWithdrawsItInOneTap) {
+  Prefs::SetString(ConsentSdk::kPurposeConsentsKey, "1111111111");
+  UmpManager::isPersonalized = true;
+  ASSERT_NE(OpenInMenu(), nullptr);
+  GameObject* label = FindScriptObject("settingsPanel/PrivacySettingsButton/PrivacySettingsText");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<Text>()->text, "Privacy: consent given (tap to withdraw)");
+  const int clicksBefore = Clicks();
+  game.Press("settingsPanel/PrivacySettingsButton");
+  EXPECT_EQ(Prefs::GetString(ConsentSdk::kPurposeConsentsKey), "0000000000");
+  EXPECT_FALSE(UmpManager::isPersonalized);
+  EXPECT_EQ(label->GetComponent<Text>()->text, "Privacy: no consent given");
+  EXPECT_EQ(Clicks(), clicksBefore + 1);
+  UmpManager::ResetForTesting();
 }
 
 // A finger dragged along the track moves the value (the track, not only the handle, takes it).

@@ -416,7 +416,9 @@ TEST(PathFollowerStops, TheCoverEventsOfGlobalLevelTwelveNameEachStop) {
     ASSERT_FALSE(ControllerScene::ActiveEnemies(scene.stop(s)).empty());  // made on arrival after the first
     ControllerScene::Defeat(scene.stop(s), 1);
   }
-  const auto covers = scene.ServiceCalls("AnalyticsManager.CustomOtherEvent");
+  auto covers = scene.ServiceCalls("AnalyticsManager.CustomOtherEvent");
+  // The analytics start-up's reachability event is not a cover's.
+  std::erase_if(covers, [](const auto& args) { return !args[0].template get<std::string>().starts_with("level_"); });
   ASSERT_EQ(covers.size(), 3u);
   EXPECT_EQ(covers[0][0], "level_12_cover_1");
   EXPECT_EQ(covers[2][0], "level_12_cover_3");

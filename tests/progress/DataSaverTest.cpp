@@ -65,6 +65,7 @@ TEST_F(DataSaverTest, TheKeyTableHoldsEveryStoredKeyWithItsKindAndDefault) {
       {"Gold_Reward_Reset", {F::DateTime, ""}},
       {"ShouldPlayTutorialNowString", {F::Bool, 0}},
       {"TutorialLvl6CompleteString", {F::Bool, 0}},
+      {"RemoteValuesUrlString", {F::String, std::string()}},
       {"DiamondString", {F::Int, 0}},
       {"LocalAdIntervalString", {F::Int, -1}},
       {"ConsentEnabledString", {F::Int, 0}},

@@ -64,12 +64,21 @@ class AnalyticsEventsTest : public ServicesTest {
     CreateServiceObjects();
     world.Step();  // the cloud SDK initialises on the first frame
     ASSERT_TRUE(AnalyticsManager::CloudReady());
+    startUpEvents_ = BackendEvents(dataDir.path() / AnalyticsLog::kFileName).size();  // the reachability event
   }
   void TearDown() override {
     GlobalConstant::ABTestName = "NULL";
     ServicesTest::TearDown();
   }
-  std::vector<json> Events() const { return BackendEvents(dataDir.path() / AnalyticsLog::kFileName); }
+  // The events the test raised, after those of the start-up.
+  std::vector<json> Events() const {
+    std::vector<json> all = BackendEvents(dataDir.path() / AnalyticsLog::kFileName);
+    all.erase(all.begin(), all.begin() + static_cast<long>(std::min(startUpEvents_, all.size())));
+    return all;
+  }
+
+ private:
+  size_t startUpEvents_ = 0;
 };
 
 TEST_F(AnalyticsEventsTest, DesignAndProgressionEventsCarryEachBackEndsPrefix) {

@@ -26,6 +26,11 @@ TEST_F(RemoteValuesTest, ServerValuesArriveSomeFramesLaterAndWriteTheConstantsTh
   EXPECT_EQ(GlobalConstant::IntAdStartLvl, 5) << "2^32 + 5 keeps its low 32 bits";
   EXPECT_FALSE(GlobalConstant::ShowBanner);
   EXPECT_EQ(GlobalConstant::AirstrikeShowLevel, 6);
+  const auto remote = world.TraceOfKind("remote");
+  ASSERT_EQ(remote.size(), 3u);  // in the order of the keys' names
+  EXPECT_EQ(remote[1]["key"], "IntAdStartLvl");
+  EXPECT_EQ(remote[1]["value"], 5);
+  EXPECT_EQ(remote[1]["source"], "file");
   // Unknown keys and values of the wrong type leave everything as it was, each with a line.
   EXPECT_EQ(GlobalConstant::RateUsPanelLevel, 3);
   EXPECT_EQ(GlobalConstant::IntAdDelay, 1);

@@ -55,6 +55,7 @@ TEST_F(ServicesTest, EveryOperationIsTracedWithItsArgumentsInCallOrder) {
 
   const json record = data.ToJson();
   const std::vector<json> expected{
+      {{"op", "AnalyticsManager.CustomOtherEvent"}, {"args", {"Internet_Available"}}},  // the start-up's
       {{"op", "Controller.RewardedVideo"}, {"args", {"RevivePlayer_4"}}},
       {{"op", "AdsManager.ShowInterstitial"}, {"args", {"pausescreen_7"}}},
       {{"op", "AdsManager.ShowBanner"}, {"args", json::array()}},

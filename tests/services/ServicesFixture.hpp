@@ -12,6 +12,8 @@
 #include "progress/GlobalConstant.hpp"
 #include "services/AdsManager.hpp"
 #include "services/Services.hpp"
+#include "services/UmpManager.hpp"
+#include "services/firebasecall.hpp"
 #include "support/TestWorld.hpp"
 
 namespace gv::test {
@@ -36,6 +38,11 @@ class ServicesTest : public ::testing::Test {
           },
           setting.field);
     AdsManager::ad_placement_name.clear();
+    ConfigureRemoteValues("", true);
+    RemoteConfig::SetServerAddress("");
+    RemoteConfig::SetServerTimeoutForTesting(0);
+    firebasecall::remoteValuesApplied = false;
+    UmpManager::ResetForTesting();
     ConfigureServices({}, AdFillMode::Fill);
     Prefs::Install(nullptr);
   }

@@ -30,7 +30,8 @@ bool Clock::NextFixedStep() {
 }
 
 void Clock::Apply(float scale) {
-  scale = std::max(0.0f, scale);
+  keptScale_ = std::max(0.0f, scale);
+  scale = holds_ > 0 ? 0.0f : keptScale_;
   if (scale == timeScale_) return;
   timeScale_ = scale;
   Trace::Record({{"kind", "timescale"}, {"value", scale}});
@@ -54,6 +55,17 @@ void Clock::EndSlowMotion() {
   if (!paused_) Apply(1);
 }
 
+void Clock::HoldPause() {
+  ++holds_;
+  Apply(keptScale_);
+}
+
+void Clock::ReleasePause() {
+  if (holds_ == 0) return;
+  --holds_;
+  Apply(keptScale_);
+}
+
 float Time::time() { return static_cast<float>(World::current().clock().time()); }
 float Time::deltaTime() { return static_cast<float>(World::current().clock().deltaTime()); }
 float Time::unscaledTime() { return static_cast<float>(World::current().clock().unscaledTime()); }
@@ -65,5 +77,7 @@ void Time::SetTimeScale(float scale) { World::current().clock().SetTimeScale(sca
 void Time::Pause() { World::current().clock().Pause(); }
 void Time::SetSlowMotion(float scale) { World::current().clock().SetSlowMotion(scale); }
 void Time::EndSlowMotion() { World::current().clock().EndSlowMotion(); }
+void Time::HoldPause() { World::current().clock().HoldPause(); }
+void Time::ReleasePause() { World::current().clock().ReleasePause(); }
 
 }  // namespace gv

@@ -34,6 +34,13 @@ class Clock {
   // scale at 0: a sequence ending behind the pause panel must not set the game running again.
   void SetSlowMotion(float scale);
   void EndSlowMotion();
+  // A modal form over the game (the consent form) holds the scale at 0 while it shows and counts as
+  // a pause: every write meanwhile (a slow motion ending, a resume) is kept, not applied. When the
+  // last hold is released the kept scale comes back: 0 if the game is paused, else that of a
+  // slow-motion sequence still running, else 1.
+  void HoldPause();
+  void ReleasePause();
+  int pauseHolds() const { return holds_; }
 
   // Fixed steps due this frame: the world calls this until it returns false.
   bool NextFixedStep();
@@ -45,7 +52,9 @@ class Clock {
   double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDelta_ = 0;
   double fixedTime_ = 0, fixedAccumulator_ = 0;
   int64_t frameCount_ = 0;
-  float timeScale_ = 1;
+  float timeScale_ = 1;  // in force: 0 while held
+  float keptScale_ = 1;  // the last write, in force once no hold is left
+  int holds_ = 0;
   bool paused_ = false;
   bool inFixedStep_ = false;
 };
@@ -65,6 +74,8 @@ struct Time {
   static void Pause();
   static void SetSlowMotion(float scale);
   static void EndSlowMotion();
+  static void HoldPause();
+  static void ReleasePause();
 };
 
 }  // namespace gv
