@@ -56,8 +56,11 @@ void AnalyticsConsent::Withdrawn() {
 bool AnalyticsConsent::MaySend() {
   const ConsentState& s = State();
   if (!s.answered || s.withdrawn) return false;
-  if (!ConsentRequired()) return true;
-  return GrantsMeasurement(Prefs::GetString(kPurposeConsentsKey));
+  const std::string purposes = Prefs::GetString(kPurposeConsentsKey);
+  // Where no regulation applies, events may leave unless the player has said otherwise: a stored
+  // answer (a withdrawal writes one) is honoured there too.
+  if (!ConsentRequired()) return purposes.empty() || GrantsMeasurement(purposes);
+  return GrantsMeasurement(purposes);
 }
 
 void AnalyticsConsent::ResetForTesting() {

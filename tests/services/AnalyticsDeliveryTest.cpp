@@ -159,6 +159,8 @@ TEST_F(AnalyticsDeliveryTest, OnlyConsentToStorageAndMeasurementLetsEventsLeave)
       {"measurement and research refused", 1, "1111111001", false},
       {"too short for purpose 8", 1, "1111111", false},
       {"nothing stored", 1, "", false},
+      // A withdrawal stores all zeros: the next run honours it where no regulation applies too.
+      {"not required, withdrawn in an earlier run", 0, "0000000000", false},
   };
   for (const auto& c : cases) {
     AnalyticsConsent::ResetForTesting();
