@@ -1019,7 +1019,7 @@ def achievement_row_template():
     and title, its bar and count, its rewards and its claim button."""
     quiet = dict(raycastTarget=False)
     return node("AchievementRowTemplate", "image", 0, 600, 1400, 100, [
-        image("iconImage", 10, 10, 80, 80, **quiet),
+        image("iconImage", 10, 10, 80, 80, color=[0.55, 0.62, 0.72, 1], **quiet),
         text("titleText", 100, 50, 560, 45, "", fontSize=36),
         image("progressBack", 110, 14, 540, 26, color=[0.2, 0.21, 0.24, 1], **quiet),
         image("progressFillImage", 110, 14, 540, 26, color=[0.95, 0.66, 0.15, 1], filled=True, **quiet),

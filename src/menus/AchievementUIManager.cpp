@@ -15,6 +15,10 @@
 namespace gv {
 namespace {
 
+const Color kClaimableColour(0.25f, 0.6f, 0.3f, 1);
+const Color kNotYetColour(0.28f, 0.29f, 0.32f, 1);
+const Color kClaimedColour(0.16f, 0.3f, 0.2f, 1);
+
 void RefreshCurrencies() {
   if (MainMenuManagerScript* menu = MainMenuManagerScript::Instance()) menu->UpdateAllCurrency();
 }
@@ -79,6 +83,7 @@ void AchievementUIManager::SetupUI(AchievementUI* ui, const AchievementEntry& en
     float x = 0;
     for (const RewardData& reward : entry.rewards) {
       UiNode node = rewardIconTemplate;
+      node.active = true;
       node.x += x;
       x += node.width + 12;
       GameObject* o = UiLayout::Build(node, ui->rewardContainer.get());
@@ -112,7 +117,11 @@ void AchievementUIManager::ShowClaimState(AchievementUI* ui, bool claimable, boo
   Button* button = ui->claimButton.get();
   if (!button) return;
   button->interactable = claimable;
-  if (auto* image = button->GetComponent<Image>()) image->sprite = claimed ? claimedSprite : defaultSprite;
+  // Our buttons have no look of their own for "cannot be pressed": the colour tells the three apart.
+  if (auto* image = button->GetComponent<Image>()) {
+    image->sprite = claimed ? claimedSprite : defaultSprite;
+    image->color = claimable ? kClaimableColour : claimed ? kClaimedColour : kNotYetColour;
+  }
   const ObjectIndex parts(button->gameObject());
   if (auto* label = parts.Component<Text>("claimButtonText")) label->text = claimed ? "CLAIMED" : "CLAIM";
 }
