@@ -1,6 +1,6 @@
 #include "menus/AchievementUIManager.hpp"
 
-#include "menus/AchievementRewardItem.hpp"
+#include "rewards/AchievementRewardItem.hpp"
 #include "menus/AchievementUI.hpp"
 #include "menus/AchievementsRewardPopupUI.hpp"
 #include "menus/MainMenuManagerScript.hpp"

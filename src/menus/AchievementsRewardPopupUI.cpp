@@ -1,6 +1,6 @@
 #include "menus/AchievementsRewardPopupUI.hpp"
 
-#include "menus/AchievementRewardItem.hpp"
+#include "rewards/AchievementRewardItem.hpp"
 #include "menus/AchievementUIManager.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "platform/audio/AudioSource.hpp"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "level/GameContent.hpp"
-#include "menus/AchievementRewardItem.hpp"
+#include "rewards/AchievementRewardItem.hpp"
 #include "menus/AchievementUI.hpp"
 #include "menus/AchievementUIManager.hpp"
 #include "menus/AchievementsRewardPopupUI.hpp"
