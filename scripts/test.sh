@@ -8,6 +8,8 @@ scripts/install-deps.sh
 JOBS=${GUNVALE_JOBS:-$(nproc)}
 # The includes between the folders of src/ follow the layer map of docs/architecture.md.
 python3 tools/check_layers.py
+# No two headers define a class of the same name.
+python3 tools/check_class_names.py
 # The committed content is exactly what the generators write.
 for generator in tools/gen_content.py tools/gen_ui.py tools/gen_weapons.py tools/gen_meta.py tools/gen_characters.py tools/gen_icon.py; do
   python3 "$generator" --check
