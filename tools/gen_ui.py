@@ -619,6 +619,9 @@ def main_menu_panel():
             button("AddUnlimitedCurrencyButton", 0, 0, 340, 100,
                    [text("AddUnlimitedCurrencyText", 0, 0, 340, 100, "+100000 cash & gold", fontSize=30)],
                    color=[0.45, 0.2, 0.45, 0.9]),
+            button("StartNewMissionButton", 0, -130, 340, 100,
+                   [text("StartNewMissionText", 0, 0, 340, 100, "Play mission end", fontSize=30)],
+                   color=[0.45, 0.2, 0.45, 0.9]),
         ]),
     ], active=False)
     add_first_time_locks(panel)

@@ -136,6 +136,10 @@ void MissionStripBuilder::Build(const ObjectIndex& ui, MainMenuManagerScript* me
     snapper->rectTransformOfMissionButtons.push_back(card->GetComponent<RectTransform>());
   }
   menu->missionManager = manager;
+  // A testers' aid (the button exists only with --test-aids): the sequence of a mission's end.
+  const Handle<MissionManager> h(manager);
+  if (auto* button = ui.Component<Button>("StartNewMissionButton"))
+    button->onClick.AddListener([h] { if (h) h->StartNewMission(); });
 }
 
 }  // namespace gv
