@@ -13,6 +13,7 @@
 #include "platform/physics/ICollisionListener.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/SleepAwareDynamicsWorld.hpp"
 
 namespace gv {
 
@@ -149,7 +150,7 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<SleepAwareDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())),
       filter_(std::make_unique<LayerFilter>(*this)) {
   collides_.fill(~0u);
