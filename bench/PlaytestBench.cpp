@@ -54,11 +54,17 @@ namespace {
 
 constexpr double kCapSeconds = 900;  // of game frames, as the playtest's children
 
-// The headless game, its navigation meshes built once and then read, as a player's second start
-// does.
+// The headless game with its navigation meshes read from the content, as the game's start does
+// (a mesh the content lacks is built once into the cache and then read).
 struct Game : HeadlessGame {
-  Game() { EnvironmentNavigation::SetCacheDirectory(dir / "navmesh"); }
-  ~Game() { Trace::SetSink(nullptr); }
+  Game() {
+    EnvironmentNavigation::SetShippedDirectory(ContentCatalogue::DefaultDirectory() / "navmesh");
+    EnvironmentNavigation::SetCacheDirectory(dir / "navmesh");
+  }
+  ~Game() {
+    Trace::SetSink(nullptr);
+    EnvironmentNavigation::SetShippedDirectory({});
+  }
 };
 
 int EnemiesOf(const LevelDef& level) {
