@@ -8,7 +8,9 @@
 #include <exception>
 #include <filesystem>
 
+#include "enemies/EnemyAI.hpp"
 #include "enemies/EnemyBuilder.hpp"
+#include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyRandomizer.hpp"
 #include "enemies/content/EnemyContentLoader.hpp"
 #include "platform/core/Core.hpp"
@@ -81,6 +83,30 @@ void BM_StopOfEnemiesInCombat(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StopOfEnemiesInCombat)->ArgName("enemies")->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// Settled corpses: a stop on a 200 m floor whose enemies of the shipped template are all killed
+// (their ragdolls fall and come to rest, 20 s), then each timed iteration is one whole frame of
+// game logic. The figure that matters is the difference between 33 corpses and none, per corpse:
+// a corpse should cost next to nothing (budget: 33 add at most 2 us to a frame).
+void BM_FrameWithSettledCorpses(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  World world;
+  try {
+    test::FlatStop flat(world, {.floorSize = 200, .soldierAt = {0, 0, -20}});
+    if (count > 0) flat.AddShippedEnemies(count);
+    world.Step();
+    for (EnemyAI* enemy : flat.enemies)
+      if (auto* health = enemy->GetComponent<EnemyHealth>()) {
+        health->TakeDamage(1000, HitLocation::Body, nullptr, enemy->transform()->position(), 0);
+      }
+    world.StepSeconds(20);
+    for (auto _ : state) world.Step();
+    state.counters["corpses"] = count;
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+BENCHMARK(BM_FrameWithSettledCorpses)->ArgName("corpses")->Arg(0)->Arg(33)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gv

@@ -6,8 +6,9 @@
 //   ms_per_frame   real milliseconds of game logic per frame, over the whole run
 //   fight_ms       the same over the frames from the first arrival at a stop to the level's end
 //   frames, fight_frames, won (1 victory, 0 defeat or neither within 10 minutes), kills
-// The environment's navigation mesh comes from the cache in the data directory, as in the game after
-// its first start: one untimed run fills it (NavBench measures the build). Level 2 is the smallest
+// The environment's navigation mesh is read from the content (content/navmesh), as in the game; one
+// untimed run comes first all the same, so a stale shipped mesh is built into the cache before the
+// timing (NavBench measures the build). Level 2 is the smallest
 // fight level; 33 and 34 are the busiest (six stops, the most enemies).
 // Run in a Release build:
 //   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DGUNVALE_TESTS=OFF
@@ -59,9 +60,11 @@ class Game {
     if (!GameContent::loaded() && !GameContent::Load(ContentCatalogue::DefaultDirectory(), errors))
       error = errors.empty() ? "the shipped content does not load" : errors.front();
     ConfigureServices(dataDir_.path(), AdFillMode::Fill);
+    EnvironmentNavigation::SetShippedDirectory(ContentCatalogue::DefaultDirectory() / "navmesh");
     EnvironmentNavigation::SetCacheDirectory(dataDir_.path() / "navmesh");
   }
   ~Game() {
+    EnvironmentNavigation::SetShippedDirectory({});
     EnvironmentNavigation::SetCacheDirectory({});
     Log::SetSink(nullptr);
   }

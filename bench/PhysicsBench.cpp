@@ -1,5 +1,6 @@
 // Ray casts against a level-like static scene: our Physics::Raycast beside the same rays through
-// a bare Bullet world holding the same boxes, in one run.
+// a bare Bullet world holding the same boxes with the same bounds, in one run; both must report
+// the same hits_per_pass.
 //   build/release/bench/PhysicsBench --benchmark_min_time=0.5
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -84,6 +85,12 @@ void BM_Raycast_BareBullet(benchmark::State& state) {
     o->setWorldTransform(
         btTransform(btQuaternion::getIdentity(), btVector3(b.position.x, b.position.y, b.position.z)));
     world.addCollisionObject(o.get());
+    // The bounds our colliders have: widened by Bullet's contact margin, as Bullet's own stepping
+    // widens every body's. With the shape's bare bounds this world struck 16 rays in 10,000 fewer
+    // (9,244 against 9,260): each a graze within a few centimetres of a box's edge, or on the 200 m
+    // floor up to 0.3 m beyond it, where the convex cast's tolerance (relative to the shape's size)
+    // reports a hit, and which the bare bounds keep from being tested at all. Same bounds, same work.
+    world.updateSingleAabb(o.get());
     objects.push_back(std::move(o));
   }
   int hits = 0;

@@ -5,7 +5,22 @@
 //   build/release/bench/PlaytestBench
 //   build/release/bench/PlaytestBench --benchmark_filter=Level   (without the whole playtest)
 //
-// Figures on the 15-core development machine, shared, Release, seed 1:
+// Current figures (15-core development machine shared with other builds, load average 4 to 13,
+// Release, seed 1, medians of five, each beside the previous build in the same run): the
+// navigation meshes ship with the content (content/navmesh), sleeping bodies skip Bullet's motion
+// prediction, resting contact pairs keep their entries, the frame's start walks a list.
+//                                             previous build       this build
+//   this bench, level 2      speed            354                  359 (mesh read in both)
+//   this bench, level 34     speed            119 (0.141 ms logic) 130 (0.130 ms logic a frame)
+//   `gunvale playtest --seeds 1 --jobs 3`, every level in a fresh process and data directory:
+//     speed per run, start-up included          50 to 307            118 to 471
+//     level 2                                   52                   242
+//     levels 21-30 (each cuts its variant)      53 to 101            131 to 240
+//     peak resident memory (largest child)      137 MB               34 MB
+//   a fresh data directory to 4 s of level 22   1.52 s (0.07 s warm)  0.067 s (the same warm)
+// The per-run speed of the late levels (31-35: 118 to 171) is their frames' logic: see LevelBench.
+//
+// Earlier figures, kept for the history of these costs:
 //                            before           after corpses sleep (joints built, still colliders
 //                                             asleep, cached world matrices, fewer bounds refreshes)
 //   this bench, level 2      -                speed 110-136, 0.12 ms logic a frame (quiet machine)
@@ -54,11 +69,17 @@ namespace {
 
 constexpr double kCapSeconds = 900;  // of game frames, as the playtest's children
 
-// The headless game, its navigation meshes built once and then read, as a player's second start
-// does.
+// The headless game with its navigation meshes read from the content, as the game's start does
+// (a mesh the content lacks is built once into the cache and then read).
 struct Game : HeadlessGame {
-  Game() { EnvironmentNavigation::SetCacheDirectory(dir / "navmesh"); }
-  ~Game() { Trace::SetSink(nullptr); }
+  Game() {
+    EnvironmentNavigation::SetShippedDirectory(ContentCatalogue::DefaultDirectory() / "navmesh");
+    EnvironmentNavigation::SetCacheDirectory(dir / "navmesh");
+  }
+  ~Game() {
+    Trace::SetSink(nullptr);
+    EnvironmentNavigation::SetShippedDirectory({});
+  }
 };
 
 int EnemiesOf(const LevelDef& level) {

@@ -12,6 +12,8 @@ PACKAGES=(
   libcurl4-openssl-dev
   libbullet-dev
   librecast-dev
+  # The shipped navigation meshes are packed with zlib.
+  zlib1g-dev
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev

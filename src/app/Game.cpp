@@ -21,6 +21,7 @@
 #include "app/Version.hpp"
 #include "level/EnvironmentNavigation.hpp"
 #include "level/GameContent.hpp"
+#include "level/ShippedNavMeshes.hpp"
 #include "menus/content/MenuContent.hpp"
 #include "progress/TestingPurpose.hpp"
 #include "platform/audio/AudioSynth.hpp"
@@ -204,6 +205,11 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     err << "gunvale: the content in " << contentDir << " has errors (gunvale --validate-content lists them)\n";
     return 1;
   }
+  EnvironmentNavigation::SetShippedDirectory(contentDir / "navmesh");
+#ifdef GUNVALE_HAS_RENDER
+  // Where a player waits, a mesh the content lacks is built while the splash and loading panels show.
+  if (desktop) ShippedNavMeshes::BuildOutdatedInBackground(GameContent::catalogue(), contentDir / "navmesh");
+#endif
   std::optional<Script> script;
   if (!cl.scriptFile.empty()) {
     script = Script::Load(cl.scriptFile, error);
@@ -314,6 +320,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
                   " s unscaled"));
     Dump::ClearSections();
   }
+  EnvironmentNavigation::StopBackgroundBuilds();
   Trace::Close();
   if (!Trace::failure().empty()) {
     err << "gunvale: " << Trace::failure() << "\n";

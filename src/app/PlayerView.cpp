@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Core.hpp"
 #include "platform/ui/UI.hpp"
@@ -35,6 +36,14 @@ Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; 
 // Shown to the eye: active, and not faded out by its canvas groups.
 bool Visible(const GameObject* o) { return o && o->activeInHierarchy() && CanvasGroup::StateOf(o).alpha > 0.01f; }
 
+// A name's length and its first and last letters, packed.
+uint32_t NameShape(std::string_view name) {
+  if (name.empty()) return 0;
+  return static_cast<uint32_t>(std::min<size_t>(name.size(), 0xffff)) |
+         static_cast<uint32_t>(static_cast<unsigned char>(name.front())) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(name.back())) << 24;
+}
+
 }  // namespace
 
 void PlayerView::FindObjects() {
@@ -44,10 +53,17 @@ void PlayerView::FindObjects() {
     for (int n = 0; n < kNameCount; ++n) names.emplace(kNames[n], n);
     return names;
   }();
+  // The length, first and last letter of every watched name: most of the scene's thousands of
+  // names differ in one of them, and are passed over without hashing the whole name.
+  static const auto shapes = [] {
+    std::unordered_set<uint32_t> keys;
+    for (int n = 0; n < kNameCount; ++n) keys.insert(NameShape(kNames[n]));
+    return keys;
+  }();
   // The first active match wins over an inactive one, as a script's names do.
   GameObject* found[kNameCount] = {};
   for (GameObject* o : World::current().objects()) {
-    if (o->destroyPending()) continue;
+    if (o->destroyPending() || !shapes.count(NameShape(o->name))) continue;
     const auto at = index.find(o->name);
     if (at == index.end()) continue;
     GameObject*& n = found[at->second];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/GameContent.hpp"
+#include "level/ShippedNavMeshes.hpp"
 #include "menus/content/MenuContent.hpp"
 #include "platform/anim/AnimatorControllerLoader.hpp"
 
@@ -37,6 +38,12 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
   const bool menuContent = MenuContent::Load(contentDir, errors);
   size_t animators = 0;
   CheckAnimators(contentDir, errors, animators);
+  size_t navMeshes = 0;
+  if (gameContent) {
+    const auto entries = ShippedNavMeshes::List(GameContent::catalogue());
+    navMeshes = entries.size();
+    for (std::string& p : ShippedNavMeshes::Problems(entries, contentDir / "navmesh")) errors.push_back(std::move(p));
+  }
   if (gameContent && menuContent && errors.empty()) {
     const ContentCatalogue& c = GameContent::catalogue();
     const WeaponCatalogue& weapons = GameContent::player().weapons;
@@ -44,7 +51,7 @@ int ValidateContent(const std::filesystem::path& contentDir, std::ostream& out, 
         << " environments, " << c.levels.size() << " levels, the UI layouts, " << animators
         << " animation controllers, the soldier's gear, " << weapons.rifles.size() << " rifles, "
         << weapons.shotguns.size() << " shotguns, the launcher, the enemy template, the reward bars, the level rewards, the final cut scenes, "
-        << MenuContent::Summary() << "\n";
+        << MenuContent::Summary() << ", " << navMeshes << " navigation meshes\n";
     return 0;
   }
   std::set<std::string> files;  // each error opens with its file's name

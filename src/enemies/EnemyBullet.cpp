@@ -1,6 +1,8 @@
 #include "enemies/EnemyBullet.hpp"
 #include "enemies/EnemyLevel.hpp"
 
+#include <cstring>
+
 #include "enemies/AlertManager.hpp"
 #include "enemies/EnemyBulletPool.hpp"
 #include "platform/core/GameObject.hpp"
@@ -37,6 +39,24 @@ void EnemyBullet::Initialize(Vector3 direction, int damage_, EnemyBulletPool* po
   enemyBulletPool = pool;
   characterActions = target;
   timer = lifeTime;
+  faced_ = false;
+}
+
+// Turns the bullet to look along its path, as LookRotation(moveDirection) does, unless it already
+// holds exactly the rotation that call gave it under the same parent pose.
+void EnemyBullet::FaceAlongPath() {
+  Transform* t = transform();
+  const Transform* parent = t->parent();
+  const uint64_t parentStamp = parent ? parent->worldChangeStamp() : 0;
+  if (faced_ && std::memcmp(&facedAlong_, &moveDirection, sizeof moveDirection) == 0 &&
+      t->localRotation() == facedLocal_ && parentStamp == facedParentStamp_) {
+    return;
+  }
+  t->SetRotation(Quaternion::LookRotation(moveDirection));
+  faced_ = true;
+  facedAlong_ = moveDirection;
+  facedLocal_ = t->localRotation();
+  facedParentStamp_ = parent ? parent->worldChangeStamp() : 0;
 }
 
 // One ray a frame, exactly as long as this frame's travel, so a fast bullet cannot step over a
@@ -51,7 +71,7 @@ void EnemyBullet::Update() {
     return;
   }
   transform()->Translate(moveDirection * travel);
-  if (moveDirection.sqrMagnitude() > 0) transform()->SetRotation(Quaternion::LookRotation(moveDirection));
+  if (moveDirection.sqrMagnitude() > 0) FaceAlongPath();
   timer -= dt;
   if (timer <= 0) ReturnToPool();
 }

@@ -37,6 +37,14 @@ class EnemyBullet : public Behaviour {
   void OnHit(const RaycastHit& hit);
   void HitPlayer(const RaycastHit& hit);
   void ReturnToPool();
+  void FaceAlongPath();
+
+  // The pose FaceAlongPath last gave: a straight flight keeps it, so the look rotation is worked
+  // out once a flight, not once a frame.
+  bool faced_ = false;
+  Vector3 facedAlong_;
+  Quaternion facedLocal_;
+  uint64_t facedParentStamp_ = 0;
 };
 
 }  // namespace gv

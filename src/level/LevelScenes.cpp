@@ -28,6 +28,7 @@
 #include "level/LootBoxOpen.hpp"
 #include "level/MountedMachineGun.hpp"
 #include "level/NavMeshVariant.hpp"
+#include "level/ShippedNavMeshes.hpp"
 #include "level/PropBuilder.hpp"
 #include "level/StoryDialogueBuilder.hpp"
 #include "level/BackgroundTrafficBuilder.hpp"
@@ -366,7 +367,7 @@ void LevelScenes::BuildEnvironment(size_t band) {
     PropBuilder::Build(content.props, env.breakables, GameObject::Create("Props")->transform());
     BackgroundTrafficBuilder::Build(env.traffic, GameObject::Create("Traffic")->transform());
     EnvironmentNavigation::Install(EnvironmentNavigation::BoxesOf(env), EnvironmentNavigation::EnemySettings(),
-                                   env.name.c_str());
+                                   env.name.c_str(), ShippedNavMeshes::EnvironmentKey(env.name));
   }
   GameObject* levelsRoot = GameObject::Create("Levels");
   auto* loader = GameObject::Create("AdditiveSceneLoader")->AddComponent<AdditiveSceneLoader>();

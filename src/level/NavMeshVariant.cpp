@@ -4,6 +4,7 @@
 #include "level/GameplayHandler.hpp"
 #include "level/GeometryBox.hpp"
 #include "level/LevelsHandler.hpp"
+#include "level/ShippedNavMeshes.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
 #include "platform/nav/NavMeshSystem.hpp"
@@ -29,7 +30,8 @@ void NavMeshVariant::OnEnable() {
   standardSource_ = nav.source();
   std::vector<NavBox> boxes = standardSource_;
   for (const NavBox& b : LevelBoxes(*gh->currentLevelObject->gameObject())) boxes.push_back(b);
-  if (!EnvironmentNavigation::Install(boxes, EnvironmentNavigation::EnemySettings(), "the freight yard's level")) {
+  if (!EnvironmentNavigation::Install(boxes, EnvironmentNavigation::EnemySettings(), "the freight yard's level",
+                                      ShippedNavMeshes::FreightLevelKey(gh->shownLevelIndex()))) {
     nav.SetNavMesh(standard_);
     nav.SetSource(standardSource_);
   }

@@ -97,17 +97,41 @@ void World::StepSeconds(double seconds, double unscaledDelta) {
   while (clock_.unscaledTime() < end) Step(unscaledDelta);
 }
 
+// In the update order, as a walk of every behaviour would start them: one enabled during this pass
+// starts in it when its place comes later than the behaviour starting now, and the pass ends at the
+// length the order had when it began (what a Start creates starts next frame).
 void World::RunStarts() {
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (behaviours_[i].flags & (kStarted | kDisabled)) continue;
-    Behaviour* b = behaviours_[i].behaviour;
-    if (b->enableCalled_ && !b->started_ && !b->destroyPending()) {
-      b->started_ = true;
-      behaviours_[i].flags |= kStarted;  // before Start, which may grow the list
-      b->Start();
+  if (startsDue_.empty()) return;
+  const auto later = [](const Behaviour* x, const Behaviour* y) { return x->registeredAt_ > y->registeredAt_; };
+  std::vector<Behaviour*> due;
+  due.swap(startsDue_);
+  std::make_heap(due.begin(), due.end(), later);
+  const uint32_t count = static_cast<uint32_t>(behaviours_.size());
+  uint32_t passed = 0;  // places below this one have had their turn
+  std::vector<Behaviour*> nextFrame;
+  while (!due.empty() || !startsDue_.empty()) {
+    // Enabled by a Start of this pass: joins the walk.
+    for (Behaviour* b : startsDue_) {
+      due.push_back(b);
+      std::push_heap(due.begin(), due.end(), later);
     }
+    startsDue_.clear();
+    if (due.empty()) break;
+    std::pop_heap(due.begin(), due.end(), later);
+    Behaviour* b = due.back();
+    due.pop_back();
+    if (b->started_ || !b->enableCalled_ || b->destroyPending()) continue;
+    const uint32_t at = b->registeredAt_;
+    if (at >= count || at < passed) {
+      nextFrame.push_back(b);
+      continue;
+    }
+    passed = at + 1;
+    b->started_ = true;
+    behaviours_[at].flags |= kStarted;  // before Start, which may grow the list
+    b->Start();
   }
+  startsDue_.insert(startsDue_.end(), nextFrame.begin(), nextFrame.end());
 }
 
 void World::EndOfFrame() {
@@ -167,6 +191,7 @@ void World::Sleep(Behaviour* b) {
 
 void World::NoteEnabled(Behaviour* b, bool enableCalled) {
   b->enableCalled_ = enableCalled;
+  if (enableCalled && !b->started_) startsDue_.push_back(b);
   Registered& r = behaviours_[b->registeredAt_];
   GV_ASSERT(r.behaviour == b, "a behaviour lost its place in the update order");
   r.flags = enableCalled ? r.flags & ~kDisabled : r.flags | kDisabled;
@@ -290,6 +315,7 @@ void World::Forget(Behaviour* b) {
   Registered& r = behaviours_[b->registeredAt_];
   GV_ASSERT(r.behaviour == b, "a behaviour lost its place in the update order");
   r.behaviour = nullptr;  // ForgetDestroyed closes the gap
+  if (!b->started_) std::erase(startsDue_, b);
   behaviourGaps_ = true;
 }
 

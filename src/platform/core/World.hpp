@@ -134,6 +134,9 @@ class World {
   void NoteEnabled(Behaviour* b, bool enableCalled);
   void Forget(Behaviour* b);  // leaves the update order (at the end of the frame's destruction)
   std::vector<Registered> behaviours_;  // registration order: the update order
+  // Behaviours enabled since they registered whose Start has not run: the frame's start walks
+  // these, not the whole update order. Entries may repeat or have been disabled since.
+  std::vector<Behaviour*> startsDue_;
   bool behaviourGaps_ = false;          // some entries are null
   std::vector<ObjectId> destroyQueue_;  // ids: a queued child may go with its parent first
   std::vector<Behaviour*> heldWakes_;

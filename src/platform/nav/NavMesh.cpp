@@ -57,6 +57,28 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavBox>& boxes, const 
   return FromData(tile.data, tile.size, settings, error);
 }
 
+bool NavMesh::BuildTile(const std::vector<NavBox>& boxes, const NavBuildSettings& settings,
+                        std::vector<unsigned char>& tile, std::string& error) {
+  NavMeshBuilder::Tile built;
+  if (!NavMeshBuilder::Build(NavMeshGeometry::FromBoxes(boxes, settings), settings, built, error)) {
+    error = Cat("navigation mesh build: ", error);
+    return false;
+  }
+  tile.assign(built.data, built.data + built.size);
+  dtFree(built.data);
+  return true;
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromTile(const std::vector<unsigned char>& tile, const NavBuildSettings& settings,
+                                           std::string& error) {
+  if (tile.empty()) return error = "empty navigation mesh tile", nullptr;
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+  std::memcpy(data, tile.data(), tile.size());
+  auto nav = FromData(data, static_cast<int>(tile.size()), settings, error);
+  if (nav) nav->loadedFromCache_ = true;
+  return nav;
+}
+
 std::unique_ptr<NavMesh> NavMesh::LoadOrBuild(const std::vector<NavBox>& boxes,
                                               const NavBuildSettings& settings,
                                               const std::filesystem::path& cacheDir, std::string& error) {

@@ -45,6 +45,14 @@ class NavMesh {
                                               const NavBuildSettings& settings,
                                               const std::filesystem::path& cacheDir, std::string& error);
 
+  // The Detour tile of the boxes' mesh, for shipping it; false with `error` as Build.
+  static bool BuildTile(const std::vector<NavBox>& boxes, const NavBuildSettings& settings,
+                        std::vector<unsigned char>& tile, std::string& error);
+  // A mesh from a tile BuildTile made (shipped or cached); null with `error` when Detour refuses it.
+  static std::unique_ptr<NavMesh> FromTile(const std::vector<unsigned char>& tile, const NavBuildSettings& settings,
+                                           std::string& error);
+
+  // Whether the mesh was read from a file rather than built.
   bool loadedFromCache() const { return loadedFromCache_; }
   const NavBuildSettings& settings() const { return settings_; }
 

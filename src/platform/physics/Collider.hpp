@@ -90,6 +90,9 @@ class Collider : public Behaviour {
   };
   std::optional<BodySettings> appliedSettings_;
   bool awakeAtWriteBack_ = true;  // the body was awake when last written back to the Transform
+  // Asleep after the last step and the one before: Bullet did not touch its contacts in the last step.
+  bool restedThroughStep_ = false;
+  uint64_t pairsResetAt_ = 0;  // the world's contact passes done when its Bullet pairs were last made anew
 };
 
 }  // namespace gv

@@ -13,6 +13,7 @@
 #include "platform/physics/ICollisionListener.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/SleepAwareDynamicsWorld.hpp"
 
 namespace gv {
 
@@ -149,7 +150,7 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<SleepAwareDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())),
       filter_(std::make_unique<LayerFilter>(*this)) {
   collides_.fill(~0u);
@@ -258,6 +259,8 @@ void PhysicsWorld::Build(Collider* c) {
   c->builtKinematic_ = rb && rb->isKinematic;
   c->appliedSettings_.reset();
   c->awakeAtWriteBack_ = true;
+  c->restedThroughStep_ = false;
+  c->pairsResetAt_ = dispatches_;
   if (rb) {
     float mass = rb->isKinematic ? 0.0f : std::max(rb->mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
@@ -387,6 +390,7 @@ void PhysicsWorld::Sync(bool beforeStep) {
       c->builtLayer_ = c->gameObject()->layer;
       c->builtExclude_ = c->excludeLayers;
       world_->refreshBroadphaseProxy(c->object_.get());
+      c->pairsResetAt_ = dispatches_;
       world_->updateSingleAabb(c->object_.get());  // the new proxy has bare bounds (see Build)
     }
     if (mayHaveMoved) {
@@ -412,7 +416,10 @@ void PhysicsWorld::WriteBackBodies() {
     if (!btRigidBody::upcast(o) || o->isStaticOrKinematicObject()) continue;
     // A sleeping body has not moved since the step it fell asleep in, which was written back.
     const bool awake = o->isActive();
-    if (!awake && !c->awakeAtWriteBack_) continue;
+    // Woken by the game (a push, a move) or by a contact, a body stays awake to the end of that
+    // step: asleep after two steps in a row, it slept through the second.
+    c->restedThroughStep_ = !awake && !c->awakeAtWriteBack_;
+    if (c->restedThroughStep_) continue;
     c->awakeAtWriteBack_ = awake;
     const btTransform& w = o->getWorldTransform();
     c->placedPosition_ = FromBt(w.getOrigin());
@@ -427,8 +434,22 @@ void PhysicsWorld::WriteBackBodies() {
 
 // [SECTION] Contacts
 
+// Whether Bullet left the contacts of `c` alone in the last step: its pairs were not made anew
+// since the last contact pass (a build, a layer change), and it is a still collider that nothing
+// has moved since it was built (Bullet counts it as asleep) or a body that slept through the step.
+bool PhysicsWorld::RestedThroughStep(const Collider* c) const {
+  const btCollisionObject* o = c->bulletObject();
+  if (!o || c->pairsResetAt_ >= dispatches_) return false;
+  if (btRigidBody::upcast(o) && !o->isStaticOrKinematicObject()) return c->restedThroughStep_;
+  return !o->isActive();
+}
+
 void PhysicsWorld::DispatchContacts() {
-  std::vector<std::pair<PairKey, Contact>> now;
+  // Bullet refreshes no manifold between two objects that rest through a step (a settled corpse
+  // and the ground, two of its parts): such a pair keeps the entry it had, and only the manifolds
+  // with a moving side are read and sorted again. A resting pair's manifold cannot go away
+  // meanwhile: neither side moved, and a collider that leaves takes its entries with it.
+  std::vector<std::pair<PairKey, Contact>> fresh;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -436,24 +457,38 @@ void PhysicsWorld::DispatchContacts() {
     Collider* a = ColliderOf(m->getBody0());
     Collider* b = ColliderOf(m->getBody1());
     if (!a || !b) continue;
+    if (RestedThroughStep(a) && RestedThroughStep(b)) continue;
     const btManifoldPoint& p = m->getContactPoint(0);
     if (p.getDistance() > 0) continue;  // near, not touching
-    Contact contact{a, b, FromBt(p.getPositionWorldOnB()), FromBt(p.m_normalWorldOnB)};
+    Contact contact{a, b, FromBt(p.getPositionWorldOnB()), FromBt(p.m_normalWorldOnB), a, b};
     if (a->serial() > b->serial()) {
       std::swap(contact.a, contact.b);
+      std::swap(contact.colliderA, contact.colliderB);
       contact.normalOnB = contact.normalOnB * -1.0f;
     }
-    now.emplace_back(PairKey{contact.a->serial(), contact.b->serial()}, contact);
+    fresh.emplace_back(PairKey{contact.a->serial(), contact.b->serial()}, contact);
   }
   // One entry a pair, the last manifold's where a pair has several.
-  std::stable_sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::stable_sort(fresh.begin(), fresh.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   size_t kept = 0;
-  for (size_t i = 0; i < now.size(); ++i) {
-    if (i + 1 < now.size() && now[i + 1].first == now[i].first) continue;
-    if (kept != i) now[kept] = std::move(now[i]);
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    if (i + 1 < fresh.size() && fresh[i + 1].first == fresh[i].first) continue;
+    if (kept != i) fresh[kept] = std::move(fresh[i]);
     ++kept;
   }
-  now.resize(kept);
+  fresh.resize(kept);
+  // The resting pairs' entries of the last step merged with the fresh ones, both sorted.
+  std::vector<std::pair<PairKey, Contact>> now;
+  now.reserve(touching_.size() + fresh.size());
+  size_t f = 0;
+  for (const auto& entry : touching_) {
+    if (!RestedThroughStep(entry.second.colliderA) || !RestedThroughStep(entry.second.colliderB)) continue;
+    while (f < fresh.size() && fresh[f].first < entry.first) now.push_back(std::move(fresh[f++]));
+    if (f < fresh.size() && fresh[f].first == entry.first) continue;
+    now.push_back(entry);
+  }
+  while (f < fresh.size()) now.push_back(std::move(fresh[f++]));
+  ++dispatches_;
   // Both lists are sorted: one walk finds the pairs that began and those that ended.
   std::vector<Contact> entered, exited;
   size_t i = 0, j = 0;

@@ -88,6 +88,10 @@ class PhysicsWorld final : public WorldModule {
   struct Contact {
     Handle<Collider> a, b;
     Vector3 point, normalOnB;
+    // The same colliders, for the step's bookkeeping: a collider that leaves the world takes its
+    // entries with it, so these stay valid while the entry is kept.
+    Collider* colliderA = nullptr;
+    Collider* colliderB = nullptr;
   };
   using PairKey = std::pair<uint64_t, uint64_t>;
 
@@ -105,6 +109,7 @@ class PhysicsWorld final : public WorldModule {
   void ApplyBodySettings(Collider* c, Rigidbody* rb);
   void WriteBackBodies();
   void DispatchContacts();
+  bool RestedThroughStep(const Collider* c) const;
   void Deliver(const Contact& contact, bool enter);
   bool PlacedMoved(const Collider* c) const;
 
@@ -123,6 +128,7 @@ class PhysicsWorld final : public WorldModule {
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   // Sorted by the colliders' serials, one entry a pair: a fixed delivery order.
   std::vector<std::pair<PairKey, Contact>> touching_;
+  uint64_t dispatches_ = 0;  // contact passes done
 };
 
 }  // namespace gv

@@ -169,6 +169,54 @@ TEST(Lifecycle, EveryBehaviourKeepsItsCallbacksWhileOthersComeAndGo) {
                        "third:FixedUpdate", "third:Update", "late:LateUpdate", "third:LateUpdate"}));
 }
 
+// A Start that switches other behaviours on: the one placed after it in the update order starts in
+// the same pass, the one placed before it and the one created by it in the next frame; one
+// enabled and disabled again, or destroyed, before its first frame never starts.
+class Starter : public Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+  GameObject* earlier = nullptr;
+  GameObject* later = nullptr;
+
+ protected:
+  void Start() override {
+    log->push_back("starter:Start");
+    earlier->SetActive(true);
+    later->SetActive(true);
+    GameObject* born = GameObject::Create("born", nullptr, false);
+    born->AddComponent<Recorder>()->log = log;
+    born->GetComponent<Recorder>()->recordFrames = false;
+    born->SetActive(true);
+  }
+};
+
+TEST(Lifecycle, StartsSwitchedOnDuringTheStartPassKeepTheUpdateOrder) {
+  List log;  // outlives the world, whose end still calls OnDisable and OnDestroy
+  TestWorld tw;
+  Recorder* earlier = MakeRecorder("earlier", log, nullptr, false);
+  auto* starter = GameObject::Create("starter")->AddComponent<Starter>();
+  Recorder* later = MakeRecorder("later", log, nullptr, false);
+  Recorder* flicker = MakeRecorder("flicker", log);
+  Recorder* doomed = MakeRecorder("doomed", log);
+  for (Recorder* r : {earlier, later, flicker, doomed}) r->recordFrames = false;
+  starter->log = &log;
+  starter->earlier = earlier->gameObject();
+  starter->later = later->gameObject();
+  flicker->SetEnabled(false);
+  GameObject::Destroy(doomed->gameObject());
+  log.clear();
+  tw.Step();
+  EXPECT_EQ(log, (List{"starter:Start", "earlier:Awake", "earlier:OnEnable", "later:Awake", "later:OnEnable",
+                       "born:Awake", "born:OnEnable", "later:Start", "doomed:OnDisable", "doomed:OnDestroy"}));
+  log.clear();
+  tw.Step();
+  EXPECT_EQ(log, (List{"earlier:Start", "born:Start"}));
+  log.clear();
+  flicker->SetEnabled(true);
+  tw.Step();
+  EXPECT_EQ(log, (List{"flicker:OnEnable", "flicker:Start"}));
+}
+
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   TestWorld tw;
   GameObject* parent = GameObject::Create("parent");

@@ -130,6 +130,30 @@ TEST_F(PhysicsBodies, ARestingBodySleepsInPlaceAndAPushWakesIt) {
   EXPECT_GT(rb->transform()->position().z, rest.z + 0.5f);
 }
 
+// A sleeping body is left out of the world's motion pass until it wakes; a body landing on it
+// must wake it in the step of the contact, and it moves as a woken body does: knocked off its
+// place, and asleep again once at rest.
+TEST_F(PhysicsBodies, ABodyLandingOnASleepingOneWakesItAndItSettlesAgain) {
+  Rigidbody* lower = AddBody("Lower", {0, 0.5f, 0}, true);
+  tw.StepSeconds(3.0);
+  const Collider* lowerCollider = lower->GetComponent<Collider>();
+  ASSERT_FALSE(lowerCollider->bulletObject()->isActive());
+  const Vector3 rest = lower->transform()->position();
+  Rigidbody* falling = AddBody("Falling", {0.7f, 3, 0}, true);  // lands on the lower box's edge
+  falling->mass = 20;
+  bool woke = false;
+  for (int i = 0; i < 100 && !woke; ++i) {
+    FixedStep();
+    woke = lowerCollider->bulletObject()->isActive();
+  }
+  ASSERT_TRUE(woke) << "the contact wakes the sleeping body";
+  tw.StepSeconds(0.5);
+  EXPECT_NE(lower->transform()->position(), rest) << "knocked off its place";
+  tw.StepSeconds(8.0);
+  EXPECT_FALSE(lowerCollider->bulletObject()->isActive()) << "at rest, it sleeps again";
+  EXPECT_EQ(lower->velocity(), Vector3::zero);
+}
+
 // A body turning slower than its sleep speed comes to rest and sleeps; a faster one keeps turning.
 TEST_F(PhysicsBodies, ABodySleepsBelowItsSleepSpeeds) {
   struct Case {
