@@ -156,10 +156,14 @@ TEST(ValidateContentCommand, PassesTheShippedContent) {
   std::ostringstream out, err;
   EXPECT_EQ(ValidateContent(ContentCatalogue::DefaultDirectory(), out, err), 0);
   EXPECT_EQ(err.str(), "");
-  EXPECT_EQ(out.str(), "content OK: " + ContentCatalogue::DefaultDirectory().string() +
-                           ": gameplay.json, 4 environments, 36 levels, the UI layouts, 2 animation controllers, the soldier's gear, "
-                           "9 rifles, 6 shotguns, the launcher, the enemy template, the reward bars, the level rewards, "
-                           "the final cut scenes, " + MenuContent::Summary() + "\n");
+  // What follows the menu panels (the shipped navigation meshes ...) is checked by its own tests.
+  const std::string opening = "content OK: " + ContentCatalogue::DefaultDirectory().string() +
+                              ": gameplay.json, 4 environments, 36 levels, the UI layouts, 2 animation controllers, the "
+                              "soldier's gear, 9 rifles, 6 shotguns, the launcher, the enemy template, the reward bars, "
+                              "the level rewards, the final cut scenes, " +
+                              MenuContent::Summary();
+  EXPECT_EQ(out.str().substr(0, opening.size()), opening);
+  EXPECT_EQ(out.str().back(), '\n');
 }
 
 }  // namespace
