@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/CanvasWalker.hpp"
+#include "platform/ui/Icons.hpp"
 
 namespace gv {
 namespace {
@@ -18,6 +19,16 @@ Rect BoundsOnScreen(const UINode& node) {
     hi = Vector2::Max(hi, {p.x, p.y});
   }
   return Rect::MinMax(lo, hi);
+}
+
+// The icon an object shows: its image's own, the one its image's sprite means, or its text's.
+std::string IconOf(const GameObject& o) {
+  if (const Image* image = o.GetComponent<Image>()) {
+    if (!image->icon.empty()) return image->icon;
+    if (std::string meant = Icons::IconOfSprite(image->sprite); !meant.empty()) return meant;
+  }
+  const Text* text = o.GetComponent<Text>();
+  return text ? text->icon : std::string();
 }
 
 }  // namespace
@@ -54,6 +65,7 @@ nlohmann::ordered_json UI::ActiveObjectsJson() {
     entry["rect"] = {info.screenRect.x, info.screenRect.y, info.screenRect.width, info.screenRect.height};
     entry["alpha"] = info.alpha;
     if (const Text* text = o->GetComponent<Text>()) entry["text"] = text->text;
+    if (const std::string icon = IconOf(*o); !icon.empty()) entry["icon"] = icon;
     if (const Selectable* s = o->GetComponent<Selectable>()) entry["interactable"] = s->IsInteractable();
     if (const Slider* slider = o->GetComponent<Slider>()) entry["value"] = slider->value();
     if (const Toggle* toggle = o->GetComponent<Toggle>()) entry["isOn"] = toggle->isOn();
