@@ -22,6 +22,8 @@ void Icons::Install(IconSetDef set) {
   ++Get().generation;
 }
 
+const IconSetDef& Icons::installed() { return Get().set; }
+
 unsigned Icons::CodepointOf(const std::string& icon) {
   const auto& icons = Get().set.icons;
   const auto it = icons.find(icon);

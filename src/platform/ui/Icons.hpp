@@ -19,6 +19,7 @@ struct IconSetDef {
 class Icons {
  public:
   static void Install(IconSetDef set);
+  static const IconSetDef& installed();
   // The code point of an icon; 0 for a name the set does not hold (or an empty one).
   static unsigned CodepointOf(const std::string& icon);
   // The icon a sprite name means; empty when it means none.
