@@ -175,7 +175,8 @@ std::string Utf8(unsigned cp) {
   return out;
 }
 
-constexpr float kIconInImage = 0.55f;  // an image's icon: its height over the image's shorter side
+constexpr float kIconInImage = 0.55f;  // an icon on a shape: its font size over the shape's shorter side
+constexpr float kIconAlone = 0.9f;     // an icon that is the picture: the same, for the image's own rect
 constexpr float kIconGap = 0.3f;       // a text's icon: the gap before the text, in font sizes
 
 }  // namespace
@@ -338,11 +339,11 @@ void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float rad
 void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, float scale) {
   const bool isButton = image.gameObject()->GetComponent<Button>() != nullptr;
   const IconPlacement placement = IconPlacementOf(image, isButton);
-  const float iconSize = std::min(rect.width, rect.height) * kIconInImage;
+  const float side = std::min(rect.width, rect.height);
   if (placement == IconPlacement::Alone) {
     Color c = image.color;
     c.a *= alpha;
-    AddIcon(ImageIcon(image), rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, iconSize, c);
+    AddIcon(ImageIcon(image), rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, side * kIconAlone, c);
     return;
   }
   UiShape shape = ShapeOf(image, isButton);
@@ -357,7 +358,6 @@ void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, flo
   }
   c.a *= alpha;
   if (c.a <= 0.002f) return;
-  const float side = std::min(rect.width, rect.height);
   const float radius = shape == UiShape::Ring        ? std::max(3.0f, side * 0.14f)
                        : shape == UiShape::Crosshair ? std::max(1.5f, side * 0.04f)
                                                      : std::min(18.0f * scale, side * 0.3f);
@@ -365,12 +365,13 @@ void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, flo
   if (placement == IconPlacement::OnShape) {
     Color ink = IconColourOver(c);
     ink.a = alpha * std::min(1.0f, image.color.a * 1.5f);
-    AddIcon(image.icon, rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, iconSize, ink);
+    AddIcon(image.icon, rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, side * kIconInImage, ink);
   }
 }
 
 void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float scale) {
-  if (!font_.loaded() || (text.text.empty() && text.icon.empty())) return;
+  // An empty text shows nothing, its icon included: a countdown at rest leaves no stray clock.
+  if (!font_.loaded() || text.text.empty()) return;
   Color c = text.color;
   c.a *= alpha;
   if (c.a <= 0.002f) return;
@@ -378,7 +379,7 @@ void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float 
   // The icon stands in front of the first line, as wide as its glyph, and the lines break in what
   // is left; icon and line are aligned together.
   const float iconWidth = IconWidth(text.icon, size);
-  const float iconSlot = iconWidth > 0 ? iconWidth + (text.text.empty() ? 0 : size * kIconGap) : 0;
+  const float iconSlot = iconWidth > 0 ? iconWidth + size * kIconGap : 0;
   const std::vector<std::string> lines = font_.BreakLines(text.text, size, rect.width - iconSlot);
   const float lineHeight = size * 1.15f;
   const float block = lineHeight * static_cast<float>(lines.size());
