@@ -23,6 +23,13 @@ SPRITE_ICONS = {
     "CashIcon": "money", "GoldIcon": "diamond", "GrenadeIcon": "bomb", "RifleIcon": "crosshairs",
     "MedkitIcon": "medkit", "AirstrikeIcon": "fighter-jet", "RewardIcon": "gift", "reward_icon": "gift",
     "LevelArrowGrey": "caret-up", "LevelArrowGreen": "caret-up",
+    # The reward screen's, the wheel's and the calendar's items.
+    "RewardIconCash": "money", "RewardIconGold": "diamond", "RewardIconGrenade": "bomb",
+    "RewardIconMedkit": "medkit", "cash_icon": "money", "gold_icon": "diamond", "grenade_icon": "bomb",
+    "airstrike_icon": "fighter-jet",
+    # The profile's characters (the renderer's looks give each its colour) and the kill badges.
+    "RangerIcon": "user", "GhostIcon": "user", "ViperIcon": "user", "FrostIcon": "user",
+    "KillBadgeKill": "crosshairs", "KillBadgeHeadshot": "bullseye",
 }
 
 # Node name -> icon. A name that several layouts or panels share (GoBackText, claimButton) shows
@@ -33,7 +40,8 @@ NODE_ICONS = {
     # The HUD: controls.
     "AimAndFireBtn": "crosshairs", "GrenadeButton": "bomb", "HealthKitButton": "medkit",
     "AirstrikeBtn": "fighter-jet", "AirStrikeLockIcon": "lock", "PauseButton": "pause", "ReloadBtn": "refresh",
-    "RewardedAdButton": "play-circle",
+    "RewardedAdButton": "play-circle", "adIconOnMedkitBtn": "play-circle", "adIconOnGrenadeBtn": "play-circle",
+    "AirStrikeADIcon": "play-circle",
     # The HUD: counters.
     "CashCurrencyText": "money", "GoldCurrencyText": "diamond", "LevelNoText": "flag",
     "HealthPercentageText": "heart", "RifleAmmoText": "bolt", "ShotgunAmmoText": "th-large",

@@ -339,24 +339,23 @@ void UiRenderer::AddQuad(const Rect& r, const Color& c, UiShape shape, float rad
 void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, float scale) {
   const bool isButton = image.gameObject()->GetComponent<Button>() != nullptr;
   const IconPlacement placement = IconPlacementOf(image, isButton);
-  const float side = std::min(rect.width, rect.height);
-  if (placement == IconPlacement::Alone) {
-    Color c = image.color;
-    c.a *= alpha;
-    AddIcon(ImageIcon(image), rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, side * kIconAlone, c);
-    return;
-  }
   UiShape shape = ShapeOf(image, isButton);
   Color c = image.color;
   UiLook look;
   if (looks_ && looks_(*image.gameObject(), look)) {
     shape = look.shape;
     if (IsDefaultWhite(c)) c = {look.color.r, look.color.g, look.color.b, look.color.a * c.a};
-  } else if (image.sprite.empty() && IsDefaultWhite(c)) {
+  } else if (image.sprite.empty() && IsDefaultWhite(c) && placement != IconPlacement::Alone) {
     const Color panel = isButton ? kButton : kPanel;
     c = {panel.r, panel.g, panel.b, panel.a * c.a};
   }
   c.a *= alpha;
+  const float side = std::min(rect.width, rect.height);
+  const float cx = rect.x + rect.width * 0.5f, cy = rect.y + rect.height * 0.5f;
+  if (placement == IconPlacement::Alone) {
+    AddIcon(ImageIcon(image), cx, cy, side * kIconAlone, c);
+    return;
+  }
   if (c.a <= 0.002f) return;
   const float radius = shape == UiShape::Ring        ? std::max(3.0f, side * 0.14f)
                        : shape == UiShape::Crosshair ? std::max(1.5f, side * 0.04f)
@@ -365,7 +364,7 @@ void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, flo
   if (placement == IconPlacement::OnShape) {
     Color ink = IconColourOver(c);
     ink.a = alpha * std::min(1.0f, image.color.a * 1.5f);
-    AddIcon(image.icon, rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, side * kIconInImage, ink);
+    AddIcon(image.icon, cx, cy, side * kIconInImage, ink);
   }
 }
 
