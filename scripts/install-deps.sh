@@ -20,6 +20,8 @@ PACKAGES=(
   # The desktop front end: window, input and sound, OpenGL (Mesa's software GL works), text, PNG.
   libsdl2-dev libgl-dev libgl1-mesa-dri
   libstb-dev fonts-dejavu-core
+  # The UI's icons: Fork Awesome's glyphs (SIL Open Font License 1.1).
+  fonts-fork-awesome
   # The screenshot test and the drawing benchmark run under a virtual X server.
   xvfb xauth
 )

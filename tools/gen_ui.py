@@ -9,6 +9,10 @@ import json
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import ui_icons
+
 def node(name, kind="panel", x=0, y=0, w=100, h=100, children=(), **extra):
     n = {"name": name, "kind": kind, "x": x, "y": y, "w": w, "h": h}
     n.update(extra)
@@ -1099,9 +1103,11 @@ def main():
     out = pathlib.Path("content/ui")
     out.mkdir(parents=True, exist_ok=True)
     stale = []
+    icons_used = set()
     for name, layout in (("gunvale_controller.json", gameplay_hud()), ("splash.json", splash()), ("menu.json", menu()),
-                         ("level_start.json", level_start()), ("enemy_marker.json", enemy_marker())):
-        text = json.dumps(layout, indent=1) + "\n"
+                         ("level_start.json", level_start()), ("enemy_marker.json", enemy_marker()),
+                         ("icons.json", ui_icons.icon_set())):
+        text = json.dumps(ui_icons.with_icons(layout, icons_used) if "root" in layout else layout, indent=1) + "\n"
         path = out / name
         if check:
             if not path.exists() or path.read_text() != text:
@@ -1110,7 +1116,9 @@ def main():
             path.write_text(text)
     for path in stale:
         print(f"{path}: differs from what tools/gen_ui.py generates", file=sys.stderr)
-    return 1 if stale else 0
+    for name in ui_icons.unused(icons_used):
+        print(f"tools/ui_icons.py: NODE_ICONS names {name}, which no layout holds", file=sys.stderr)
+    return 1 if stale or ui_icons.unused(icons_used) else 0
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -12,6 +12,7 @@
 #include "platform/anim/AnimatorControllerLoader.hpp"
 #include "platform/content/Content.hpp"
 #include "platform/core/Assert.hpp"
+#include "platform/ui/IconSetLoader.hpp"
 #include "enemies/content/ActionCameraDamageCheck.hpp"
 #include "player/content/AttachmentsLoader.hpp"
 #include "player/content/CharacterCatalogueLoader.hpp"
@@ -109,6 +110,24 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   Take(CharacterCatalogueLoader::Load(contentDir / CharacterCatalogueLoader::kRelativePath), out.characters, errors);
 }
 
+// The icon set, and every icon the loaded layouts name against it.
+bool LoadIcons(const std::filesystem::path& contentDir, const GameContent::Layouts& layouts,
+               IconSetDef& out, std::vector<std::string>& errors) {
+  const auto file = contentDir / IconSetLoader::kRelativePath;
+  if (!Take(IconSetLoader::Load(file), out, errors)) return false;
+  const auto ui = contentDir / "ui";
+  const std::pair<const UiNode*, const char*> named[] = {
+      {&layouts.splash, "splash.json"}, {&layouts.menu, "menu.json"}, {&layouts.levelStart, "level_start.json"},
+      {&layouts.controller, "gunvale_controller.json"}, {&layouts.enemyMarker, "enemy_marker.json"}};
+  bool ok = true;
+  for (const auto& [layout, name] : named)
+    for (const auto& e : IconSetLoader::CheckLayout(*layout, out, (ui / name).string(), file.string())) {
+      errors.push_back(e.ToString());
+      ok = false;
+    }
+  return ok;
+}
+
 // The reward bars, and their fields against the controller's layout when that loaded.
 void LoadRewards(const std::filesystem::path& contentDir, const UiNode* controllerLayout, RewardBarsDef& out,
                  std::vector<std::string>& errors) {
@@ -170,6 +189,8 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
       LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors, LayoutRules::CheckController);
   LoadLayout(ui / "enemy_marker.json", loaded->layouts.enemyMarker, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
+  IconSetDef icons;
+  LoadIcons(contentDir, loaded->layouts, icons, errors);
   LoadPlayer(contentDir, loaded->player, errors);
   const bool enemy = Take(EnemyContentLoader::Load(contentDir), loaded->enemy, errors);
   if (catalogue && enemy) {
@@ -187,6 +208,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
        loaded->finalCutScenes, errors);
   Take(VehicleLoader::Load(contentDir), loaded->vehicle, errors);
   if (!errors.empty()) return false;
+  Icons::Install(std::move(icons));
   State() = std::move(loaded);
   return true;
 }

@@ -61,8 +61,23 @@ ContentErrors LayoutRules::CheckSplash(const UiNode& splash, const std::string& 
   return errors;
 }
 
+namespace {
+
+void CheckTextSizes(const UiNode& node, const std::string& pointer, const std::string& file, ContentErrors& errors) {
+  if (node.kind == UiNode::Kind::Text && node.fontSize < LayoutRules::kMinHudFontSize)
+    errors.push_back({file, PointerToKey(pointer, "fontSize"),
+                      Cat("a HUD text needs a font size of at least ", LayoutRules::kMinHudFontSize,
+                          " (18 pixels in a 1280 x 720 window), got ", node.fontSize)});
+  for (size_t i = 0; i < node.children.size(); ++i)
+    CheckTextSizes(node.children[i], PointerToIndex(PointerToKey(pointer, "children"), i), file, errors);
+}
+
+}  // namespace
+
 ContentErrors LayoutRules::CheckController(const UiNode& controller, const std::string& file) {
   ContentErrors errors;
+  if (const std::vector<Step> hud = PathTo(controller, kRoot, "HUDCanvas"); !hud.empty())
+    CheckTextSizes(*hud.back().node, hud.back().pointer, file, errors);
   const std::vector<Step> path = PathTo(controller, kRoot, "SensitivitySlider");
   if (path.empty() || path.back().node->kind != UiNode::Kind::Slider) return errors;
   const Step& slider = path.back();

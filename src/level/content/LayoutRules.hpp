@@ -16,7 +16,10 @@ struct LayoutRules {
   static ContentErrors CheckSplash(const UiNode& splash, const std::string& file);
   // content/ui/gunvale_controller.json: SensitivitySlider, where there is one, keeps the touch
   // sensitivity above 0 over its whole range.
+  // Its HUD's texts (under HUDCanvas) keep at least kMinHudFontSize, so none shrinks below
+  // 18 pixels in a 1280 x 720 window.
   static ContentErrors CheckController(const UiNode& controller, const std::string& file);
+  static constexpr int kMinHudFontSize = 27;  // reference units: 18 pixels at 720 / 1080
 };
 
 }  // namespace gv

@@ -1,5 +1,6 @@
 #include "platform/render/FontAtlas.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -35,12 +36,15 @@ std::vector<unsigned> Decode(const std::string& text) {
   return out;
 }
 
+std::vector<unsigned char> ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 bool FontAtlas::Load(const std::string& ttfFile, std::string& error) {
-  std::ifstream in(ttfFile, std::ios::binary);
-  const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> ttf = ReadFile(ttfFile);
   if (ttf.empty()) {
     error = Cat("font ", ttfFile, ": cannot be read (the package fonts-dejavu-core installs it)");
     return false;
@@ -56,21 +60,79 @@ bool FontAtlas::Load(const std::string& ttfFile, std::string& error) {
   glyphs_.clear();
   for (const stbtt_bakedchar& b : baked)
     glyphs_.push_back({static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1),
-                       static_cast<float>(b.y1), b.xoff, b.yoff, b.xadvance});
+                       static_cast<float>(b.y1), b.xoff, b.yoff, b.xadvance, true});
+  first_ = kFirstChar;
+  bakedPixels_ = kBakedPixels;
+  fallback_ = '?';
   bitmap_ = std::move(bitmap);
   return true;
 }
 
-const FontAtlas::Glyph& FontAtlas::GlyphOf(unsigned codepoint) const {
-  if (codepoint < kFirstChar || codepoint >= kFirstChar + kCharCount) codepoint = '?';
-  return glyphs_[codepoint - kFirstChar];
+bool FontAtlas::LoadCodepoints(const std::string& ttfFile, const std::vector<unsigned>& codepoints, float pixels,
+                               std::vector<unsigned>& missing, std::string& error) {
+  const std::vector<unsigned char> ttf = ReadFile(ttfFile);
+  stbtt_fontinfo info;
+  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+    error = Cat("font ", ttfFile, ": cannot be read as a font (the package fonts-fork-awesome installs it)");
+    return false;
+  }
+  std::vector<int> wanted;
+  for (unsigned cp : codepoints) {
+    if (stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) == 0)
+      missing.push_back(cp);
+    else if (std::find(wanted.begin(), wanted.end(), static_cast<int>(cp)) == wanted.end())
+      wanted.push_back(static_cast<int>(cp));
+  }
+  std::vector<unsigned char> bitmap(static_cast<size_t>(kAtlasSize) * kAtlasSize);
+  std::vector<stbtt_packedchar> packed(wanted.size());
+  if (!wanted.empty()) {
+    stbtt_pack_context pack{};
+    stbtt_PackBegin(&pack, bitmap.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+    stbtt_pack_range range{};
+    range.font_size = pixels;
+    range.array_of_unicode_codepoints = wanted.data();
+    range.num_chars = static_cast<int>(wanted.size());
+    range.chardata_for_range = packed.data();
+    const int fitted = stbtt_PackFontRanges(&pack, ttf.data(), 0, &range, 1);
+    stbtt_PackEnd(&pack);
+    if (!fitted) {
+      error = Cat("font ", ttfFile, ": ", wanted.size(), " glyphs at ", pixels, " pixels do not fit ", kAtlasSize,
+                  " x ", kAtlasSize);
+      return false;
+    }
+  }
+  const auto [low, high] = std::minmax_element(wanted.begin(), wanted.end());
+  first_ = wanted.empty() ? 0 : static_cast<unsigned>(*low);
+  glyphs_.assign(wanted.empty() ? 0 : static_cast<size_t>(*high - *low + 1), Glyph{});
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const stbtt_packedchar& p = packed[i];
+    glyphs_[static_cast<unsigned>(wanted[i]) - first_] = {
+        static_cast<float>(p.x0), static_cast<float>(p.y0), static_cast<float>(p.x1), static_cast<float>(p.y1),
+        p.xoff, p.yoff, p.xadvance, true};
+  }
+  bakedPixels_ = pixels;
+  fallback_ = 0;
+  bitmap_ = std::move(bitmap);
+  return true;
+}
+
+const FontAtlas::Glyph* FontAtlas::Find(unsigned codepoint) const {
+  if (codepoint < first_ || codepoint - first_ >= glyphs_.size()) return nullptr;
+  const Glyph& g = glyphs_[codepoint - first_];
+  return g.present ? &g : nullptr;
+}
+
+const FontAtlas::Glyph* FontAtlas::GlyphOf(unsigned codepoint) const {
+  if (const Glyph* g = Find(codepoint)) return g;
+  return fallback_ ? Find(fallback_) : nullptr;
 }
 
 float FontAtlas::LineWidth(const std::string& line, float pixelSize) const {
   if (!loaded()) return 0;
   float width = 0;
-  for (unsigned cp : Decode(line)) width += GlyphOf(cp).advance;
-  return width * pixelSize / kBakedPixels;
+  for (unsigned cp : Decode(line))
+    if (const Glyph* g = GlyphOf(cp)) width += g->advance;
+  return width * pixelSize / bakedPixels_;
 }
 
 std::vector<std::string> FontAtlas::BreakLines(const std::string& text, float pixelSize,
@@ -103,10 +165,12 @@ std::vector<std::string> FontAtlas::BreakLines(const std::string& text, float pi
 void FontAtlas::LayOutLine(const std::string& line, float x, float y, float pixelSize,
                            std::vector<GlyphQuad>& out) const {
   if (!loaded()) return;
-  const float k = pixelSize / kBakedPixels;
+  const float k = pixelSize / bakedPixels_;
   const float texel = 1.0f / static_cast<float>(kAtlasSize);
   for (unsigned cp : Decode(line)) {
-    const Glyph& g = GlyphOf(cp);
+    const Glyph* found = GlyphOf(cp);
+    if (!found) continue;
+    const Glyph& g = *found;
     const float w = (g.x1 - g.x0) * k, h = (g.y1 - g.y0) * k;
     const float left = x + g.xoff * k, top = y - g.yoff * k;  // the bake's y runs down from the baseline
     if (w > 0 && h > 0)

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/render/Gl.hpp"
+#include "platform/ui/Icons.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace gv {
@@ -45,6 +46,7 @@ in vec4 vColor;
 flat in vec4 vShape;
 flat in vec2 vSize;
 uniform sampler2D uAtlas;
+uniform sampler2D uIcons;
 out vec4 fragColor;
 #if FILL == 1
 bool filledAway(vec2 uv) {
@@ -95,6 +97,8 @@ bool filledAway(vec2 uv) {
 void main() {
 #if SHAPE == 4
   fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+#elif SHAPE == 6
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uIcons, vUv).r);
 #else
 #if FILL != 0
   if (filledAway(vUv)) discard;
@@ -146,6 +150,35 @@ bool Squarish(const Rect& r) { return r.height > 0 && r.width / r.height > 0.75f
 
 bool IsRadial(Image::FillMethod m) { return m != Image::FillMethod::Horizontal && m != Image::FillMethod::Vertical; }
 
+// The icon an image shows: its own, else the one its sprite means.
+std::string ImageIcon(const Image& image) {
+  return image.icon.empty() ? Icons::IconOfSprite(image.sprite) : image.icon;
+}
+
+std::string Utf8(unsigned cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+constexpr float kIconInImage = 0.55f;  // an icon on a shape: its font size over the shape's shorter side
+constexpr float kIconAlone = 0.9f;     // an icon that is the picture: the same, for the image's own rect
+constexpr float kIconGap = 0.3f;       // a text's icon: the gap before the text, in font sizes
+
 }  // namespace
 
 UiShape UiRenderer::ShapeOf(const Image& image, bool isButton) {
@@ -175,6 +208,21 @@ float UiRenderer::FillCode(const Image& image) {
   return static_cast<float>(method * 16 + origin * 2 + (image.fillClockwise ? 1 : 0));
 }
 
+UiRenderer::IconPlacement UiRenderer::IconPlacementOf(const Image& image, bool isButton) {
+  if (!image.icon.empty()) {
+    // A tinted image with no sprite that is not a button is a coloured mark (the header's cash
+    // and gold marks): the icon is that mark. Buttons and panels keep their shape under it.
+    const bool mark = !isButton && image.sprite.empty() && !IsDefaultWhite(image.color);
+    return mark ? IconPlacement::Alone : IconPlacement::OnShape;
+  }
+  return Icons::IconOfSprite(image.sprite).empty() ? IconPlacement::None : IconPlacement::Alone;
+}
+
+Color UiRenderer::IconColourOver(const Color& under) {
+  const float luminance = 0.2126f * under.r + 0.7152f * under.g + 0.0722f * under.b;
+  return luminance > 0.6f ? Color(0.12f, 0.1f, 0.08f, 1) : Color(0.96f, 0.97f, 0.98f, 1);
+}
+
 bool UiRenderer::Create(std::string& error) {
   for (int shape = 0; shape < kShapes; ++shape) {
     for (int fill = 0; fill < kFills; ++fill) {
@@ -193,6 +241,14 @@ bool UiRenderer::Create(std::string& error) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, hasFont ? FontAtlas::kAtlasSize : 1,
                hasFont ? FontAtlas::kAtlasSize : 1, 0, GL_RED, GL_UNSIGNED_BYTE,
                hasFont ? font_.bitmap().data() : empty.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenTextures(1, &iconAtlas_);
+  glBindTexture(GL_TEXTURE_2D, iconAtlas_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -219,6 +275,46 @@ UiRenderer::~UiRenderer() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (atlas_) glDeleteTextures(1, &atlas_);
+  if (iconAtlas_) glDeleteTextures(1, &iconAtlas_);
+}
+
+void UiRenderer::BakeIconsWhenChanged() {
+  if (iconsGeneration_ == Icons::generation()) return;
+  iconsGeneration_ = Icons::generation();
+  const std::vector<unsigned> codepoints = Icons::Codepoints();
+  std::vector<unsigned> missing;
+  std::string error;
+  if (!icons_.LoadCodepoints(FontAtlas::kIconFont, codepoints, FontAtlas::kIconPixels, missing, error)) {
+    Log::Warning(Cat(error, "; icons are not drawn"));
+    return;
+  }
+  for (unsigned cp : missing) Log::Warning(Cat("font ", FontAtlas::kIconFont, ": no icon at code point ", cp));
+  glBindTexture(GL_TEXTURE_2D, iconAtlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               icons_.bitmap().data());
+}
+
+float UiRenderer::IconWidth(const std::string& name, float size) const {
+  const unsigned cp = Icons::CodepointOf(name);
+  if (!cp || !icons_.Has(cp)) return 0;
+  return icons_.LineWidth(Utf8(cp), size);
+}
+
+float UiRenderer::AddIcon(const std::string& name, float cx, float cy, float size, const Color& c) {
+  const unsigned cp = Icons::CodepointOf(name);
+  if (!cp || !icons_.Has(cp) || c.a <= 0.002f) return 0;
+  std::vector<GlyphQuad> quads;
+  icons_.LayOutLine(Utf8(cp), 0, 0, size, quads);
+  if (quads.empty()) return 0;
+  // Centred by the drawn shape, not the pen: icon glyphs sit unevenly on their baseline.
+  const GlyphQuad& q = quads.front();
+  const float dx = cx - (q.x0 + q.x1) * 0.5f, dy = cy - (q.y0 + q.y1) * 0.5f;
+  const float offset = std::max(1.0f, size * 0.05f);
+  AddQuad({q.x0 + dx + offset, q.y0 + dy - offset, q.x1 - q.x0, q.y1 - q.y0}, Color(0, 0, 0, c.a * 0.5f),
+          UiShape::Icon, 0, 1, 0, q.u0, q.v0, q.u1, q.v1);
+  AddQuad({q.x0 + dx, q.y0 + dy, q.x1 - q.x0, q.y1 - q.y0}, c, UiShape::Icon, 0, 1, 0, q.u0, q.v0, q.u1, q.v1);
+  return q.x1 - q.x0;
 }
 
 void UiRenderer::AddQuad(const Rect& full, const Color& c, UiShape shape, float radius, float fill,
@@ -255,32 +351,48 @@ void UiRenderer::AddQuad(const Rect& full, const Color& c, UiShape shape, float 
 
 void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, float scale) {
   const bool isButton = image.gameObject()->GetComponent<Button>() != nullptr;
+  const IconPlacement placement = IconPlacementOf(image, isButton);
   UiShape shape = ShapeOf(image, isButton);
   Color c = image.color;
   UiLook look;
   if (looks_ && looks_(*image.gameObject(), look)) {
     shape = look.shape;
     if (IsDefaultWhite(c)) c = {look.color.r, look.color.g, look.color.b, look.color.a * c.a};
-  } else if (image.sprite.empty() && IsDefaultWhite(c)) {
+  } else if (image.sprite.empty() && IsDefaultWhite(c) && placement != IconPlacement::Alone) {
     const Color panel = isButton ? kButton : kPanel;
     c = {panel.r, panel.g, panel.b, panel.a * c.a};
   }
   c.a *= alpha;
-  if (c.a <= 0.002f) return;
   const float side = std::min(rect.width, rect.height);
+  const float cx = rect.x + rect.width * 0.5f, cy = rect.y + rect.height * 0.5f;
+  if (placement == IconPlacement::Alone) {
+    AddIcon(ImageIcon(image), cx, cy, side * kIconAlone, c);
+    return;
+  }
+  if (c.a <= 0.002f) return;
   const float radius = shape == UiShape::Ring        ? std::max(3.0f, side * 0.14f)
                        : shape == UiShape::Crosshair ? std::max(1.5f, side * 0.04f)
                                                      : std::min(18.0f * scale, side * 0.3f);
   AddQuad(rect, c, shape, radius, image.fillAmount(), FillCode(image));
+  if (placement == IconPlacement::OnShape) {
+    Color ink = IconColourOver(c);
+    ink.a = alpha * std::min(1.0f, image.color.a * 1.5f);
+    AddIcon(image.icon, cx, cy, side * kIconInImage, ink);
+  }
 }
 
 void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float scale) {
+  // An empty text shows nothing, its icon included: a countdown at rest leaves no stray clock.
   if (!font_.loaded() || text.text.empty()) return;
   Color c = text.color;
   c.a *= alpha;
   if (c.a <= 0.002f) return;
   const float size = static_cast<float>(text.fontSize) * scale;
-  const std::vector<std::string> lines = font_.BreakLines(text.text, size, rect.width);
+  // The icon stands in front of the first line, as wide as its glyph, and the lines break in what
+  // is left; icon and line are aligned together.
+  const float iconWidth = IconWidth(text.icon, size);
+  const float iconSlot = iconWidth > 0 ? iconWidth + size * kIconGap : 0;
+  const std::vector<std::string> lines = font_.BreakLines(text.text, size, rect.width - iconSlot);
   const float lineHeight = size * 1.15f;
   const float block = lineHeight * static_cast<float>(lines.size());
   const int a = static_cast<int>(text.alignment);
@@ -290,12 +402,14 @@ void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float 
                                : rect.y + block;
   std::vector<GlyphQuad> glyphs;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const float width = font_.LineWidth(lines[i], size);
+    const float slot = i == 0 ? iconSlot : 0;
+    const float width = font_.LineWidth(lines[i], size) + slot;
     const float x = column == 0   ? rect.x
                     : column == 1 ? rect.x + (rect.width - width) * 0.5f
                                   : rect.xMax() - width;
     const float baseline = top - lineHeight * static_cast<float>(i) - size * 0.8f;
-    font_.LayOutLine(lines[i], x, baseline, size, glyphs);
+    if (slot > 0) AddIcon(text.icon, x + iconWidth * 0.5f, baseline + size * 0.36f, size, c);
+    font_.LayOutLine(lines[i], x + slot, baseline, size, glyphs);
   }
   // A soft drop shadow keeps light text readable over the bright sky and sand.
   const float offset = std::max(1.0f, size * 0.05f);
@@ -309,6 +423,7 @@ void UiRenderer::AddText(const Text& text, const Rect& rect, float alpha, float 
 }
 
 void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labels) {
+  BakeIconsWhenChanged();
   vertices_.clear();
   runs_.clear();
   for (const WorldLabel& label : labels) {
@@ -338,6 +453,8 @@ void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labe
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, iconAtlas_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glBindVertexArray(vao_);
@@ -350,6 +467,7 @@ void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labe
       glUniform2f(glGetUniformLocation(program.id(), "uScreen"), static_cast<float>(width),
                   static_cast<float>(height));
       program.Set("uAtlas", 0);
+      program.Set("uIcons", 1);
     }
   for (const Run& run : runs_) {
     programs_[run.shape][run.fill].Use();

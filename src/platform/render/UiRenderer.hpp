@@ -15,8 +15,9 @@ namespace gv {
 class GameObject;
 class Text;
 
-// The procedural sprites the UI shader draws: nothing is loaded from image files.
-enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5 };
+// The procedural sprites the UI shader draws: nothing is loaded from image files. A glyph is a
+// letter of the text's atlas, an icon a glyph of the icon font's atlas.
+enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5, Icon = 6 };
 
 // How the caller wants one image drawn, overriding the guess from its sprite name: its shape, and
 // the colour it takes while its own colour is the untinted white.
@@ -48,8 +49,9 @@ struct WorldLabel {
 };
 
 // Every canvas of the frame, bottom first: images with their colour, fill amount and method
-// drawn as procedural sprites (rounded panels and buttons, bars, rings, discs), and texts through
-// the font atlas. The quads of a frame go to the GPU in one buffer, drawn in their order with one
+// drawn as procedural sprites (rounded panels and buttons, bars, rings, discs), texts through
+// the font atlas and icons through a second atlas baked from the icon font (the code points of
+// the Icons set, baked again whenever the set is installed anew). The quads of a frame go to the GPU in one buffer, drawn in their order with one
 // call for each run of quads that share a shader (the shape and its kind of fill).
 class UiRenderer {
  public:
@@ -67,10 +69,24 @@ class UiRenderer {
   // (a bar: a radial cut from its centre would end every fill from a quarter to three quarters
   // near the middle) is cut along its length, from its left or bottom end (origin 0).
   static Image::FillMethod DrawnFillMethod(const Image& image);
+  // How an image shows its icon (the image's own, or the one its sprite means).
+  enum class IconPlacement {
+    None,     // no icon
+    OnShape,  // over its panel or button, in a colour that stands out from it
+    Alone,    // the picture itself, in the image's colour, with no shape under it
+  };
+  static IconPlacement IconPlacementOf(const Image& image, bool isButton);
+  // The colour an icon takes over a backdrop of colour `under`: dark on light, light on dark.
+  static Color IconColourOver(const Color& under);
 
  private:
   void AddImage(const Image& image, const Rect& rect, float alpha, float scale);
   void AddText(const Text& text, const Rect& rect, float alpha, float scale);
+  // The icon `name` centred on (cx, cy) screen pixels at `size` pixels, with a soft shadow; its
+  // width in pixels (0 when the set or the atlas does not hold it).
+  float AddIcon(const std::string& name, float cx, float cy, float size, const Color& c);
+  float IconWidth(const std::string& name, float size) const;
+  void BakeIconsWhenChanged();
   void AddQuad(const Rect& rect, const Color& c, UiShape shape, float radius, float fill, float fillCode,
                float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
 
@@ -78,7 +94,7 @@ class UiRenderer {
   bool clipping_ = false;
   Rect clip_;
 
-  static constexpr int kShapes = 6;  // UiShape::Rect .. UiShape::Crosshair
+  static constexpr int kShapes = 7;  // UiShape::Rect .. UiShape::Icon
   static constexpr int kFills = 3;   // none, along an axis, radial
   // Consecutive quads drawn with one program.
   struct Run {
@@ -88,7 +104,9 @@ class UiRenderer {
   GlProgram programs_[kShapes][kFills];
   std::vector<Run> runs_;
   FontAtlas font_;
-  unsigned vao_ = 0, vbo_ = 0, atlas_ = 0;
+  FontAtlas icons_;
+  int iconsGeneration_ = -1;  // the Icons install the icon atlas was baked from
+  unsigned vao_ = 0, vbo_ = 0, atlas_ = 0, iconAtlas_ = 0;
   std::vector<UiVertex> vertices_;
   UiLookResolver looks_;
 };

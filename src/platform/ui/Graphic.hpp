@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Behaviour.hpp"
 #include "platform/math/Color.hpp"
 
@@ -14,6 +16,9 @@ class Graphic : public Behaviour {
  public:
   Color color = Color::white;
   bool raycastTarget = true;
+  // A name of the Icons set drawn with the graphic (an image in its middle, a text in front of its
+  // first line); empty for none.
+  std::string icon;
 
   // The object's rect transform, added when it has none.
   RectTransform* rectTransform() const;

@@ -4,8 +4,22 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/CanvasWalker.hpp"
+#include "platform/ui/Icons.hpp"
 
 namespace gv {
+namespace {
+
+// The icon an object shows: its image's own, the one its image's sprite means, or its text's.
+std::string IconOf(const GameObject& o) {
+  if (const Image* image = o.GetComponent<Image>()) {
+    if (!image->icon.empty()) return image->icon;
+    if (std::string meant = Icons::IconOfSprite(image->sprite); !meant.empty()) return meant;
+  }
+  const Text* text = o.GetComponent<Text>();
+  return text ? text->icon : std::string();
+}
+
+}  // namespace
 
 GameObject* UI::CreateObject(std::string name, Transform* parent, bool active) {
   GameObject* o = GameObject::Create(std::move(name), parent, active);
@@ -39,6 +53,7 @@ nlohmann::ordered_json UI::ActiveObjectsJson() {
     entry["rect"] = {info.screenRect.x, info.screenRect.y, info.screenRect.width, info.screenRect.height};
     entry["alpha"] = info.alpha;
     if (const Text* text = o->GetComponent<Text>()) entry["text"] = text->text;
+    if (const std::string icon = IconOf(*o); !icon.empty()) entry["icon"] = icon;
     if (const Selectable* s = o->GetComponent<Selectable>()) entry["interactable"] = s->IsInteractable();
     if (const Slider* slider = o->GetComponent<Slider>()) entry["value"] = slider->value();
     if (const Toggle* toggle = o->GetComponent<Toggle>()) entry["isOn"] = toggle->isOn();

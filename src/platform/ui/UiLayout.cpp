@@ -25,6 +25,11 @@ constexpr std::array<EnumName<UiNode::Kind>, 8> kKinds{{
 
 void ReadNode(ObjectReader& r, UiNode& node, int depth);
 
+bool DrawsIcon(UiNode::Kind kind) {
+  return kind == UiNode::Kind::Image || kind == UiNode::Kind::Text || kind == UiNode::Kind::Button ||
+         kind == UiNode::Kind::Toggle;
+}
+
 void ReadNode(ObjectReader& r, UiNode& node, int depth) {
   r.Text("name", node.name, 128, Need::Required);
   r.Enum<UiNode::Kind>("kind", node.kind, kKinds);
@@ -38,6 +43,8 @@ void ReadNode(ObjectReader& r, UiNode& node, int depth) {
   r.Colour("color", node.color);
   r.Bool("raycastTarget", node.raycastTarget);
   r.Text("sprite", node.sprite, 128);
+  if (r.Text("icon", node.icon, 64) && !node.icon.empty() && !DrawsIcon(node.kind))
+    r.Error("icon", "only an image, a text, a button or a toggle draws an icon");
   r.Float("fillAmount", node.fillAmount, {0, 1});
   r.Bool("filled", node.filled);
   r.Text("text", node.text, 4096);
@@ -82,6 +89,7 @@ void AddGraphic(GameObject* o, const UiNode& node) {
     case UiNode::Kind::Toggle: {
       auto* image = o->AddComponent<Image>();
       image->sprite = node.sprite;
+      image->icon = node.icon;
       image->color = node.color;
       image->raycastTarget = node.raycastTarget;
       if (node.filled || node.fillAmount < 1) {
@@ -93,6 +101,7 @@ void AddGraphic(GameObject* o, const UiNode& node) {
     case UiNode::Kind::Text: {
       auto* text = o->AddComponent<Text>();
       text->text = node.text;
+      text->icon = node.icon;
       text->fontSize = node.fontSize;
       text->color = node.color;
       text->alignment = TextAnchor::MiddleCenter;

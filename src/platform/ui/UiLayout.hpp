@@ -28,6 +28,9 @@ struct UiNode {
   Color color = Color::white;
   bool raycastTarget = true;
   std::string sprite;
+  // An icon of the icon set (content/ui/icons.json) drawn with the node's graphic: an image or a
+  // button shows it in its middle, a text in front of its first line.
+  std::string icon;
   float fillAmount = 1;   // a Filled image when below 1 or when `filled`
   bool filled = false;
   std::string text;

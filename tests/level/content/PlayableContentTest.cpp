@@ -91,6 +91,46 @@ TEST(PlayableContent, ContentThatLeavesThePlayerStuckOrSilentIsRefusedWithItsPla
          return at + "/maxValue";
        },
        "got -2"},
+      {"a HUD button naming an icon the set lacks", "ui/gunvale_controller.json",
+       [&](json& d) {
+         const std::string at = node(d, "PauseButton");
+         NodeAt(d, at)["icon"] = "pauze";
+         return at + "/icon";
+       },
+       "\"pauze\" is not an icon of"},
+      {"a menu label deep in a page naming an unknown icon", "ui/menu.json",
+       [&](json& d) {
+         const std::string at = node(d, "EquipButtonText");
+         NodeAt(d, at)["icon"] = "Check";  // names are matched as they stand
+         return at + "/icon";
+       },
+       "is not an icon of"},
+      {"an icon on a node that draws nothing", "ui/menu.json",
+       [&](json& d) {
+         const std::string at = node(d, "StatBars");
+         NodeAt(d, at)["icon"] = "star";
+         return at + "/icon";
+       },
+       "only an image, a text, a button or a toggle draws an icon"},
+      {"a HUD counter too small to read at 1280 x 720", "ui/gunvale_controller.json",
+       [&](json& d) {
+         const std::string at = node(d, "RifleAmmoText");
+         NodeAt(d, at)["fontSize"] = 20;
+         return at + "/fontSize";
+       },
+       "at least 27"},
+      {"a sprite meaning an icon the set lacks", "ui/icons.json",
+       [](json& d) {
+         d["sprites"][0]["icon"] = "banknote";
+         return std::string("/sprites/0/icon");
+       },
+       "\"banknote\" is not an icon of this set"},
+      {"an icon listed twice", "ui/icons.json",
+       [](json& d) {
+         d["icons"].push_back(d["icons"][0]);
+         return "/icons/" + std::to_string(d["icons"].size() - 1) + "/name";
+       },
+       "is listed twice"},
       {"a cut-scene event no stage answers", "cutscenes/final_cutscenes.json",
        [](json& d) {
          d["kinds"][1]["timeline"]["events"][1]["function"] = "Explode";
