@@ -7,6 +7,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/render/FontAtlas.hpp"
 #include "platform/render/GlProgram.hpp"
+#include "platform/render/PictureAtlas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Rect.hpp"
 
@@ -16,7 +17,7 @@ class GameObject;
 class Text;
 
 // The procedural sprites the UI shader draws: nothing is loaded from image files.
-enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5 };
+enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5, Picture = 6 };
 
 // How the caller wants one image drawn, overriding the guess from its sprite name: its shape, and
 // the colour it takes while its own colour is the untinted white.
@@ -57,6 +58,10 @@ class UiRenderer {
   ~UiRenderer();
   void Draw(int width, int height, const std::vector<WorldLabel>& labels = {});
   void SetLookResolver(UiLookResolver resolver) { looks_ = std::move(resolver); }
+  // The item pictures: an image whose sprite names one is drawn as that picture (uploaded here).
+  void SetPictures(PictureAtlas pictures);
+  // Where a picture of width / height `aspect` is drawn inside `rect`: as large as fits, centred.
+  static Rect FitPicture(const Rect& rect, float aspect);
 
   // Which procedural sprite an image is drawn as, from its sprite name and role.
   static UiShape ShapeOf(const Image& image, bool isButton);
@@ -71,10 +76,11 @@ class UiRenderer {
  private:
   void AddImage(const Image& image, const Rect& rect, float alpha, float scale);
   void AddText(const Text& text, const Rect& rect, float alpha, float scale);
+  void AddPicture(const Image& image, const Rect& rect, float alpha, const PictureCell& cell);
   void AddQuad(const Rect& rect, const Color& c, UiShape shape, float radius, float fill, float fillCode,
                float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
 
-  static constexpr int kShapes = 6;  // UiShape::Rect .. UiShape::Crosshair
+  static constexpr int kShapes = 7;  // UiShape::Rect .. UiShape::Picture
   static constexpr int kFills = 3;   // none, along an axis, radial
   // Consecutive quads drawn with one program.
   struct Run {
@@ -85,6 +91,8 @@ class UiRenderer {
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0, atlas_ = 0;
+  PictureAtlas pictures_;
+  unsigned picturesTexture_ = 0;
   std::vector<UiVertex> vertices_;
   UiLookResolver looks_;
 };
