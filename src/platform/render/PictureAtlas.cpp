@@ -138,6 +138,23 @@ bool Covered(const Canvas& c, int x, int y) {
 void Ink(Canvas& c, float depthStep) {
   const std::vector<Color> drawn = c.color;
   const int rim = kOutline * kSamples;
+  // The rim: the model's cover grown by `rim` samples, across then down (two short passes
+  // instead of a disc of tests at every sample).
+  std::vector<char> across(drawn.size(), 0), rimMask(drawn.size(), 0);
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x)
+      for (int d = -rim; d <= rim; ++d)
+        if (x + d >= 0 && x + d < c.w && drawn[static_cast<size_t>(y * c.w + x + d)].a > 0) {
+          across[static_cast<size_t>(y * c.w + x)] = 1;
+          break;
+        }
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x)
+      for (int d = -rim; d <= rim; ++d)
+        if (y + d >= 0 && y + d < c.h && across[static_cast<size_t>((y + d) * c.w + x)]) {
+          rimMask[static_cast<size_t>(y * c.w + x)] = 1;
+          break;
+        }
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
       const size_t i = static_cast<size_t>(y * c.w + x);
@@ -152,12 +169,7 @@ void Ink(Canvas& c, float depthStep) {
         if (edge) c.color[i] = {drawn[i].r * k, drawn[i].g * k, drawn[i].b * k, 1};
         continue;
       }
-      bool near = false;
-      for (int dy = -rim; dy <= rim && !near; ++dy)
-        for (int dx = -rim; dx <= rim && !near; ++dx)
-          if (dx * dx + dy * dy <= rim * rim && x + dx >= 0 && y + dy >= 0 && x + dx < c.w && y + dy < c.h &&
-              drawn[static_cast<size_t>((y + dy) * c.w + x + dx)].a > 0)
-            near = true;
+      const bool near = rimMask[i];
       if (near) c.color[i] = kRim;
     }
 }
