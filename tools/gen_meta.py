@@ -30,7 +30,7 @@ def daily_rewards():
         [reward("Grenade", 2, "GrenadeIcon")],
         [reward("Cash", 1000, "CashIcon")],
         [reward("Gold", 10, "GoldIcon")],
-        [reward("Weapon", 1, "RifleIcon", "Vector"), reward("Cash", 500, "CashIcon")],
+        [reward("Weapon", 1, "RifleIcon2", "Vector"), reward("Cash", 500, "CashIcon")],
         [reward("Cash", 2000, "CashIcon"), reward("Grenade", 3, "GrenadeIcon")],
         [reward("Gold", 50, "GoldIcon"), reward("Cash", 3000, "CashIcon")],
     ]

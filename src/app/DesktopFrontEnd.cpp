@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/DesktopScene.hpp"
+#include "level/GameContent.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/SdlAudioBackend.hpp"
 #include "platform/core/Core.hpp"
@@ -18,6 +19,7 @@
 #include "platform/render/FrameRenderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
+#include "player/ItemPictureList.hpp"
 
 namespace gv {
 
@@ -51,6 +53,20 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   d->renderer_->SetFigurePoses(DesktopScene::FigurePoses());
   d->UpdateScreenSize();
   return d;
+}
+
+// Every item picture is drawn from its model once, as the window starts, and kept in one atlas
+// for the run: a weapon added to the content gets its pictures here.
+void DesktopFrontEnd::DrawItemPictures() {
+  const uint64_t start = SDL_GetPerformanceCounter();
+  PictureAtlas atlas;
+  const std::vector<ItemPictureList::Entry> entries = ItemPictureList::Of(GameContent::player());
+  for (const ItemPictureList::Entry& e : entries) atlas.Add(e.names, e.parts);
+  const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+  Log::Info(Cat("item pictures: ", entries.size(), " drawn into ", atlas.width(), "x", atlas.height(), " in ",
+                static_cast<int>(ms), " ms"));
+  renderer_->SetPictures(std::move(atlas));
 }
 
 void DesktopFrontEnd::UpdateScreenSize() {
@@ -101,6 +117,7 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
   audio_ = SdlAudioBackend::Open();
   if (audio_) AudioSystem::SetBackend(audio_.get());
   world.AddSceneLoadedListener([this](Scene&, LoadSceneMode) { sceneLoaded_ = true; });
+  DrawItemPictures();
   std::vector<WindowEvent> events;
   uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

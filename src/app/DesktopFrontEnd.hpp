@@ -43,6 +43,7 @@ class DesktopFrontEnd {
   DesktopFrontEnd();
   void Handle(const WindowEvent& e);
   void UpdateScreenSize();
+  void DrawItemPictures();
   void SaveRequestedScreenshot();
   void ApplyQuality();
   void WaitForFrameCap(uint64_t frameStart, double ticksPerSecond);

@@ -127,6 +127,7 @@ void DesktopScene::FigureGearOf(const GameObject& object, FigureState& state) {
   for (const Weapon* gun : guns) {
     if (!gun->gameObject()->activeInHierarchy()) continue;
     state.heldGun = GunModel::BodySize(gun->currentWeaponType);
+    state.heldGunModel = GunModel::Find(GameContent::player().weapons, gun->currentWeaponName);
     // A loaded launcher shows its rocket's head; it goes with the shot and is back with the reload.
     const GameObject* rocket = gun->RPGbullet.get();
     if (rocket && rocket->activeSelf()) state.heldGunTip = {0.16f, 0.16f, 0.32f};

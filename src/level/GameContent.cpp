@@ -14,6 +14,7 @@
 #include "platform/core/Assert.hpp"
 #include "platform/ui/IconSetLoader.hpp"
 #include "enemies/content/ActionCameraDamageCheck.hpp"
+#include "player/content/ItemPicturesLoader.hpp"
 #include "player/content/AttachmentsLoader.hpp"
 #include "player/content/CharacterCatalogueLoader.hpp"
 #include "player/content/CinematicCamerasLoader.hpp"
@@ -104,6 +105,7 @@ void LoadPlayer(const std::filesystem::path& contentDir, PlayerContent& out, std
   Take(SoldierBodyLoader::Load(contentDir / SoldierBodyLoader::kRelativePath), out.body, errors);
   Take(GameplayCameraLoader::Load(contentDir / GameplayCameraLoader::kRelativePath), out.camera, errors);
   Take(WeaponCatalogueLoader::Load(contentDir), out.weapons, errors);
+  Take(ItemPicturesLoader::Load(contentDir / ItemPicturesLoader::kRelativePath), out.itemPictures, errors);
   Take(EffectsLoader::Load(contentDir / "effects" / "effects.json"), out.effects, errors);
   Take(GrenadeLoader::Load(contentDir / GrenadeLoader::kRelativePath), out.grenade, errors);
   Take(CinematicCamerasLoader::Load(contentDir / CinematicCamerasLoader::kRelativePath), out.cinematicCameras, errors);

@@ -85,6 +85,21 @@ void Wire(Handle<T>& field, const ObjectIndex& ui, const std::string& name) {
 
 #define GV_WIRE(field) Wire(h->field, ui, #field)
 
+// Each weapon slot shows the picture of the gun equipped in it, over the slot's own rect (the
+// slot keeps its size and place, so its touch area is the same for every gun).
+void WireWeaponIcons(GameplayHandler* h) {
+  const WeaponCatalogue& weapons = GameContent::player().weapons;
+  const auto fill = [](Image* slot, const std::vector<WeaponCatalogue::Entry>& entries,
+                       std::vector<WeaponIconSettings>& out) {
+    if (!slot) return;
+    const RectTransform* rect = slot->rectTransform();
+    for (const WeaponCatalogue::Entry& e : entries)
+      out.push_back({e.arsenal.Name, e.arsenal.WeaponSprite, rect->anchoredPosition(), rect->sizeDelta(), 0});
+  };
+  fill(h->UIWeapon1.get(), weapons.rifles, h->rifleIconSettings);
+  fill(h->UIWeapon2.get(), weapons.shotguns, h->shotgunIconSettings);
+}
+
 void WireHud(GameplayHandler* h, const ObjectIndex& ui) {
   GV_WIRE(CashCurrencyText); GV_WIRE(GoldCurrencyText); GV_WIRE(GrenadeCountText); GV_WIRE(GrenadeCountObject);
   GV_WIRE(adIconOnGrenadeBtn); GV_WIRE(MedkitCountText); GV_WIRE(MedkitCountObject); GV_WIRE(adIconOnMedkitBtn);
@@ -95,6 +110,7 @@ void WireHud(GameplayHandler* h, const ObjectIndex& ui) {
   GV_WIRE(HealEffect); GV_WIRE(HealthAlreadyFull); GV_WIRE(MedkitReloading); GV_WIRE(HealthLessThan20);
   GV_WIRE(HealthKitButton);
   GV_WIRE(UIWeapon1); GV_WIRE(UIWeapon2); GV_WIRE(SlotsObject); GV_WIRE(RewardedAdButton); GV_WIRE(SecondSlotFlare);
+  WireWeaponIcons(h);
   h->UIWeaponHighlighters = {ui.Get("UIWeaponHighlighter1"), ui.Get("UIWeaponHighlighter2")};
   GV_WIRE(AllOtherControls); GV_WIRE(GrenadeButton); GV_WIRE(GrenadeOverall); GV_WIRE(AimAndFireBtn);
   GV_WIRE(AimToFireObj); GV_WIRE(PauseButton); GV_WIRE(SensitivitySlider); GV_WIRE(SensitivityText);

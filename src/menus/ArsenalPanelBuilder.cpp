@@ -70,11 +70,11 @@ UiNode EntryNode(const std::string& family, size_t i, const std::string& name) {
 
 // A model on the showcase: the gun's parts as shapes on the weapons layer, its middle on the
 // turntable's axis.
-GameObject* Model(const std::string& name, Transform* turntable, const std::vector<GunModel::Part>& parts) {
+GameObject* Model(const std::string& name, Transform* turntable, const ModelParts& parts) {
   GameObject* model = GameObject::Create(name, turntable, false);
   model->layer = MenuScenes::kWeaponsLayer;
   float minZ = 1e9f, maxZ = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (const GunModel::Part& p : parts) {
+  for (const ModelPart& p : parts) {
     minZ = std::min(minZ, p.center.z - p.size.z * 0.5f);
     maxZ = std::max(maxZ, p.center.z + p.size.z * 0.5f);
     minY = std::min(minY, p.center.y - p.size.y * 0.5f);
@@ -82,12 +82,14 @@ GameObject* Model(const std::string& name, Transform* turntable, const std::vect
   }
   const Vector3 middle{0, (minY + maxY) * 0.5f, (minZ + maxZ) * 0.5f};
   model->transform()->SetLocalScale(Vector3::one * std::min(kModelScale, kModelLength / std::max(maxZ - minZ, 0.1f)));
-  for (const GunModel::Part& p : parts) {
+  for (const ModelPart& p : parts) {
     GameObject* o = GameObject::Create(Cat(name, "_", p.name), model->transform());
     o->layer = MenuScenes::kWeaponsLayer;
     o->transform()->SetLocalPosition(p.center - middle);
+    o->transform()->SetLocalRotation(p.UnitRotation());
     auto* shape = o->AddComponent<MeshShape>();
-    shape->size = p.size;
+    shape->form = p.form == ModelPart::Form::Cylinder ? MeshShape::Form::Cylinder : MeshShape::Form::Cube;
+    shape->size = p.UnitScale();
     shape->color = p.color;
   }
   return model;
@@ -145,7 +147,7 @@ void AddCatalogue(ArsenalHandler* arsenal, const ObjectIndex& ui, const Catalogu
   const Handle<ArsenalHandler> h(arsenal);
   for (size_t i = 0; i < catalogue.size(); ++i) {
     const WeaponClass& data = catalogue[i].arsenal;
-    const std::vector<GunModel::Part> parts = GunModel::Parts(catalogue[i].weapon, static_cast<int>(i));
+    const ModelParts parts = GunModel::Parts(catalogue[i].weapon);
     ArsenalHandler::WeaponClass w;
     w.Name = data.Name;
     w.Price = data.Price;
@@ -162,8 +164,7 @@ void AddCatalogue(ArsenalHandler* arsenal, const ObjectIndex& ui, const Catalogu
       w.Highlighter = entry.Get(Cat(family, "Highlighter_", i));
       w.SelectedGunIcon = entry.Get(Cat(family, "Equipped_", i));
       if (GameObject* holder = entry.Get(Cat(family, "Picture_", i)))
-        GunPicture::Build(Cat(family, "PictureShape_", i), holder->transform(), parts,
-                          (kEntryWidth - 40) / (kEntryHeight - 40));
+        GunPicture::Build(Cat(family, "PictureShape_", i), holder->transform(), data.WeaponSprite);
       const int index = static_cast<int>(i);
       if (auto* b = entry.Component<Button>(Cat(family, "Entry_", i)))
         b->onClick.AddListener([h, rifles, index] {
@@ -177,8 +178,8 @@ void AddCatalogue(ArsenalHandler* arsenal, const ObjectIndex& ui, const Catalogu
     }
     const WeaponClass::IconSettings& icon = data.icon;
     if (unlockIcon) {
-      GameObject* picture = GunPicture::Build(Cat("Unlock", family, "Picture_", i), unlockIcon->transform(), parts,
-                                              icon.width / icon.height);
+      GameObject* picture =
+          GunPicture::Build(Cat("Unlock", family, "Picture_", i), unlockIcon->transform(), data.WeaponSprite);
       picture->SetActive(false);
       w.UnlockPicture = picture;
     }

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "player/GunModel.hpp"
 
 namespace gv {
 
 class GameObject;
 class Transform;
 
-// A weapon's picture for the menu's lists and notices: its model seen from the side, each part a
-// flat shape, drawn light on the dark panels. The picture fills its parent's rect, keeps the gun's
-// proportions for a parent of the given width / height, and follows the parent when it is resized.
+// A weapon's picture for the menu's lists and notices: one image over its parent's whole rect,
+// whose sprite is the weapon's picture name. The window draws that picture from the weapon's own
+// model (kept to its proportions, centred), so a weapon added to the catalogues gets its picture
+// here with nothing drawn by hand.
 struct GunPicture {
-  static GameObject* Build(const std::string& name, Transform* parent, const std::vector<GunModel::Part>& parts,
-                           float parentAspect);
+  static GameObject* Build(const std::string& name, Transform* parent, const std::string& sprite);
 };
 
 }  // namespace gv

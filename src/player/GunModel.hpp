@@ -1,36 +1,30 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
+#include "platform/graphics/ModelPart.hpp"
 #include "platform/math/Math.hpp"
 #include "player/WeaponType.hpp"
 
 namespace gv {
 
 struct WeaponDef;
+struct WeaponCatalogue;
 
-// What a gun looks like, as boxes in its own frame (metres; origin at the right hand's grip, +Z
-// along the barrel, +Y up). The level's soldier figure draws the body and the grip (the first two
-// parts) in his hands; the arsenal's showcase and its pictures draw every part, so a weapon looks
-// the same in the hands and on the rack.
+// What a gun looks like, as parts in its own frame (metres; origin at the right hand on the grip,
+// +Z along the barrel, +Y up). Each weapon's shape is its content's (content/weapons/); the
+// soldier holds it, the arsenal's showcase turns it and its pictures are drawn from it, so a
+// weapon looks the same in the hands, on the rack and on every notice.
 struct GunModel {
-  struct Part {
-    const char* name;
-    Vector3 center;  // metres, gun frame
-    Vector3 size;    // metres
-    Color color;
-  };
-
   static constexpr Color kMetal{0.12f, 0.12f, 0.13f, 1};
 
-  // Width, height and length of the body of each kind of gun (metres).
+  // Width, height and length of the body of each kind of gun (metres): the carried guns' boxes,
+  // and where a launcher's rocket head sits.
   static Vector3 BodySize(WeaponType type);
-  // The grip under the body, where the hand holds it.
-  static Part Grip();
-  // Every part of a weapon of the catalogues: the body and the grip first, then the details its
-  // kind and its values give it (a longer magazine for more rounds, a longer barrel for a slower,
-  // harder-hitting gun). `variant` (its catalogue index) picks the furniture's colour.
-  static std::vector<Part> Parts(const WeaponDef& weapon, int variant);
+  // The weapon's shape; a weapon whose content gives none is its kind's body with a grip.
+  static ModelParts Parts(const WeaponDef& weapon);
+  // The shape of the catalogue's gun named `weaponName` (the launcher too), or null.
+  static const ModelParts* Find(const WeaponCatalogue& catalogue, const std::string& weaponName);
 };
 
 }  // namespace gv

@@ -11,6 +11,7 @@
 #include "player/content/GameplayCameraLoader.hpp"
 #include "player/content/SoldierBodyLoader.hpp"
 #include "player/content/GrenadeLoader.hpp"
+#include "player/content/ItemPicturesLoader.hpp"
 #include "player/content/WeaponCatalogueLoader.hpp"
 
 namespace gv::test {
@@ -27,7 +28,9 @@ const PlayerContent& ShippedPlayerContent() {
     auto grenade = GrenadeLoader::Load(dir / GrenadeLoader::kRelativePath);
     auto cinematic = CinematicCamerasLoader::Load(dir / CinematicCamerasLoader::kRelativePath);
     auto characters = CharacterCatalogueLoader::Load(dir / CharacterCatalogueLoader::kRelativePath);
-    if (!animator || !gear || !body || !camera || !weapons || !effects || !grenade || !cinematic || !characters)
+    auto pictures = ItemPicturesLoader::Load(dir / ItemPicturesLoader::kRelativePath);
+    if (!animator || !gear || !body || !camera || !weapons || !effects || !grenade || !cinematic || !characters ||
+        !pictures)
       throw std::runtime_error("the shipped soldier content does not load");
     PlayerContent c;
     c.soldierAnimator = std::make_shared<const AnimatorControllerDef>(std::move(*animator.value));
@@ -39,6 +42,7 @@ const PlayerContent& ShippedPlayerContent() {
     c.grenade = std::move(*grenade.value);
     c.cinematicCameras = std::move(*cinematic.value);
     c.characters = std::move(*characters.value);
+    c.itemPictures = std::move(*pictures.value);
     return c;
   }();
   return content;

@@ -200,10 +200,18 @@ std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
   const Vector3 aim = j.weaponDirection.normalized();
   const Quaternion weapon = Quaternion::LookRotation(aim, Vector3::up);
   const Vector3& gun = state.heldGun;
-  if (gun.z > 0) {
+  if (gun.z > 0 && state.heldGunModel) {
+    // The gun's own model, its frame's origin in the right hand.
+    for (const ModelPart& p : *state.heldGunModel)
+      out.push_back({p.form == ModelPart::Form::Cylinder ? ShapeInstance::Kind::Cylinder : ShapeInstance::Kind::Cube,
+                     root * Matrix4x4::TRS(j.handR + weapon * p.center, weapon * p.UnitRotation(), p.UnitScale()),
+                     p.color});
+  } else if (gun.z > 0) {
     Box(out, root, j.handR + aim * (gun.z * 0.31f), weapon, gun, kWeapon);
     Box(out, root, j.handR + aim * 0.1f + weapon * Vector3(0, -0.1f, 0), weapon, {0.05f, 0.16f, 0.07f},
         kWeapon);
+  }
+  if (gun.z > 0) {
     const Vector3& tip = state.heldGunTip;
     if (tip.z > 0)
       Box(out, root, j.handR + aim * (gun.z * 0.81f + tip.z * 0.5f), weapon, tip, state.heldGunTipColor);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/ModelPart.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace gv {
@@ -59,6 +60,9 @@ struct FigureState {
   // The gun in the hands, a box of width, height and length in metres (none when length is 0),
   // and the guns carried: one slung across the back, one at the right hip.
   Vector3 heldGun{0.06f, 0.1f, 0.8f};
+  // The held gun's own model in its frame (origin in the right hand, +Z along the barrel); null
+  // draws the plain box of `heldGun`. Not owned: the caller's content outlives the frame.
+  const ModelParts* heldGunModel = nullptr;
   Vector3 backGun = Vector3::zero, hipGun = Vector3::zero;
   // A box on the held gun's front end, along it (none when its length is 0): a loaded round that
   // shows, such as a launcher's rocket head.

@@ -88,6 +88,8 @@ bool FrameRenderer::ViewOfCamera(int width, int height, SceneView& view) const {
 
 void FrameRenderer::SetUiLooks(UiLookResolver resolver) { ui_->SetLookResolver(std::move(resolver)); }
 
+void FrameRenderer::SetPictures(PictureAtlas pictures) { ui_->SetPictures(std::move(pictures)); }
+
 void FrameRenderer::SetFigureGear(FigureGearResolver resolver) { figures_->SetFigureGear(std::move(resolver)); }
 
 void FrameRenderer::SetTrailLooks(TrailLookResolver resolver) { figures_->SetTrailLooks(std::move(resolver)); }

@@ -59,6 +59,8 @@ class FrameRenderer {
   void SetStaticBoxes(const std::vector<SceneBox>& boxes);
   // How the caller's images look where their sprites say nothing.
   void SetUiLooks(UiLookResolver resolver);
+  // The item pictures images show by their sprite names (see UiRenderer::SetPictures).
+  void SetPictures(PictureAtlas pictures);
   // How the caller's particle systems look (blood, dust, sparks ...).
   void SetParticleLooks(ParticleLookResolver resolver);
   // Which guns the caller's figures hold and carry.

@@ -47,6 +47,7 @@ flat in vec4 vShape;
 flat in vec2 vSize;
 uniform sampler2D uAtlas;
 uniform sampler2D uIcons;
+uniform sampler2D uPictures;
 out vec4 fragColor;
 #if FILL == 1
 bool filledAway(vec2 uv) {
@@ -95,7 +96,10 @@ bool filledAway(vec2 uv) {
 }
 #endif
 void main() {
-#if SHAPE == 4
+#if SHAPE == 7
+  vec4 picture = texture(uPictures, vUv);
+  fragColor = vec4(picture.rgb, picture.a * vColor.a);
+#elif SHAPE == 4
   fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
 #elif SHAPE == 6
   fragColor = vec4(vColor.rgb, vColor.a * texture(uIcons, vUv).r);
@@ -276,6 +280,36 @@ UiRenderer::~UiRenderer() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (atlas_) glDeleteTextures(1, &atlas_);
   if (iconAtlas_) glDeleteTextures(1, &iconAtlas_);
+  if (picturesTexture_) glDeleteTextures(1, &picturesTexture_);
+}
+
+void UiRenderer::SetPictures(PictureAtlas pictures) {
+  pictures_ = std::move(pictures);
+  if (pictures_.empty()) return;
+  if (!picturesTexture_) glGenTextures(1, &picturesTexture_);
+  glBindTexture(GL_TEXTURE_2D, picturesTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pictures_.width(), pictures_.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pictures_.pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Rect UiRenderer::FitPicture(const Rect& rect, float aspect) {
+  if (rect.width <= 0 || rect.height <= 0 || aspect <= 0) return {rect.x, rect.y, 0, 0};
+  const float w = std::min(rect.width, rect.height * aspect), h = w / aspect;
+  return {rect.x + (rect.width - w) * 0.5f, rect.y + (rect.height - h) * 0.5f, w, h};
+}
+
+// The picture keeps its own colours (a tint meant for a plain disc would stain it) and takes the
+// image's and the canvas's transparency.
+void UiRenderer::AddPicture(const Image& image, const Rect& rect, float alpha, const PictureCell& cell) {
+  const float a = image.color.a * alpha;
+  if (a <= 0.002f) return;
+  AddQuad(FitPicture(rect, cell.aspect), {1, 1, 1, a}, UiShape::Picture, 0, 1, 0, cell.u0, cell.v0, cell.u1,
+          cell.v1);
 }
 
 void UiRenderer::BakeIconsWhenChanged() {
@@ -350,6 +384,8 @@ void UiRenderer::AddQuad(const Rect& full, const Color& c, UiShape shape, float 
 }
 
 void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, float scale) {
+  if (PictureCell cell; !image.sprite.empty() && pictures_.Find(image.sprite, cell))
+    return AddPicture(image, rect, alpha, cell);
   const bool isButton = image.gameObject()->GetComponent<Button>() != nullptr;
   const IconPlacement placement = IconPlacementOf(image, isButton);
   UiShape shape = ShapeOf(image, isButton);
@@ -457,6 +493,11 @@ void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labe
   glBindTexture(GL_TEXTURE_2D, iconAtlas_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
+  if (picturesTexture_) {
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, picturesTexture_);
+    glActiveTexture(GL_TEXTURE0);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
@@ -468,6 +509,7 @@ void UiRenderer::Draw(int width, int height, const std::vector<WorldLabel>& labe
                   static_cast<float>(height));
       program.Set("uAtlas", 0);
       program.Set("uIcons", 1);
+      program.Set("uPictures", 2);
     }
   for (const Run& run : runs_) {
     programs_[run.shape][run.fill].Use();

@@ -7,6 +7,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/render/FontAtlas.hpp"
 #include "platform/render/GlProgram.hpp"
+#include "platform/render/PictureAtlas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Rect.hpp"
 
@@ -16,8 +17,9 @@ class GameObject;
 class Text;
 
 // The procedural sprites the UI shader draws: nothing is loaded from image files. A glyph is a
-// letter of the text's atlas, an icon a glyph of the icon font's atlas.
-enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5, Icon = 6 };
+// letter of the text's atlas, an icon a glyph of the icon font's atlas, a picture a cell of the
+// item pictures drawn when the window starts.
+enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, Crosshair = 5, Icon = 6, Picture = 7 };
 
 // How the caller wants one image drawn, overriding the guess from its sprite name: its shape, and
 // the colour it takes while its own colour is the untinted white.
@@ -59,6 +61,10 @@ class UiRenderer {
   ~UiRenderer();
   void Draw(int width, int height, const std::vector<WorldLabel>& labels = {});
   void SetLookResolver(UiLookResolver resolver) { looks_ = std::move(resolver); }
+  // The item pictures: an image whose sprite names one is drawn as that picture (uploaded here).
+  void SetPictures(PictureAtlas pictures);
+  // Where a picture of width / height `aspect` is drawn inside `rect`: as large as fits, centred.
+  static Rect FitPicture(const Rect& rect, float aspect);
 
   // Which procedural sprite an image is drawn as, from its sprite name and role.
   static UiShape ShapeOf(const Image& image, bool isButton);
@@ -87,6 +93,7 @@ class UiRenderer {
   float AddIcon(const std::string& name, float cx, float cy, float size, const Color& c);
   float IconWidth(const std::string& name, float size) const;
   void BakeIconsWhenChanged();
+  void AddPicture(const Image& image, const Rect& rect, float alpha, const PictureCell& cell);
   void AddQuad(const Rect& rect, const Color& c, UiShape shape, float radius, float fill, float fillCode,
                float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
 
@@ -94,7 +101,7 @@ class UiRenderer {
   bool clipping_ = false;
   Rect clip_;
 
-  static constexpr int kShapes = 7;  // UiShape::Rect .. UiShape::Icon
+  static constexpr int kShapes = 8;  // UiShape::Rect .. UiShape::Picture
   static constexpr int kFills = 3;   // none, along an axis, radial
   // Consecutive quads drawn with one program.
   struct Run {
@@ -107,6 +114,8 @@ class UiRenderer {
   FontAtlas icons_;
   int iconsGeneration_ = -1;  // the Icons install the icon atlas was baked from
   unsigned vao_ = 0, vbo_ = 0, atlas_ = 0, iconAtlas_ = 0;
+  PictureAtlas pictures_;
+  unsigned picturesTexture_ = 0;
   std::vector<UiVertex> vertices_;
   UiLookResolver looks_;
 };

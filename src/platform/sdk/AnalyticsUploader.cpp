@@ -186,8 +186,10 @@ void Delivery::StopThread() {
 }
 
 void Delivery::Enqueue(double t, std::string_view backend, std::string_view name, const json& params) {
-  if (gGate.load() == AnalyticsUploader::Gate::Refuse) return;
+  // The gate is read under the queue's lock: a refusal stores the gate and then empties the queue
+  // under that lock, so an event raised as consent goes is either emptied with the queue or refused.
   std::unique_lock lock(mutex_);
+  if (gGate.load() == AnalyticsUploader::Gate::Refuse) return;
   if (pending_.size() >= AnalyticsUploader::kMaxPending) {
     if (!droppedLogged_)
       Log::Warning(Cat("AnalyticsUploader: ", AnalyticsUploader::kMaxPending,

@@ -11,6 +11,7 @@
 #include "player/content/GameplayCameraDef.hpp"
 #include "player/content/SoldierBodyDef.hpp"
 #include "player/content/GrenadeDef.hpp"
+#include "player/content/ItemPicturesDef.hpp"
 #include "player/content/WeaponCatalogue.hpp"
 
 namespace gv {
@@ -31,6 +32,7 @@ struct PlayerContent {
   GrenadeDef grenade;
   CinematicCamerasDef cinematicCameras;  // content/cameras/cinematic_cameras.json
   std::vector<CharacterStats> characters;  // index = stored character index
+  ItemPicturesDef itemPictures;            // content/weapons/items.json
 };
 
 }  // namespace gv

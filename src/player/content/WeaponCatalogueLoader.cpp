@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClips.hpp"
 #include "platform/content/ContentFile.hpp"
 #include "platform/core/Log.hpp"
+#include "player/content/ModelPartsReader.hpp"
 #include "sounds/GameClips.hpp"
 
 namespace gv {
@@ -64,6 +65,7 @@ void ReadWeapon(ObjectReader& r, WeaponDef& weapon, Need need) {
   // An empty name is an authored silent reload.
   if (r.Text("ReloadSoundClip", weapon.ReloadSoundClip, kMaxNameBytes) && !weapon.ReloadSoundClip.empty())
     CheckClip(r, r.PointerTo("ReloadSoundClip"), weapon.ReloadSoundClip);
+  ModelPartsReader::Read(r, "shape", weapon.shape, Need::Optional);
 }
 
 void ReadProperties(ObjectReader& r, WeaponProperties& bars) {

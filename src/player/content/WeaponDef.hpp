@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/ModelPart.hpp"
 #include "player/WeaponType.hpp"
 
 namespace gv {
@@ -33,6 +34,8 @@ struct WeaponDef {
   RecoilSettings GrenadeShake;
   std::vector<std::string> FireSoundClip;  // clip names, one picked at random per shot
   std::string ReloadSoundClip;             // clip name; empty: a silent reload
+  // What it looks like, in the gun's frame (see GunModel); empty: its family's plain shape.
+  ModelParts shape;
 };
 
 }  // namespace gv
