@@ -392,7 +392,9 @@ def loading_panel(name):
 
 def splash():
     return {"version": 1, "root": {"name": "SplashCanvas", "kind": "canvas", "children": [
-        full("SplashBackground", [text("Title", 460, 600, 1000, 200, "GUNVALE", fontSize=120)],
+        # The title stands over the privacy notice's text, which the notice's veil would otherwise
+        # lay over it.
+        full("SplashBackground", centred([text("Title", 460, 800, 1000, 200, "GUNVALE", fontSize=120)]),
              kind="image", color=[0.1, 0.1, 0.12, 1]),
         full("PPScreen", centred([
             text("PPText", 360, 560, 1200, 200, "Please read and accept our privacy policy to play."),
