@@ -67,7 +67,7 @@ void BM_WindowFrames(benchmark::State& state) {
     const std::string command = std::string("xvfb-run -a -s \"-screen 0 1280x720x24\" env ") +
                                 (oneThread ? "LP_NUM_THREADS=1 " : "") + GameBinary().string() + " --level " +
                                 std::to_string(level) + " --seconds " + kSeconds +
-                                " --window 1280x720 --data-dir " + dir.string() + " >/dev/null 2>&1";
+                                " --window 1280x720 --no-frame-cap --data-dir " + dir.string() + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {
       state.SkipWithError("the game did not run under Xvfb (built without the window?)");
       break;

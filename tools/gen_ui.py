@@ -27,6 +27,15 @@ def full(name, children=(), **extra):
         n["children"] = list(children)
     return n
 
+def centred(nodes):
+    """A full-screen panel's contents placed from the screen's centre, so that the panel keeps its
+    look on a screen that is not 16:9 (a 4:3 window makes the canvas taller: contents placed from
+    the lower-left corner would crowd its bottom). Stretched nodes keep filling the panel."""
+    for n in nodes:
+        if not n.get("stretch"):
+            n["centred"] = True
+    return list(nodes)
+
 def text(name, x, y, w=300, h=60, value="", **extra):
     return node(name, "text", x, y, w, h, text=value, raycastTarget=False, **extra)
 
@@ -62,16 +71,16 @@ def levels_bar():
     arrow under each, built from the templates below on the icon parent (the bar's length). The
     arrows take the grey or the green look; a ring marks the won level's arrow."""
     quiet = dict(raycastTarget=False)
-    return node("LevelsBar", "panel", 40, 8, 720, 250, [
+    return node("LevelsBar", "panel", 40, 14, 720, 244, [
         image("LevelsBarBack", 0, 80, 720, 16, color=[0.22, 0.24, 0.27, 1], **quiet),
-        image("LevelsBarFill", 0, 80, 720, 16, filled=True, fillAmount=0, color=[0.3, 0.85, 0.35, 1], **quiet),
+        image("LevelsBarFill", 0, 80, 720, 16, filled=True, fillAmount=0, fillMethod="horizontal", color=[0.3, 0.85, 0.35, 1], **quiet),
         node("LevelIconParent", "panel", 0, 80, 720, 16),
         node("LevelsBarTemplates", "panel", 0, 0, 10, 10, [
             image("LevelIconTemplate", 0, 0, 50, 50, color=[0.25, 0.3, 0.38, 1], children=[
                 image("LevelIconPicture", 5, 5, 40, 40, color=[0.85, 0.8, 0.6, 1], **quiet)], **quiet),
             image("LastLevelIconTemplate", 0, 0, 80, 80, color=[0.45, 0.36, 0.12, 1], children=[
                 image("LastLevelIconPicture", 8, 8, 64, 64, color=[1, 0.85, 0.4, 1], **quiet),
-                text("LastLevelIconName", -60, 82, 200, 30, "", fontSize=24)], **quiet),
+                text("LastLevelIconName", -120, 82, 200, 30, "", fontSize=24)], **quiet),
             image("LevelArrowTemplate", 0, 0, 24, 24, children=[
                 image("Marker", -6, -6, 36, 36, sprite="LevelMarkerRing", active=False, **quiet)], **quiet),
             image("ArrowGreyLook", 0, 0, 24, 24, sprite="LevelArrowGrey", color=[0.5, 0.5, 0.52, 1], **quiet),
@@ -127,7 +136,7 @@ def gameplay_hud():
         node("LevelNoFrame", "image", 860, 990, 200, 70, [text("LevelNoText", 0, 0, 200, 70, "1")]),
         button("PauseButton", 1800, 960, 100, 100),
         node("HealthBarObject", "panel", 660, 930, 600, 50, [
-            image("HealthBar", 0, 0, 600, 50, filled=True, fillAmount=1),
+            image("HealthBar", 0, 0, 600, 50, filled=True, fillAmount=1, fillMethod="horizontal"),
             text("HealthPercentageText", 0, 0, 600, 50, "100"),
         ]),
         full("HitEffectImage", kind="image", active=False, raycastTarget=False, color=[1, 0, 0, 0.4]),
@@ -198,7 +207,7 @@ def gameplay_hud():
         full("GrenadeTutorialPanel", grenade_lesson(), active=False, color=[0, 0, 0, 0.5]),
     ]
     main = full("MainUICanvas", [hud] + panels, canvasGroup=True)
-    pause = full("PausePanel", [
+    pause = full("PausePanel", centred([
         text("PauseTitle", 660, 820, 600, 100, "Paused"),
         button("ResumeButton", 760, 640, 400, 120, [text("ResumeText", 0, 0, 400, 120, "Resume")]),
         button("RestartButton", 760, 500, 400, 120, [text("RestartText", 0, 0, 400, 120, "Restart")]),
@@ -207,13 +216,13 @@ def gameplay_hud():
         track_slider("SensitivitySlider", 660, 100, 600, 60, (56, 84), 1, 10, 3),
         text("SensitivityText", 660, 160, 600, 50, "Sensitivity: 3"),
         button("OpenSettingsButton", 1700, 900, 160, 120, [text("OpenSettingsText", 0, 0, 160, 120, "Settings", fontSize=32)]),
-    ], active=False, color=[0, 0, 0, 0.7], kind="image")
-    result = full("LevelCompletePanel", [
+    ]), active=False, color=[0, 0, 0, 0.7], kind="image")
+    result = full("LevelCompletePanel", centred([
         node("WinP", "panel", 560, 760, 800, 200, [text("WinText", 0, 0, 800, 200, "Victory")], active=False),
         node("FailP", "panel", 560, 760, 800, 200, [text("FailText", 0, 0, 800, 200, "Defeat")], active=False),
         # The rows of what the level paid, over the mission's progress bar.
         node("ResultsP", "image", 560, 300, 800, 440, [
-            text("KillsLabel", 40, 395, 400, 45, "Kills"),
+            text("KillsLabel", 40, 395, 400, 45, "Kill reward"),
             text("KillsCountText", 440, 395, 320, 45, "0"),
             text("HeadshotLabel", 40, 350, 400, 45, "Head shots"),
             text("HeadshotRewardText", 440, 350, 320, 45, "0"),
@@ -234,7 +243,7 @@ def gameplay_hud():
         full("Fader", kind="image", active=False, raycastTarget=False, color=[0, 0, 0, 1]),
         node("DeadInObject", "panel", 560, 520, 800, 80, [text("DeadInText", 0, 0, 800, 80, "Revive in")], active=False),
         node("YouDiedObject", "panel", 560, 600, 800, 100, [text("YouDiedText", 0, 0, 800, 100, "You died")], active=False),
-    ], active=False, kind="image", color=[0, 0, 0, 0.55])
+    ]), active=False, kind="image", color=[0, 0, 0, 0.55])
     # The final cut scenes of kinds 2 to 7 show the ending panel in the cut-scene layout (main HUD
     # off, this canvas on, the reward canvas off), so it lives on this canvas.
     starting = full("StartingCutsceneCanvas", [
@@ -287,7 +296,7 @@ def briefcase_rewards_panel():
     gap = 200
     left = (1920 - (REWARD_SLOTS * 180 + (REWARD_SLOTS - 1) * (gap - 180))) // 2
     slots = [node("RewardSlot%d" % (i + 1), "panel", i * gap, 0, 180, 180) for i in range(REWARD_SLOTS)]
-    return full("BriefcaseRewardsPanel", [
+    return full("BriefcaseRewardsPanel", centred([
         text("PreviousLvlLastCutSceneText", 160, 960, 600, 80, ""),
         text("LevelArrowText", 760, 960, 400, 80, "completed, next:"),
         text("CurrentLvlLastCutSceneText", 1160, 960, 600, 80, ""),
@@ -301,7 +310,7 @@ def briefcase_rewards_panel():
             reward_item("RewardItemTemplate", [0.18, 0.2, 0.25, 0.95]),
             reward_item("WeaponRewardItemTemplate", [0.35, 0.28, 0.1, 0.95], amount=False),
         ], active=False),
-    ], active=False)
+    ]), active=False)
 
 def weapon_reward_pop_up():
     """The weapon won from the box; it claims itself, except at global level 6, where its claim and
@@ -314,7 +323,7 @@ def weapon_reward_pop_up():
         ]),
         button("ClaimAndEquipBtnOnWeaponReward", 200, 20, 400, 100, [
             text("ClaimAndEquipText", 0, 0, 400, 100, "Claim and equip")], active=False),
-    ], active=False, color=[0.08, 0.09, 0.11, 0.95])
+    ], active=False, centred=True, color=[0.08, 0.09, 0.11, 0.95])
 
 def portrait(prefix, who, parts):
     """A speaker's bust in the dialogue box's frame: a backdrop, the shoulders, the head and what
@@ -379,7 +388,7 @@ def loading_panel(name):
     return full(name, [
         full("loadingUI", [
             image("LoadingBarBack", 360, 120, 1200, 40, raycastTarget=False, color=[0.2, 0.2, 0.2, 1]),
-            image("LoadingBarFiller", 360, 120, 1200, 40, filled=True, fillAmount=0, raycastTarget=False),
+            image("LoadingBarFiller", 360, 120, 1200, 40, filled=True, fillAmount=0, fillMethod="horizontal", raycastTarget=False),
             text("LoadingTextPercentage", 860, 170, 200, 60, "0%"),
             text("tipText", 360, 240, 1200, 60, ""),
         ], active=False, kind="image", color=[0, 0, 0, 1]),
@@ -387,13 +396,15 @@ def loading_panel(name):
 
 def splash():
     return {"version": 1, "root": {"name": "SplashCanvas", "kind": "canvas", "children": [
-        full("SplashBackground", [text("Title", 460, 600, 1000, 200, "GUNVALE", fontSize=120)],
+        # The title stands over the privacy notice's text, which the notice's veil would otherwise
+        # lay over it.
+        full("SplashBackground", centred([text("Title", 460, 800, 1000, 200, "GUNVALE", fontSize=120)]),
              kind="image", color=[0.1, 0.1, 0.12, 1]),
-        full("PPScreen", [
+        full("PPScreen", centred([
             text("PPText", 360, 560, 1200, 200, "Please read and accept our privacy policy to play."),
             button("AcceptButton", 760, 360, 400, 120, [text("AcceptText", 0, 0, 400, 120, "Accept")]),
             button("PrivacyPolicyButton", 760, 220, 400, 100, [text("PrivacyPolicyText", 0, 0, 400, 100, "Privacy policy")]),
-        ], active=False, kind="image", color=[0, 0, 0, 0.8]),
+        ]), active=False, kind="image", color=[0, 0, 0, 0.8]),
         loading_panel("LoadingScreen"),
     ]}}
 
@@ -403,7 +414,7 @@ def track_slider(name, x, y, w, h, handle, minValue, maxValue, value):
     """A slider drawn as a track, the filled part the value covers and the handle the finger drags
     (`handle`: its width and height; the game places the fill and the handle from the value)."""
     return node(name, "slider", x, y, w, h, [
-        image(name + "Fill", 0, 0, w, h, filled=True, raycastTarget=False, color=[0.95, 0.7, 0.2, 1]),
+        image(name + "Fill", 0, 0, w, h, filled=True, fillMethod="horizontal", raycastTarget=False, color=[0.95, 0.7, 0.2, 1]),
         image(name + "Handle", 0, 0, handle[0], handle[1], raycastTarget=False, color=[1, 1, 1, 1]),
     ], minValue=minValue, maxValue=maxValue, value=value, color=[0.25, 0.25, 0.28, 1])
 
@@ -1090,7 +1101,7 @@ def enemy_marker():
     """The marker each enemy gets under the HUD's EnemyIndicators: a diamond the game moves over the
     enemy, with its health bar (back and front, the front filled by the health) under it; the bar is
     turned back so it stays level under the diamond. The game shows the parts as it needs them."""
-    bar = dict(raycastTarget=False, active=False, filled=True, rotation=-45)
+    bar = dict(raycastTarget=False, active=False, filled=True, fillMethod="horizontal", rotation=-45)
     return {"version": 1, "root": image("EnemyIndicator", 0, 0, 36, 36, raycastTarget=False, active=False,
                                         rotation=45, color=[1, 0.3, 0.2, 0.9], children=[
         image("EnemyHealthBack", -22, 44, 80, 10, color=[0.45, 0.08, 0.06, 0.9], **bar),

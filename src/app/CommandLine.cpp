@@ -81,6 +81,8 @@ const char* CommandLine::HelpText() {
          "  --screenshot FILE  save the frame at --seconds S as a PNG, then exit\n"
          "  --no-focus-pause   keep a level running when the window loses focus\n"
          "  --no-shadows       draw without the sunlight's shadows (faster on software GL)\n"
+         "  --no-frame-cap     draw frames as fast as the machine allows (no vsync, no frame-rate\n"
+         "                     target), for measuring\n"
          "  --render-scale S   draw the 3D scene at S (0.25 to 1) of the window's size instead of the\n"
          "                     scale chosen from the frame times (1: always full resolution)\n"
          "  --remote-values URL  fetch the remote values from this http or https server at start\n"
@@ -258,6 +260,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.focusPause = false;
     } else if (a == "--no-shadows") {
       cl.shadows = false;
+    } else if (a == "--no-frame-cap") {
+      cl.frameCap = false;
     } else if (a == "--render-scale") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;

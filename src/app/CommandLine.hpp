@@ -45,6 +45,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool focusPause = true;               // losing focus pauses a level
   bool shadows = true;                  // the sunlight's shadow map
+  bool frameCap = true;                 // vsync and the frame-rate target hold the window's frames
   float renderScale = 0;                 // of the window, for the 3D scene; 0: chosen from frame times
   std::filesystem::path screenshotFile;  // PNG of the frame at --seconds, then exit
 

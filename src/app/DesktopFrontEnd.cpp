@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "app/CommandLine.hpp"
+#include "app/DesktopFrameCap.hpp"
 #include "app/DesktopScene.hpp"
 #include "level/GameContent.hpp"
+#include "app/DesktopUrlOpener.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/SdlAudioBackend.hpp"
 #include "platform/core/Core.hpp"
@@ -25,6 +27,7 @@ namespace gv {
 
 DesktopFrontEnd::DesktopFrontEnd() = default;
 DesktopFrontEnd::~DesktopFrontEnd() {
+  if (urlOpener_) Device::SetUrlOpener({});
   if (audio_) AudioSystem::SetBackend(nullptr);
   audio_.reset();
   renderer_.reset();  // its GL objects go before the context
@@ -40,8 +43,11 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const CommandLine& cl, st
   settings.width = cl.windowWidth;
   settings.height = cl.windowHeight;
   settings.fullscreen = cl.fullscreen;
+  settings.vsync = cl.frameCap;
   d->window_ = Window::Open(settings, error);
   if (!d->window_) return nullptr;
+  d->urlOpener_ = std::make_unique<DesktopUrlOpener>();
+  Device::SetUrlOpener([opener = d->urlOpener_.get()](const std::string& url) { opener->Open(url); });
   d->renderer_ = FrameRenderer::Create(error);
   if (!d->renderer_) return nullptr;
   d->renderer_->settings.shadows = cl.shadows;
@@ -112,7 +118,8 @@ void DesktopFrontEnd::SaveRequestedScreenshot() {
 }
 
 bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std::string& error) {
-  Log::Info(Cat(window_->description(), window_->vsync() ? ", vsync" : ", no vsync"));
+  Log::Info(Cat(window_->description(), window_->vsync() ? ", vsync" : ", no vsync",
+                commandLine_->frameCap ? "" : ", no frame cap"));
   // The sound opens here, once the log is open to say which device it found.
   audio_ = SdlAudioBackend::Open();
   if (audio_) AudioSystem::SetBackend(audio_.get());
@@ -181,14 +188,13 @@ void DesktopFrontEnd::ApplyQuality() {
   renderer_->SetSceneScaleCeiling(level.renderScaleCeiling);
 }
 
-// The frame-rate target caps the frames: a frame that took less than its share of a second
-// waits out the rest (the display's vsync may hold it longer still).
+// A frame that took less than its share of a second waits out the rest (the display's vsync may
+// hold it longer still); see DesktopFrameCap.
 void DesktopFrontEnd::WaitForFrameCap(uint64_t frameStart, double ticksPerSecond) {
-  const int target = QualitySettings::targetFrameRate();
-  if (target <= 0) return;
-  const double frameSeconds = 1.0 / target;
+  if (!commandLine_->frameCap) return;
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-  if (spent < frameSeconds) SDL_Delay(static_cast<uint32_t>(std::lround((frameSeconds - spent) * 1000)));
+  const double wait = DesktopFrameCap::WaitSeconds(QualitySettings::targetFrameRate(), spent);
+  if (wait > 0) SDL_Delay(static_cast<uint32_t>(std::lround(wait * 1000)));
 }
 
 void DesktopFrontEnd::ShowError(const std::string& message) { window_->ShowError("Gunvale", message); }

@@ -16,6 +16,7 @@ namespace gv {
 
 struct CommandLine;
 class FrameRenderer;
+class DesktopUrlOpener;
 class Light;
 class SdlAudioBackend;
 class Window;
@@ -52,6 +53,7 @@ class DesktopFrontEnd {
   std::unique_ptr<Window> window_;
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<SdlAudioBackend> audio_;  // null without a sound device: silence
+  std::unique_ptr<DesktopUrlOpener> urlOpener_;  // the device's address opener while the window is open
   MouseTouch mouse_;
   DesktopShortcuts shortcuts_;
   DesktopFrameStats stats_;

@@ -55,6 +55,7 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
       {"volumeSliderFill", UiShape::RoundedRect, kAmber},
       {"musicSliderHandle", UiShape::Disc, {1, 1, 1, 1}},
       {"volumeSliderHandle", UiShape::Disc, {1, 1, 1, 1}},
+      {"SensitivitySliderHandle", UiShape::Disc, {1, 1, 1, 1}},
   };
   for (const Entry& e : kLooks) {
     if (object.name != e.name) continue;

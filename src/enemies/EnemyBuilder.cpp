@@ -33,6 +33,7 @@ namespace {
 const char* const kEnemyTag = "Enemy";
 const Vector3 kWeaponBox(0.08f, 0.2f, 0.8f);   // metres: the dropped weapon's collider
 const Vector3 kGrenadeHand(0.2f, 1.5f, 0.2f);  // metres, enemy frame: the throwing hand
+constexpr ParticleEmission kMuzzleFlash = ParticleEmission::Burst(6, 0.08f);  // particles a shot; seconds
 
 // A carried piece of gear (the weapon, the helmet): a trigger until it is knocked off, so that
 // shots pass it and strike the hit zone behind (a solid helmet would take every head shot).
@@ -111,7 +112,12 @@ EnemyWeaponBase* AddWeapon(const EnemyWeaponDef& def, GameObject* body, EnemyAI*
   w->reloadSound = GameClips::Get(def.reloadSound);
   GameObject* firePoint = Child("FirePoint", object, def.firePoint);
   w->firePoint = firePoint->transform();
-  w->muzzleFlash = Child("MuzzleFlash", firePoint)->AddComponent<ParticleSystem>();
+  // Made inactive, so that it does not wake with the default emission, which plays at once and
+  // loops: a flash that hung at every enemy's gun.
+  GameObject* flash = Child("MuzzleFlash", firePoint, Vector3::zero, false);
+  w->muzzleFlash = flash->AddComponent<ParticleSystem>();
+  w->muzzleFlash->emission = kMuzzleFlash;
+  flash->SetActive(true);
   for (int i = 0; i < def.shootPoolSize; ++i) {
     auto* voice = Child("FireVoice", object)->AddComponent<AudioSource>();
     voice->playOnAwake = false;

@@ -42,7 +42,8 @@ void HUDNavigationElement::LateUpdate() {
     // Behind the camera the projection mirrors the point onto the screen: depth tells them apart.
     onScreen = viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
     if (onScreen) {
-      screenPoint = Vector2(viewport.x * kCanvasWidth, viewport.y * kCanvasHeight);
+      const Vector2 canvas = CanvasSize();
+      screenPoint = Vector2(viewport.x * canvas.x, viewport.y * canvas.y);
       if (indicator) indicator->rectTransform()->SetAnchoredPosition(screenPoint);
     }
   }
@@ -50,6 +51,17 @@ void HUDNavigationElement::LateUpdate() {
 }
 
 void HUDNavigationElement::OnDestroy() { trail_.Kill(); }
+
+// The marker is placed from the lower-left corner of the panel it lies on, which covers the whole
+// screen: on a screen that is not 16:9 that panel is not 1920 x 1080 units (a 4:3 window makes it
+// 1920 x 1440), and a viewport point scaled by the reference size would land below the enemy.
+Vector2 HUDNavigationElement::CanvasSize() const {
+  const Transform* parent = indicator ? indicator->transform()->parent() : nullptr;
+  const RectTransform* panel = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (!panel) return {kCanvasWidth, kCanvasHeight};
+  const Rect r = panel->rect();
+  return r.width > 0 && r.height > 0 ? Vector2(r.width, r.height) : Vector2(kCanvasWidth, kCanvasHeight);
+}
 
 void HUDNavigationElement::ApplyVisibility() {
   if (indicator) indicator->gameObject()->SetActive(visible());

@@ -24,7 +24,7 @@ class HUDNavigationElement : public Behaviour {
   float trailingValue = 1;  // 0..1, the trailing fill on its way to healthValue
   bool onScreen = false;
   bool targetDefeated = false;  // the marker stays hidden for good
-  Vector2 screenPoint;  // canvas units, while on screen
+  Vector2 screenPoint;  // canvas units from the markers' panel's lower-left corner, while on screen
 
   static constexpr float kTrailSeconds = 1;
   static constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;  // reference canvas units
@@ -41,6 +41,7 @@ class HUDNavigationElement : public Behaviour {
 
  private:
   void ApplyVisibility();
+  Vector2 CanvasSize() const;
   Tween trail_;
 };
 

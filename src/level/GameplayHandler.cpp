@@ -1,7 +1,7 @@
 #include "level/GameplayHandler.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 
 #include "level/AirstrikeManager.hpp"
 #include "level/CoverPoint.hpp"
@@ -56,13 +56,6 @@ GameObject* ParentObject(const Component* component) {
 
 bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// The shortest text that reads back as the same float: "3", "2.75".
-std::string DecimalText(float value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
 // An index read from the save or from content, checked against its list: out of range falls
@@ -147,8 +140,12 @@ void GameplayHandler::SetUpSensitivity() {
   WriteSensitivityText(value);
 }
 
+// One decimal place: a value dragged on the slider is rarely a short decimal, and its shortest
+// exact text ("3.0249999") is noise to a player.
 void GameplayHandler::WriteSensitivityText(float value) {
-  SetText(SensitivityText, "Sensitivity: " + DecimalText(value));
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(value));
+  SetText(SensitivityText, std::string("Sensitivity: ") + shown);
 }
 
 void GameplayHandler::SetUpTutorialHud() {
@@ -238,6 +235,8 @@ Routine GameplayHandler::DelayForVictory(float FirstDelay) {
   if (tutorial) SetActive(MultiplierBarObj, false);
   if (VictorySound) VictorySound->Play();
   SetActive(AllOtherControls, false);
+  // The HUD's counters, bar and markers would show through the result panel's veil.
+  SetActive(HUDCanvas, false);
   HideDefeatPanel();
   SetActive(LevelCompletePanel, true);
   if (!comingFromBriefcaseReward && !tutorial) {

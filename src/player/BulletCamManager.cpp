@@ -1,11 +1,14 @@
 #include "player/BulletCamManager.hpp"
 
+#include <algorithm>
+
 #include "player/PlayerLevel.hpp"
 #include "platform/camera/CameraBrain.hpp"
 #include "platform/camera/OffsetFollow.hpp"
 #include "platform/camera/VirtualCamera.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Trace.hpp"
+#include "platform/physics/PhysicsAll.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/Weapon.hpp"
 
@@ -58,8 +61,10 @@ void BulletCamManager::StartBulletCam(Transform* bullet, Transform* target, bool
       body->bindingMode = OffsetFollow::BindingMode::LockToTarget;
     }
     if (bullet) {
+      const Vector3 offset = ClearOffset(*bullet);
+      if (auto* body = cam->GetBody<OffsetFollow>()) body->followOffset = offset;
       cam->OnTargetObjectWarped(bullet, Vector3::zero);
-      cam->ForceCameraPosition(bullet->position() + cameraOffset, bullet->rotation());
+      cam->ForceCameraPosition(bullet->position() + bullet->rotation() * offset, bullet->rotation());
     }
   }
   if (failSafe_) StopCoroutine(failSafe_);
@@ -81,7 +86,23 @@ Routine BulletCamManager::FailSafe() {
   }
 }
 
+// The authored offset rides behind the rocket; a rocket fired over a cover wall (or past a
+// building) put that point inside the wall, and the view showed its inner faces. The camera is
+// drawn in along the offset to stop short of the first static collider between it and the rocket.
+Vector3 BulletCamManager::ClearOffset(const Transform& rocket) const {
+  const Vector3 along = rocket.rotation() * cameraOffset;
+  const float length = along.magnitude();
+  if (length <= kWallMargin) return cameraOffset;
+  for (const RaycastHit& hit : Physics::RaycastAll(rocket.position(), along / length, length, kWallLayers)) {
+    if (hit.rigidbody) continue;  // the rocket itself, ragdolls, loose gear: nothing to stand in
+    return cameraOffset * (std::max(0.0f, hit.distance - kWallMargin) / length);
+  }
+  return cameraOffset;
+}
+
 void BulletCamManager::Update() {
+  if (ActionCamActivated && bulletTransform && bulletCam)
+    if (auto* body = bulletCam->GetBody<OffsetFollow>()) body->followOffset = ClearOffset(*bulletTransform);
   if (!ActionCamActivated || !bulletTransform || !targetTransform) return;
   if (Vector3::Distance(bulletTransform->position(), targetTransform->position()) > currentSettings.stopDistanceFromTarget)
     return;

@@ -26,6 +26,9 @@ class BulletCamManager : public Behaviour, public BulletCamDef {
   static inline Handle<BulletCamManager> Instance;
   static constexpr int kIdlePriority = -10;
   static constexpr int kActivePriority = 100;
+  static constexpr float kWallMargin = 0.3f;  // metres the camera keeps in front of a wall
+  // What the camera keeps out of: everything but the soldier (9) and the projectiles (8).
+  static constexpr uint32_t kWallLayers = ~((1u << 9) | (1u << 8));
 
   // [SECTION] Authored (beside BulletCamDef's)
   Handle<VirtualCamera> bulletCam;  // priority kIdlePriority when idle, kActivePriority when following
@@ -54,6 +57,7 @@ class BulletCamManager : public Behaviour, public BulletCamDef {
   Routine FailSafe();
   Routine HoldThenReturn();
   void ShowCrosshair(bool shown) const;
+  Vector3 ClearOffset(const Transform& rocket) const;
   static void TraceEvent(const char* event);
 
   Handle<Weapon> firedBy_;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kAimLayer = 2;                  // the soldier's upper-body aim layer
 constexpr float kShoulderCameraSide = 0.51f;  // what both shoulder switches set
+constexpr size_t kRunningStateData = 3;       // standing right: the view while he runs
 
 // The shoot bool of a weapon kind: the rifle's light recoil, the heavy one of the shotgun and
 // the launcher.
@@ -25,6 +26,19 @@ const char* ShootBoolOf(WeaponType type) { return type == WeaponType::Rifle ? "L
 void CamFollow::Awake() {
   if (!gameplayHandler) gameplayHandler = PlayerLevel::current;
   followComponent = virtualCamera ? virtualCamera->GetBody<ThirdPersonFollow>() : nullptr;
+}
+
+// Until the first stop nothing has set the follow body, whose defaults put the camera at the
+// soldier's feet (his root) and far to his side: the level opened on a view from his ankles with
+// him cut off. He starts by running, so the camera starts where it is when he runs on from a
+// stop: the standing set-up's zoomed-out offset and lens, on the cover arrivals' camera side.
+void CamFollow::Start() {
+  ThirdPersonFollow* body = Body();
+  if (!body) return;
+  const CameraStateData& running = AllCameraStateData[kRunningStateData];
+  body->cameraSide = kShoulderCameraSide;
+  body->shoulderOffset = {running.ZoomOutRightShift, running.ZoomOutHeight, running.ZoomOutDistance};
+  if (virtualCamera) virtualCamera->lens.fieldOfView = running.ZoomOutFOV;
 }
 
 ThirdPersonFollow* CamFollow::Body() {

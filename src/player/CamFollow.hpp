@@ -53,6 +53,7 @@ class CamFollow : public Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   // What a transition is for: the zoom-in ends in the aim, a plain zoom-out first ends the aim,

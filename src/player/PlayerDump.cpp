@@ -87,7 +87,9 @@ Json DumpCamera() {
   const CameraBrain* brain = brainObject ? brainObject->GetComponent<CameraBrain>() : nullptr;
   const VirtualCamera* live = brain ? brain->ActiveVirtualCamera() : nullptr;
   if (!live) return nullptr;
-  return {{"name", live->name()}, {"fieldOfView", live->lens.fieldOfView}};
+  return {{"name", live->name()},
+          {"fieldOfView", live->lens.fieldOfView},
+          {"position", Array(brainObject->transform()->position())}};
 }
 
 }  // namespace gv

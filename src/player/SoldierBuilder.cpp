@@ -34,6 +34,8 @@ const Vector3 kMagWell(0.25f, 1.15f, 0.4f);
 const Vector3 kEjectionPort(0.32f, 1.4f, 0.45f);
 const Vector3 kMagSize(0.04f, 0.14f, 0.08f);  // metres
 constexpr float kMagMass = 0.3f;              // kg
+constexpr ParticleEmission kMuzzleFlash = ParticleEmission::Burst(6, 0.08f);  // particles a shot; seconds
+constexpr ParticleEmission kSlideDust = ParticleEmission::Stream(30, 0.6f);    // particles a second; seconds
 // The launcher raised onto his shoulder to fire: its muzzle goes up and back by this much from
 // where he carries it (metres, soldier frame), so the rocket leaves beside his head.
 const Vector3 kShoulderRaise(0, 0.2f, -0.15f);
@@ -43,6 +45,17 @@ constexpr float kLauncherMass = 2.5f;              // kg
 
 GameObject* Child(const char* name, GameObject* parent, bool active = true) {
   return GameObject::Create(name, parent->transform(), active);
+}
+
+// A particle system that emits only when played: made inactive so that it does not wake with
+// the default emission, which plays at once and loops (dust pouring from his feet, flashes
+// hanging at every muzzle he carries).
+ParticleSystem* Particles(const char* name, GameObject* parent, const ParticleEmission& emission) {
+  GameObject* object = Child(name, parent, false);
+  auto* particles = object->AddComponent<ParticleSystem>();
+  particles->emission = emission;
+  object->SetActive(true);
+  return particles;
 }
 
 AudioSource* Sound(const char* name, GameObject* parent, const char* clip) {
@@ -64,7 +77,7 @@ Weapon* Gun(const WeaponDef& def, GameObject* parent, CharacterActions* actions,
   GameObject* muzzle = Child("Muzzle", object);
   muzzle->transform()->SetLocalPosition(kMuzzle);
   w->bulletSpawn = muzzle->transform();
-  w->MuzzleFlash = Child("MuzzleFlash", muzzle)->AddComponent<ParticleSystem>();
+  w->MuzzleFlash = Particles("MuzzleFlash", muzzle, kMuzzleFlash);
   w->currentWeaponType = def.currentWeaponType;
   w->currentWeaponName = def.currentWeaponName;
   w->fireRate = def.fireRate;
@@ -187,7 +200,7 @@ void AddRouteFollower(CharacterActions* actions, GameObject* player) {
   follower->characterActions = actions;
   follower->JumpSound = Sound("JumpSound", player, GameClips::kJump);
   follower->SlideSound = Sound("SlideSound", player, GameClips::kSlide);
-  follower->SlideParticles = Child("SlideParticles", player)->AddComponent<ParticleSystem>();
+  follower->SlideParticles = Particles("SlideParticles", player, kSlideDust);
   actions->pathFollower = follower;
 }
 

@@ -208,3 +208,23 @@ TEST_F(EnemyBuilderTest, TheCorpseFallsInOnePiece) {
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+// An enemy that has not fired shows no flash at his gun: the engine's default emission would play
+// on waking and loop, a flash hanging at every enemy's muzzle.
+TEST_F(EnemyBuilderTest, NoFlashShowsAtTheGunBeforeAShot) {
+  root->SetActive(true);
+  world.StepSeconds(2);
+  int particles = 0, systems = 0;
+  for (ParticleSystem* p : world.world().FindObjectsOfType<ParticleSystem>()) {
+    ++systems;
+    particles += p->particleCount();
+  }
+  EXPECT_GT(systems, 0);
+  EXPECT_EQ(particles, 0);
+}
+
+}  // namespace
+}  // namespace gv::test

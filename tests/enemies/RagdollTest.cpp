@@ -8,6 +8,7 @@
 #include "enemies/RagdollJointConfigurator.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/input/Screen.hpp"
 #include "platform/physics/PhysicsAll.hpp"
 #include "platform/ui/UI.hpp"
 #include "support/TestWorld.hpp"
@@ -103,7 +104,11 @@ TEST(HUDNavigationElement, ShownAtTheTargetsScreenPointAndHiddenBehindTheCamera)
   cam->AddComponent<Camera>();
   Transform* target = GameObject::Create("EnemyTop")->transform();
   target->SetPosition(Vector3(0, 0, 10));
-  GameObject* hud = UI::CreateObject("Marker");
+  GameObject* canvas = UI::CreateObject("HUDCanvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* hud = UI::CreateObject("Marker", canvas->transform());
+  hud->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});  // the screen, as the HUD's markers' panel
+  hud->GetComponent<RectTransform>()->SetSizeDelta({0, 0});
   auto* marker = hud->AddComponent<HUDNavigationElement>();
   marker->target = target;
   marker->indicator = UI::CreateObject("Indicator", hud->transform())->AddComponent<Image>();
@@ -120,6 +125,42 @@ TEST(HUDNavigationElement, ShownAtTheTargetsScreenPointAndHiddenBehindTheCamera)
   target->SetPosition(Vector3(50, 0, 10));
   tw.Step();
   EXPECT_FALSE(marker->visible()) << "off screen";
+}
+
+// The marker lies on a panel that covers the screen: on a screen of any shape it stands on the
+// enemy's own screen point (a 4:3 window used to put it a quarter of the height below him).
+TEST(HUDNavigationElement, TheMarkerStandsOnTheEnemyOnScreensOfEveryShape) {
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{1920, 1080}, Case{1440, 1080}, Case{960, 720}, Case{2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    TestWorld tw;
+    Screen::SetResolution(c.width, c.height);
+    GameObject* cam = GameObject::Create("MainCamera");
+    cam->tag = Camera::kMainCameraTag;
+    auto* camera = cam->AddComponent<Camera>();
+    Transform* target = GameObject::Create("EnemyTop")->transform();
+    target->SetPosition(Vector3(2, 1.5f, 10));
+    GameObject* root = UI::CreateObject("HUDCanvas");
+    root->AddComponent<Canvas>();
+    GameObject* panel = UI::CreateObject("EnemyIndicators", root->transform());
+    panel->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    panel->GetComponent<RectTransform>()->SetSizeDelta({0, 0});
+    GameObject* dot = UI::CreateObject("EnemyIndicator", panel->transform());
+    dot->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+    dot->GetComponent<RectTransform>()->SetSizeDelta({36, 36});
+    auto* marker = panel->AddComponent<HUDNavigationElement>();
+    marker->target = target;
+    marker->indicator = dot->AddComponent<Image>();
+    tw.Step();
+    ASSERT_TRUE(marker->visible());
+    const Vector3 enemy = camera->WorldToScreenPoint(target->position());
+    const Rect shown = dot->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(shown.x + shown.width / 2, enemy.x, 1);
+    EXPECT_NEAR(shown.y + shown.height / 2, enemy.y, 1);
+    Screen::SetResolution(Screen::kHeadlessWidth, Screen::kHeadlessHeight);
+  }
 }
 
 }  // namespace

@@ -216,17 +216,22 @@ TEST(GameplayHandlerStart, TheHudShowsTheStoredValuesAndTheLevelStartIsReported)
   EXPECT_EQ(scene.text("AirstrikeCount")->text, "2");
   EXPECT_EQ(scene.text("RifleAmmo")->text, "10");  // the rifle in the hands, a full magazine
   EXPECT_FALSE(scene.ui("RPGAmmo")->activeSelf());
-  EXPECT_EQ(scene.text("Sensitivity")->text, "Sensitivity: 2.75");
+  EXPECT_EQ(scene.text("Sensitivity")->text, "Sensitivity: 2.8");
   EXPECT_FLOAT_EQ(scene.crosshair->sensitivity, 2.75f);
   EXPECT_EQ(scene.ServiceCalls("AnalyticsManager.ProgressionEvent").at(0), nlohmann::ordered_json({1, 9}));
   EXPECT_EQ(scene.ServiceCalls("AnalyticsManager.AdjustProgressionEvent").at(0)[1]["levelNumber"], "9");
   EXPECT_EQ(scene.ServiceCalls("AdsManager.ShowBanner").size(), 1u);
   EXPECT_TRUE(scene.gh->isTimerRunning);
 
-  scene.gh->SensitivitySlider->SetValueWithoutNotify(4);
-  scene.gh->SetSensitivity();
-  EXPECT_FLOAT_EQ(DataSaver::TouchSensitivity, 4.0f);
-  EXPECT_EQ(scene.text("Sensitivity")->text, "Sensitivity: 4");
+  // The text is rounded to one decimal place; the stored and used value is the slider's own.
+  const std::pair<float, const char*> kShown[] = {{4, "Sensitivity: 4.0"}, {3.0249999f, "Sensitivity: 3.0"},
+                                                  {9.96f, "Sensitivity: 10.0"}, {1.04f, "Sensitivity: 1.0"}};
+  for (const auto& [value, shown] : kShown) {
+    scene.gh->SensitivitySlider->SetValueWithoutNotify(value);
+    scene.gh->SetSensitivity();
+    EXPECT_FLOAT_EQ(DataSaver::TouchSensitivity, value);
+    EXPECT_EQ(scene.text("Sensitivity")->text, shown);
+  }
 }
 
 // [SECTION] Player actions and HUD services

@@ -51,6 +51,7 @@ TEST_F(LevelEnd, TheVictoryPaysAtOnceAndRevealsTheResultScreenOnItsTimeline) {
   scene.tw.StepSeconds(1.05);  // the first wait
   EXPECT_TRUE(Shown(gh.LevelCompletePanel));
   EXPECT_FALSE(Shown(gh.AllOtherControls));
+  EXPECT_FALSE(Shown(gh.HUDCanvas)) << "no counter or marker shows through the result panel";
   EXPECT_TRUE(Shown(gh.ExtraVictoryAnimation));
   EXPECT_FALSE(Shown(gh.ResultsP));
   scene.tw.StepSeconds(1.7);  // the extra animation

@@ -3,6 +3,7 @@
 #include "enemies/EnemyHealth.hpp"
 #include "enemies/EnemyHitDetection.hpp"
 #include "platform/camera/Cameras.hpp"
+#include "platform/physics/PhysicsAll.hpp"
 #include "player/BulletCamManager.hpp"
 #include "player/Weapon.hpp"
 #include "support/TestWorld.hpp"
@@ -168,6 +169,31 @@ TEST(BulletCam, TheHeldBackDamageGoesToTheWeaponThatFiredWhileItKnowsItsTarget) 
     EXPECT_FALSE(s.cams->ActionCamActivated);
     EXPECT_FLOAT_EQ(before - health->health, row.damage);
   }
+}
+
+// The rocket leaves from just over a cover wall: the authored point 2 m behind it lies inside
+// the wall, so the camera stops in front of the wall, on the rocket's side; once the rocket has
+// flown clear the camera is back at the full offset. A loose body behind it (a ragdoll's limb)
+// does not pull the camera in.
+TEST(BulletCam, TheCameraStaysOutOfAWallBehindTheRocket) {
+  RocketScene s;
+  GameObject* wall = GameObject::Create("CoverWall");
+  wall->transform()->SetPosition({0, 0, -1.2f});
+  wall->AddComponent<BoxCollider>()->size = {6, 4, 0.6f};  // its face toward the rocket at z = -0.9
+  GameObject* limb = GameObject::Create("Limb");
+  limb->transform()->SetPosition({0.15f, 0.1f, -0.4f});
+  limb->AddComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
+  limb->AddComponent<Rigidbody>()->isKinematic = true;
+  s.tw.Step();
+  s.cams->StartBulletCam(s.rocket, s.enemy, true);
+  s.tw.Step();
+  const Vector3 first = s.brain->outputState().position;
+  EXPECT_GT(first.z, -0.9f + 0.25f) << "in front of the wall's face";
+  EXPECT_LT(first.z, s.rocket->position().z) << "still behind the rocket";
+  EXPECT_GT(first.x, 0) << "on the authored side";
+  s.tw.StepSeconds(1);  // 6 m of game time at 0.3
+  const Vector3 clear = s.brain->outputState().position;
+  EXPECT_NEAR(clear.z, s.rocket->position().z - 2, 0.15f) << "the full offset once past the wall";
 }
 
 }  // namespace

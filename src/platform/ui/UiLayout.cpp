@@ -23,6 +23,15 @@ constexpr std::array<EnumName<UiNode::Kind>, 8> kKinds{{
     {"scroll", UiNode::Kind::Scroll},
 }};
 
+constexpr std::array<EnumName<Image::FillMethod>, 3> kFillMethods{{
+    {"horizontal", Image::FillMethod::Horizontal},
+    {"vertical", Image::FillMethod::Vertical},
+    {"radial360", Image::FillMethod::Radial360},
+}};
+
+// The parent a centred node's (x, y) are measured on, reference units.
+constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080;
+
 void ReadNode(ObjectReader& r, UiNode& node, int depth);
 
 bool DrawsIcon(UiNode::Kind kind) {
@@ -57,6 +66,8 @@ void ReadNode(ObjectReader& r, UiNode& node, int depth) {
   r.Float("maxValue", node.maxValue, kCoordinates);
   r.Float("value", node.value, kCoordinates);
   r.Bool("isOn", node.isOn);
+  r.Bool("centred", node.centred);
+  r.Enum<Image::FillMethod>("fillMethod", node.fillMethod, kFillMethods);
   if (depth < 32) {
     r.Objects<UiNode>("children", node.children, {0, 500},
                       [depth](ObjectReader& child, UiNode& out) { ReadNode(child, out, depth + 1); });
@@ -73,6 +84,12 @@ void Place(GameObject* o, const UiNode& node) {
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({0, 0});
     rt->SetAnchoredPosition({0, 0});
+  } else if (node.centred) {
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({node.width, node.height});
+    rt->SetAnchoredPosition(
+        {node.x + node.width / 2 - kReferenceWidth / 2, node.y + node.height / 2 - kReferenceHeight / 2});
   } else {
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
@@ -94,6 +111,7 @@ void AddGraphic(GameObject* o, const UiNode& node) {
       image->raycastTarget = node.raycastTarget;
       if (node.filled || node.fillAmount < 1) {
         image->type = Image::Type::Filled;
+        image->fillMethod = node.fillMethod;
         image->SetFillAmount(node.fillAmount);
       }
       break;

@@ -6,6 +6,7 @@
 
 #include "platform/content/ContentResult.hpp"
 #include "platform/math/Math.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace gv {
 
@@ -41,6 +42,13 @@ struct UiNode {
   int sortingOrder = 0;      // canvases
   float minValue = 0, maxValue = 1, value = 0;  // sliders
   bool isOn = false;         // toggles
+  // Placed from the parent's centre instead of its lower-left corner: (x, y) still read as on a
+  // 1920 x 1080 parent, so the node sits where authored on a 16:9 screen and stays centred on a
+  // full-screen parent of another shape (a 4:3 window makes the canvas taller, not wider).
+  bool centred = false;
+  // How a Filled image is cut: "horizontal" (from the left), "vertical" (from the bottom) or
+  // "radial360" (a clock sweep from the top, the default).
+  Image::FillMethod fillMethod = Image::FillMethod::Radial360;
   std::vector<UiNode> children;
 };
 
