@@ -20,7 +20,7 @@ class PadInput final : public WorldModule {
  public:
   // The finger the game's pad controls press a focused button with: its touches are the pad's,
   // so they do not end the pad's use.
-  static constexpr int kPressFinger = 9;
+  static constexpr int kPressFinger = 1000000;
 
   // Brings the touch input in first, so a frame's touches are made before the pad reads them.
   PadInput();
