@@ -122,9 +122,10 @@ bool PadControls::Capture() {
 }
 
 void PadControls::Play() {
-  for (size_t i = 0; i < ControlBindings::kCount; ++i) {
+  const auto pads = ControlBindings::AllPads();
+  for (size_t i = 0; i < pads.size(); ++i) {
     const auto action = static_cast<ControlAction>(i);
-    const PadButton b = ControlBindings::Pad(action);
+    const PadButton b = pads[i];
     if (Input::PadPressed(b)) actions_.Press(action);
     if (Input::PadReleased(b)) actions_.Release(action);
     if (!InPlay()) return;  // paused: the rest waits for the pause panel to go
@@ -145,32 +146,46 @@ Vector2 PadControls::Push() const {
   return {0, stick.y > 0 ? 1.f : -1.f};
 }
 
-std::vector<Button*> PadControls::Focusable() const {
-  std::vector<Button*> found;
-  const EventSystem& events = EventSystem::current();
-  for (Canvas* canvas : events.CanvasesInDrawOrder()) {
-    for (Button* b : canvas->gameObject()->GetComponentsInChildren<Button>()) {
-      GameObject* o = b->gameObject();
-      if (!o->activeInHierarchy() || !b->IsInteractable() || !CanvasGroup::StateOf(o).interactable) continue;
-      const std::vector<RaycastResult> hits = events.RaycastAll(Centre(b));
-      if (hits.empty() || !hits.front().gameObject) continue;
-      // The top of what lies under its centre is the button or a part of it.
-      const Transform* t = hits.front().gameObject->transform();
-      while (t && t != o->transform()) t = t->parent();
-      if (t) found.push_back(b);
-    }
-  }
-  return found;
+// A finger could press it: shown, interactable, and the top of what lies under its centre is the
+// button or a part of it.
+bool PadControls::Focusable(const Button* b) {
+  const GameObject* o = b->gameObject();
+  if (!o->activeInHierarchy() || !b->IsInteractable() || !CanvasGroup::StateOf(o).interactable) return false;
+  const std::vector<RaycastResult> hits = EventSystem::current().RaycastAll(Centre(b));
+  if (hits.empty() || !hits.front().gameObject) return false;
+  const Transform* t = hits.front().gameObject->transform();
+  while (t && t != o->transform()) t = t->parent();
+  return t != nullptr;
+}
+
+void PadControls::CollectFocusable(std::vector<Button*>& buttons, std::vector<Rect>& rects) const {
+  for (Canvas* canvas : EventSystem::current().CanvasesInDrawOrder())
+    for (Button* b : canvas->gameObject()->GetComponentsInChildren<Button>())
+      if (auto* rect = b->gameObject()->GetComponent<RectTransform>(); rect && Focusable(b)) {
+        buttons.push_back(b);
+        rects.push_back(rect->ScreenRect());
+      }
 }
 
 void PadControls::WalkMenus() {
-  const std::vector<Button*> buttons = Focusable();
+  // A finger or the mouse took over: the focus hides until the pad is used again.
+  if (!Input::padInUse()) {
+    SetFocus(nullptr);
+    heldPush_ = Vector2::zero;
+    return;
+  }
+  // The buttons are gathered only when the focus needs them: a move, or a focus to find.
+  std::vector<Button*> buttons;
   std::vector<Rect> rects;
-  for (Button* b : buttons) rects.push_back(b->gameObject()->GetComponent<RectTransform>()->ScreenRect());
+  bool gathered = false;
+  auto gather = [&] {
+    if (!gathered) CollectFocusable(buttons, rects);
+    gathered = true;
+  };
   // The focused button gone (its panel closed, covered): the one nearest to where it was.
-  bool focusable = false;
-  for (Button* b : buttons) focusable |= b->gameObject() == focus_.get();
-  if (focus_ && !focusable) {
+  const Button* focusedButton = focus_ ? focus_->GetComponent<Button>() : nullptr;
+  if (focus_ && !(focusedButton && Focusable(focusedButton))) {
+    gather();
     const auto near = FocusNavigator::Nearest(focusPoint_, rects);
     SetFocus(near ? buttons[*near]->gameObject() : nullptr);
   }
@@ -187,6 +202,7 @@ void PadControls::WalkMenus() {
     nextRepeat_ = now + kRepeatInterval;
     move = true;
   }
+  if (move || (Input::PadPressed(PadButton::A) && !focus_)) gather();
   if (move) {
     if (!focus_)
       FocusMiddle(buttons, rects);  // the first push shows the focus
@@ -239,7 +255,9 @@ void PadControls::ShowHints(bool inPlay) {
   GameplayHandler* h = GameplayHandler::instance.get();
   if (!h || !h->HUDCanvas) return;
   if (hintsHud_.get() != h->HUDCanvas.get()) {
-    // A new level's HUD: its hints are made once, hidden, on the buttons they name.
+    // A new level's HUD: its hints are made once, hidden, on the buttons they name; a HUD that
+    // never sees a pad gets none.
+    if (!Input::pad().connected) return;
     hintsHud_ = h->HUDCanvas;
     for (size_t i = 0; i < hints_.size(); ++i) {
       const auto action = static_cast<ControlAction>(i);

@@ -52,7 +52,8 @@ class PadControls final : public WorldModule {
   void SetFocus(GameObject* button);
   void PressFocused();
   void ShowHints(bool inPlay);
-  std::vector<Button*> Focusable() const;
+  static bool Focusable(const Button* b);
+  void CollectFocusable(std::vector<Button*>& buttons, std::vector<Rect>& rects) const;
   Vector2 Push() const;  // the menu push of this frame: left stick or arrows, zero for none
 
   GameActions actions_;

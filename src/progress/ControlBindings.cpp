@@ -124,6 +124,7 @@ PadButton ControlBindings::DefaultPad(ControlAction a) { return RowOf(a).pad; }
 std::string_view ControlBindings::DefaultKey(ControlAction a) { return RowOf(a).key; }
 
 PadButton ControlBindings::Pad(ControlAction a) { return Pads()[static_cast<size_t>(a)]; }
+std::array<PadButton, ControlBindings::kCount> ControlBindings::AllPads() { return Pads(); }
 std::string ControlBindings::Key(ControlAction a) { return Keys()[static_cast<size_t>(a)]; }
 
 std::optional<ControlAction> ControlBindings::ActionOfPad(PadButton button) {

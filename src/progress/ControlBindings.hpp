@@ -40,6 +40,8 @@ class ControlBindings {
   // default with a log line naming the key.
   static PadButton Pad(ControlAction action);
   static std::string Key(ControlAction action);
+  // Every action's pad button at once, by action (what a frame of play reads).
+  static std::array<PadButton, kCount> AllPads();
 
   // The action a button or a key is bound to.
   static std::optional<ControlAction> ActionOfPad(PadButton button);
