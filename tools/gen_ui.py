@@ -453,6 +453,8 @@ def settings_panel(with_terms=True):
         rows.append(privacy_settings_button(410, 150))
     rows.append(button("GoBackButton", 300, 30, 200, 90, [text("GoBackText", 0, 0, 200, 90, "Back")],
                        color=[0.3, 0.3, 0.32, 1]))
+    if with_terms:
+        rows.append(open_controls_button(540, 30))
     # The controls are children of the panel itself (a script names them "settingsPanel/GoBackButton"),
     # drawn over the box, so they are authored in the box's frame and moved onto it here.
     box_x, box_y = 560, 100
@@ -462,6 +464,50 @@ def settings_panel(with_terms=True):
     return full("settingsPanel", [
         image("SettingsBox", box_x, box_y, 800, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 1]),
     ] + rows + [vibration_test_panel()], kind="image", active=False, color=[0, 0, 0, 0.6])
+
+def open_controls_button(x, y):
+    """The way from the menu's settings to the controls panel (the bindings of pad and keys)."""
+    return button("OpenControlsButton", x, y, 240, 90, [text("OpenControlsText", 0, 0, 240, 90, "Controls")],
+                  color=[0.2, 0.3, 0.5, 1])
+
+# The play actions a pad button and a key are bound to, in the controls panel's order (the game's
+# ControlBindings has the same names).
+CONTROL_ACTIONS = (("AimAndFire", "Aim and fire"), ("Weapon1", "Weapon 1"), ("Weapon2", "Weapon 2"),
+                   ("Grenade", "Grenade"), ("Medkit", "Medkit"), ("Airstrike", "Airstrike"),
+                   ("Reload", "Reload"), ("Pause", "Pause"))
+
+def controls_panel():
+    """The controls overlay: one row an action with its pad button and its key, each a button that
+    waits for the new one when pressed (the game writes the bindings into their texts), the line
+    that says what happened (a button already taken is refused there), the defaults and the way
+    back to the settings."""
+    rows = [
+        text("ControlsTitle", 0, 870, 1000, 80, "Controls", fontSize=56),
+        text("ControlsActionHeader", 40, 800, 360, 60, "Action", fontSize=30),
+        text("ControlsPadHeader", 420, 800, 240, 60, "Pad", fontSize=30),
+        text("ControlsKeyHeader", 690, 800, 240, 60, "Key", fontSize=30),
+    ]
+    for i, (name, label) in enumerate(CONTROL_ACTIONS):
+        y = 720 - i * 78
+        rows += [
+            text("ControlsLabel_" + name, 40, y, 360, 68, label, fontSize=32),
+            button("PadBindingButton_" + name, 420, y, 240, 68,
+                   [text("PadBindingText_" + name, 0, 0, 240, 68, "", fontSize=32)], color=[0.22, 0.24, 0.3, 1]),
+            button("KeyBindingButton_" + name, 690, y, 240, 68,
+                   [text("KeyBindingText_" + name, 0, 0, 240, 68, "", fontSize=32)], color=[0.22, 0.24, 0.3, 1]),
+        ]
+    rows += [
+        text("ControlsMessageText", 40, 100, 920, 60, "", fontSize=30, color=[0.95, 0.8, 0.4, 1]),
+        button("ResetControlsButton", 200, 15, 260, 75, [text("ResetControlsText", 0, 0, 260, 75, "Defaults")],
+               color=[0.45, 0.2, 0.2, 1]),
+        back_button(540, 15),
+    ]
+    box_x, box_y = 460, 50
+    for row in rows:
+        row["x"] += box_x
+        row["y"] += box_y
+    return full("ControlsPanel", [image("ControlsBox", box_x, box_y, 1000, 970, raycastTarget=False, color=BOX_COLOUR)]
+                + rows, kind="image", active=False, color=DIM)
 
 def privacy_settings_button(x, y):
     """The consent state, and one tap to withdraw it: the game writes the state into its text."""
@@ -1076,6 +1122,7 @@ def menu():
     ]
     overlays = [
         settings_panel(),
+        controls_panel(),
         daily_reward_panel(),
         spin_wheel_panel(),
         overlay("RewardGotScreen", "Reward"),

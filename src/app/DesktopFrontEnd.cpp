@@ -92,9 +92,9 @@ void DesktopFrontEnd::Handle(const WindowEvent& e) {
       mouse_.Cancel();
       if (commandLine_->focusPause) shortcuts_.OnFocusLost();
       break;
-    case WindowEvent::Kind::KeyUp: shortcuts_.OnKey(e.key, false, false); break;
+    case WindowEvent::Kind::KeyUp: shortcuts_.OnKey(e.keyName, false, false); break;
     case WindowEvent::Kind::KeyDown:
-      shortcuts_.OnKey(e.key, true, e.repeat);
+      shortcuts_.OnKey(e.keyName, true, e.repeat);
       if (e.key == WindowKey::F11 && !e.repeat) {
         window_->SetFullscreen(!window_->fullscreen());
         UpdateScreenSize();

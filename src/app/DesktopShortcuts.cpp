@@ -1,6 +1,7 @@
 #include "app/DesktopShortcuts.hpp"
 
 #include "level/GameplayHandler.hpp"
+#include "menus/ControlsPanel.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "platform/ui/UI.hpp"
 #include "player/CharacterActions.hpp"
@@ -14,54 +15,44 @@ bool Shown(const Handle<GameObject>& object) { return object && object->activeIn
 // The level's pause panel is up.
 bool PausePanelShown(const GameplayHandler& h) { return Shown(h.PausePanel); }
 
+std::string_view NameOf(WindowKey key) {
+  switch (key) {
+    case WindowKey::Escape: return "Escape";
+    case WindowKey::Space: return "Space";
+    case WindowKey::R: return "R";
+    case WindowKey::G: return "G";
+    case WindowKey::H: return "H";
+    case WindowKey::Num1: return "1";
+    case WindowKey::Num2: return "2";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 void DesktopShortcuts::OnKey(WindowKey key, bool down, bool repeat) {
+  if (const std::string_view name = NameOf(key); !name.empty()) OnKey(name, down, repeat);
+}
+
+void DesktopShortcuts::OnKey(std::string_view key, bool down, bool repeat) {
+  if (ControlsPanel* controls = ControlsPanel::Listening(); controls && controls->waitingForKey()) {
+    if (down && !repeat) controls->CaptureKey(key);
+    return;
+  }
   if (MainMenuManagerScript* menu = MainMenuManagerScript::instance.get()) {
     // In the menu Esc presses the top panel's back or close button, as a finger would; the main
     // page has none, so Esc does nothing there.
-    if (key == WindowKey::Escape && down && !repeat)
+    if (key == "Escape" && down && !repeat)
       if (Button* back = menu->TopPanelBackButton()) back->onClick.Invoke();
     return;
   }
-  GameplayHandler* h = GameplayHandler::instance.get();
-  if (!h) return;
-  if (key == WindowKey::Space) {
-    // Space is held: the aim follows the key, not its repeats.
-    if (down && !aimHeld_ && !PausePanelShown(*h)) {
-      aimHeld_ = true;
-      h->AimInAimOut(true);
-    } else if (!down && aimHeld_) {
-      aimHeld_ = false;
-      h->AimInAimOut(false);
-    }
-    return;
-  }
-  if (!down || repeat) return;
-  switch (key) {
-    case WindowKey::Escape:
-      if (PausePanelShown(*h))
-        h->ResumeGame();
-      else if (Shown(h->PauseButton))
-        h->PauseGame();
-      break;
-    case WindowKey::R:
-      if (!PausePanelShown(*h)) h->ReloadWeapon();
-      break;
-    case WindowKey::G:
-      // Only where the grenade button is shown: not while running, with the launcher or on results.
-      if (!PausePanelShown(*h) && Shown(h->GrenadeButton)) h->ThrowGrenade();
-      break;
-    case WindowKey::H:
-      // Only where the medkit button is shown: not in the tutorial, while running or on results.
-      if (!PausePanelShown(*h) && Shown(h->HealthKitButton)) h->UseMedkit();
-      break;
-    case WindowKey::Num1:
-    case WindowKey::Num2:
-      if (!PausePanelShown(*h)) h->SwitchWeapon(key == WindowKey::Num1 ? 0 : 1);
-      break;
-    default: break;
-  }
+  if (!GameplayHandler::instance) return;
+  const std::optional<ControlAction> action = ControlBindings::ActionOfKey(key);
+  if (!action) return;
+  if (!down)
+    actions_.Release(*action);
+  else if (!repeat)  // a held key is held: its repeats do nothing
+    actions_.Press(*action);
 }
 
 bool DesktopShortcuts::OnFocusLost() {
@@ -70,10 +61,7 @@ bool DesktopShortcuts::OnFocusLost() {
   if (!h || !Shown(h->PauseButton) || PausePanelShown(*h)) return false;
   // As with the pause button: once the last stop is won the victory flow runs and is not paused.
   if (h->characterActions && h->characterActions->lastPlayerEliminated) return false;
-  if (aimHeld_) {
-    aimHeld_ = false;
-    h->AimInAimOut(false);
-  }
+  actions_.LetGo();
   Time::Pause();
   if (h->PausePanel) h->PausePanel->SetActive(true);
   if (h->HUDCanvas) h->HUDCanvas->SetActive(false);

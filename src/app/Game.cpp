@@ -10,6 +10,7 @@
 
 #include "app/AutoPlayer.hpp"
 #include "app/CommandLine.hpp"
+#include "app/PadControls.hpp"
 #include "app/Dump.hpp"
 #include "app/LoggedErrors.hpp"
 #ifdef GUNVALE_HAS_RENDER
@@ -268,6 +269,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       MenuScenes::testAids = cl.testAids;
       Scenes::RegisterAll();
       Scenes::AddDumpSections();
+      PadControls::current();  // the game pad plays and walks the menus from the first frame
       SceneManager::LoadScene(cl.level ? MenuScenes::kLevelStart : Scenes::First());
       RunPlayers players;
       if (script) {

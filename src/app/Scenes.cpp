@@ -1,6 +1,7 @@
 #include "app/Scenes.hpp"
 
 #include "app/Dump.hpp"
+#include "app/PadControls.hpp"
 #include "level/GameContent.hpp"
 #include "enemies/EnemyDump.hpp"
 #include "level/LevelDump.hpp"
@@ -55,6 +56,7 @@ void Scenes::AddDumpSections() {
   Dump::AddSection("enemies", [] { return DumpEnemies(); });
   Dump::AddSection("performance", [] { return DumpPerformance(); });
   Dump::AddSection("menu", [] { return DumpMenu(); });
+  Dump::AddSection("pad", [] { return PadControls::Dump(); });
 }
 
 const char* Scenes::First() { return MenuScenes::kSplash; }

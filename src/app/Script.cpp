@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/Log.hpp"
+#include "platform/input/Pad.hpp"
 
 namespace gv {
 namespace {
@@ -54,13 +55,13 @@ bool ReadSeconds(const nlohmann::json& v, double& out) {
   return std::isfinite(out) && out >= 0;
 }
 
-constexpr std::array<const char*, 12> kActions{"wait", "press", "hold",        "down", "up",
+constexpr std::array<const char*, 14> kActions{"wait", "press", "hold",        "down", "up",
                                                "move", "drag",  "waitFor",     "waitForGone", "dump",
-                                               "advanceClock", "utcOffset"};
+                                               "advanceClock", "utcOffset", "pad", "padAxis"};
 
 // The keys a step of that action may have beside its action.
 std::vector<std::string> OptionsOf(const std::string& action) {
-  if (action == "hold") return {"seconds"};
+  if (action == "hold" || action == "pad") return {"seconds"};
   if (action == "waitFor" || action == "waitForGone") return {"timeout"};
   return {};
 }
@@ -80,7 +81,7 @@ std::string ActionOf(const nlohmann::json& s, std::string& action) {
   std::vector<std::string> found;
   for (const char* a : kActions)
     if (s.contains(a)) found.emplace_back(a);
-  if (found.empty()) return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset)";
+  if (found.empty()) return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset, pad, padAxis)";
   if (found.size() > 1) return Cat("a step does one thing; this one has \"", found[0], "\" and \"", found[1], "\"");
   action = found[0];
   std::vector<std::string> allowed = OptionsOf(action);
@@ -170,7 +171,30 @@ std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
     step.minutes = static_cast<int>(v.get<int64_t>());
     return {};
   }
-  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset)";
+  if (s.contains("pad")) {
+    // A pad button pressed (held `seconds`, else let go in the next frame).
+    step.kind = ScriptStep::Kind::Pad;
+    const auto button = s["pad"].is_string() ? PadButtonFromName(s["pad"].get<std::string>()) : std::nullopt;
+    if (!button) return "\"pad\" takes a pad button: A, B, X, Y, LB, RB, LT, RT, LS, RS, Start, Back, Up, Down, Left, Right";
+    step.padCode = static_cast<int>(*button);
+    if (s.contains("seconds") && !ReadSeconds(s["seconds"], step.seconds)) return "\"seconds\" must be >= 0";
+    return {};
+  }
+  if (s.contains("padAxis")) {
+    step.kind = ScriptStep::Kind::PadAxis;
+    const auto& a = s["padAxis"];
+    if (!a.is_object()) return "\"padAxis\" takes {\"axis\": \"RightX\", \"value\": 0.5}";
+    if (auto e = UnknownKey(a, {"axis", "value"}, "\"padAxis\""); !e.empty()) return e;
+    const auto axis = a.contains("axis") && a["axis"].is_string() ? PadAxisFromName(a["axis"].get<std::string>()) : std::nullopt;
+    if (!axis) return "\"axis\" is one of LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger";
+    if (!a.contains("value") || !a["value"].is_number() || !std::isfinite(a["value"].get<double>()) ||
+        std::abs(a["value"].get<double>()) > 1)
+      return "\"value\" is a number from -1 to 1 (a trigger 0 to 1)";
+    step.padCode = static_cast<int>(*axis);
+    step.value = a["value"].get<float>();
+    return {};
+  }
+  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset, pad, padAxis)";
 }
 
 }  // namespace

@@ -15,13 +15,16 @@ namespace gv {
 // inputs played through the event system exactly as a finger would. docs/command-line.md has the
 // format; this is what it parses into.
 struct ScriptStep {
-  enum class Kind { Wait, Press, Hold, Down, Up, Move, Drag, WaitFor, WaitForGone, Dump, AdvanceClock, UtcOffset };
+  enum class Kind { Wait, Press, Hold, Down, Up, Move, Drag, WaitFor, WaitForGone, Dump, AdvanceClock, UtcOffset,
+                    Pad, PadAxis };
   Kind kind = Kind::Wait;
   std::string object;      // press, hold, down, up, move (the finger's object), waitFor, waitForGone
   double seconds = 0;      // wait, hold, move, drag; the timeout of waitFor and waitForGone; advanceClock
   int minutes = 0;         // utcOffset
   Vector2 from, to;        // drag; move's `to`
   std::string file;        // dump
+  int padCode = 0;         // pad: the PadButton; padAxis: the PadAxis
+  float value = 0;         // padAxis
   std::string text;        // the step as written, for messages
 };
 

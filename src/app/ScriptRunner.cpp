@@ -143,6 +143,24 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
       co_await nextFrame();
       break;
     }
+    case ScriptStep::Kind::Pad:
+    case ScriptStep::Kind::PadAxis: {
+      // The first pad step plugs the pad in.
+      if (!Input::pad().connected) Input::InjectPadConnected(true);
+      if (step.kind == ScriptStep::Kind::PadAxis) {
+        Input::InjectPadAxis(static_cast<PadAxis>(step.padCode), step.value);
+        co_await nextFrame();
+        break;
+      }
+      const auto button = static_cast<PadButton>(step.padCode);
+      Input::InjectPadButton(button, true);
+      if (step.seconds > 0) co_await waitRealtime(step.seconds);
+      Input::InjectPadButton(button, false);
+      // Down in the next frame and up in the one after, as a finger's press.
+      co_await nextFrame();
+      co_await nextFrame();
+      break;
+    }
     case ScriptStep::Kind::WaitFor:
     case ScriptStep::Kind::WaitForGone: {
       const bool gone = step.kind == ScriptStep::Kind::WaitForGone;

@@ -1,5 +1,7 @@
 #include "menus/MenuScenes.hpp"
 
+#include "menus/ControlsPanelBuilder.hpp"
+
 #include "level/GameContent.hpp"
 #include "level/LevelFlow.hpp"
 #include "progress/DataSaver.hpp"
@@ -214,6 +216,7 @@ void MenuScenes::BuildMenu() {
   ArsenalPanelBuilder::Build(ui, menu);
   AchievementsPanelBuilder::Build(ui);
   MissionStripBuilder::Build(ui, menu);
+  ControlsPanelBuilder::Build(ui, menu);
   WireButtons(menu, ui);
   object->SetActive(true);
 }

@@ -71,6 +71,7 @@ Vector2 MovableCrosshair::HalfScreenInCanvasUnits() const {
 void MovableCrosshair::Update() {
   if (!mainCamera || !crosshairParent || !canvas) return;
   ReadTouch();
+  ReadPad();
   if (enemy) {
     if (!isDragging && DataSaver::AimAssist == 1) AimAtTarget();
     UpdateSpread();
@@ -131,11 +132,25 @@ void MovableCrosshair::ReadTouch() {
   // assist paused until it lifts.
 }
 
+// The right stick drags as a finger does, and like a resting finger a stick at rest lets the
+// assist glide again. The stick's push is squared, so a small push aims finely. It moves on the
+// unscaled clock (slow motion does not slow the aim), and not at all while the game is paused.
+void MovableCrosshair::ReadPad() {
+  const Vector2 push = PadState::Live(Input::pad().rightStick);
+  if (push == Vector2::zero || Time::paused()) return;
+  isDragging = true;
+  MoveCanvasBy(push * (push.magnitude() * kPadAimSpeed * Time::unscaledDeltaTime()));
+}
+
 void MovableCrosshair::MoveBy(Vector2 deltaPixels) {
   // Pixels go to canvas units unconverted: on the reference screen they are the same.
+  MoveCanvasBy(deltaPixels * sensitivity);
+}
+
+void MovableCrosshair::MoveCanvasBy(Vector2 units) {
   const Vector3 local = crosshairParent->transform()->localPosition();
-  const float x = Mathf::Clamp(local.x + deltaPixels.x * sensitivity, -screenBounds.x, screenBounds.x);
-  const float y = Mathf::Clamp(local.y + deltaPixels.y * sensitivity, -screenBounds.y, screenBoundsYtemp.y);
+  const float x = Mathf::Clamp(local.x + units.x, -screenBounds.x, screenBounds.x);
+  const float y = Mathf::Clamp(local.y + units.y, -screenBounds.y, screenBoundsYtemp.y);
   SetLocalXY({x, y}, local.z);
 }
 

@@ -13,7 +13,8 @@ class Canvas;
 class ObjectIndex;
 class RectTransform;
 
-// The HUD's crosshair. The first finger drags it over the screen; the weapon shoots along the
+// The HUD's crosshair. The first finger drags it over the screen, and so does the game pad's
+// right stick (at kPadAimSpeed at full push, finer near the centre); the weapon shoots along the
 // camera ray through it. It keeps one target enemy, and with aim assist on (stored AimAssist 1)
 // it glides onto that enemy whenever the finger is not dragging. Its legs spread wide out of aim
 // and close in while aiming; a hit bounces them and pulses the hit marker for a moment.
@@ -33,6 +34,7 @@ class MovableCrosshair : public Behaviour {
 
   // [SECTION] Tuning
   float sensitivity = 1;  // crosshair units per touch pixel, set from the stored TouchSensitivity
+  static constexpr float kPadAimSpeed = 1400;  // canvas units a second, the right stick pushed fully
   float boundsMarginX = 50, boundsMarginY = 50;  // canvas units beyond the screen's edges
   float normalSpread = 30, zoomSpread = 15;
   float spreadTransitionSpeed = 5;
@@ -78,7 +80,9 @@ class MovableCrosshair : public Behaviour {
   // canvas).
   Vector2 HalfScreenInCanvasUnits() const;
   void ReadTouch();
+  void ReadPad();
   void MoveBy(Vector2 deltaPixels);
+  void MoveCanvasBy(Vector2 units);
   void AimAtTarget();
   // The canvas-local point the assist glides to: the target's aim point, or the centre when that
   // point is behind the camera or off the screen.

@@ -159,6 +159,8 @@ std::span<const DataSaver::IndexedKeyInfo> DataSaver::IndexedKeys() {
       {CharacterSpeedString, PrefFormat::Int, Suffix::Index},
       {CharacterAccuracyString, PrefFormat::Int, Suffix::Index},
       {AchievementClaimedString, PrefFormat::Bool, Suffix::Id},
+      {PadBindingString, PrefFormat::String, Suffix::Id},
+      {KeyBindingString, PrefFormat::String, Suffix::Id},
   };
   return table;
 }
@@ -171,6 +173,7 @@ std::optional<PrefKeyInfo> DataSaver::LookUpKey(std::string_view key) {
     if (!key.starts_with(indexed.prefix)) continue;
     const std::string_view suffix = key.substr(indexed.prefix.size());
     if (indexed.suffix == Suffix::Id || IsIndexText(suffix)) {
+      if (indexed.format == PrefFormat::String) return PrefKeyInfo{key, indexed.format, PrefValue(std::string{})};
       return PrefKeyInfo{key, indexed.format, PrefValue(int32_t{0})};
     }
   }

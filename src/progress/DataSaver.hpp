@@ -72,6 +72,10 @@ class DataSaver {
   static constexpr std::string_view CharacterSpeedString = "CharacterSpeedString_";
   static constexpr std::string_view CharacterAccuracyString = "CharacterAccuracyString_";
   static constexpr std::string_view AchievementClaimedString = "AchievementClaimedString";
+  // The controls' bindings, by action name ("PadBinding_Grenade" = "Y", "KeyBinding_Grenade" =
+  // "G"): see progress/ControlBindings.
+  static constexpr std::string_view PadBindingString = "PadBinding_";
+  static constexpr std::string_view KeyBindingString = "KeyBinding_";
 
   // [SECTION] Scalar properties with their defaults (the value read while the key is absent).
   inline static constinit IntPref Cash{CashString, 0, PrefFormat::Count};

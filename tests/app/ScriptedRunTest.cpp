@@ -163,6 +163,9 @@ TEST(ScriptedRun, BadScriptsAndOutputsEndWithTheirExitCodeAndOneClearLine) {
       {" --utc-offset 900", 2, "--utc-offset takes whole minutes ahead of UTC from -840 to 840"},
       {script("zone.json", R"([{"utcOffset":1.5}])"), 2, R"(zone.json: /steps/0: "utcOffset" takes whole minutes)"},
       {script("clock.json", R"([{"advanceClock":"1h"}])"), 2, R"(clock.json: /steps/0: "advanceClock" takes seconds)"},
+      {script("pad.json", R"([{"pad":"Z"}])"), 2, R"(pad.json: /steps/0: "pad" takes a pad button: A, B,)"},
+      {script("stick.json", R"([{"padAxis":{"axis":"RightX","value":2}}])"), 2,
+       R"(stick.json: /steps/0: "value" is a number from -1 to 1)"},
   };
   if (full) {
     cases.push_back({" --trace /dev/full", 1, R"(the trace file "/dev/full" cannot be written: No space left on device)"});
@@ -183,6 +186,29 @@ TEST(ScriptedRun, BadScriptsAndOutputsEndWithTheirExitCodeAndOneClearLine) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
   }
+}
+
+// A pad plugged in by the script pauses the level with Start, walks the pause panel with the
+// focus and resumes with Start again.
+TEST(ScriptedRun, APadPausesWalksThePausePanelAndResumes) {
+  TempDir dir;
+  const auto at = dir.path().string();
+  std::string text = R"({"steps":[
+    {"waitFor":"PauseButton","timeout":20}, {"pad":"Start"}, {"waitFor":"PausePanel","timeout":2},
+    {"pad":"Down"}, {"dump":"@DIR@/paused.json"}, {"pad":"Start"}, {"wait":0.2}, {"dump":"@DIR@/resumed.json"}]})";
+  for (size_t p; (p = text.find("@DIR@")) != std::string::npos;) text.replace(p, 5, at);
+  WriteText(dir.path() / "script.json", text);
+  const ProcessResult r = RunGunvale("--headless --level 3 --seconds 40 --data-dir " + at + " --script " +
+                                     (dir.path() / "script.json").string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto paused = nlohmann::json::parse(ReadFile(dir.path() / "paused.json"));
+  EXPECT_TRUE(paused["paused"]);
+  EXPECT_TRUE(paused["pad"]["connected"]);
+  ASSERT_TRUE(paused["pad"]["focus"].is_string()) << paused["pad"].dump();
+  EXPECT_NE(paused["pad"]["focus"].get<std::string>().find("PausePanel/"), std::string::npos) << paused["pad"].dump();
+  const auto resumed = nlohmann::json::parse(ReadFile(dir.path() / "resumed.json"));
+  EXPECT_FALSE(resumed["paused"]);
+  EXPECT_TRUE(resumed["pad"]["focus"].is_null()) << "in play the pad plays: no focus";
 }
 
 // The calendar clock starts where --now and --utc-offset put it, runs with the simulated frames,

@@ -4,6 +4,8 @@
 #include "level/GameplayHandler.hpp"
 #include "level/LevelScenes.hpp"
 #include "player/CharacterActions.hpp"
+#include "player/Weapon.hpp"
+#include "progress/ControlBindings.hpp"
 #include "level/GameContent.hpp"
 #include "menus/MainMenuManagerScript.hpp"
 #include "menus/MenuScenes.hpp"
@@ -109,6 +111,19 @@ TEST_F(LevelTwo, GAndTheGrenadeButtonThrowAtTheStop) {
   ASSERT_FALSE(soldier->isThrowingGrenade());
   game.Press("GrenadeButton");
   EXPECT_TRUE(soldier->isThrowingGrenade());
+}
+
+// The keys follow the stored bindings: a key bound anew does the action, the old one nothing.
+TEST_F(LevelTwo, ARemappedKeyDoesTheActionAndTheOldKeyNothing) {
+  Weapon* gun = handler()->characterActions ? handler()->characterActions->currentWeapon.get() : nullptr;
+  ASSERT_TRUE(gun);
+  std::string said;
+  ASSERT_TRUE(ControlBindings::BindKey(ControlAction::Reload, "Q", said));
+  gun->currentAmmo = 1;
+  keys.OnKey("R", true, false);
+  EXPECT_FALSE(gun->isReloading);
+  keys.OnKey("Q", true, false);
+  EXPECT_TRUE(gun->isReloading);
 }
 
 TEST(DesktopShortcuts, WithoutALevelKeysAndFocusLossDoNothing) {

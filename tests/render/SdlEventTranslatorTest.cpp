@@ -24,6 +24,8 @@ TEST(SdlEventTranslator, PassesTheEventsTheGameUses) {
   f12.key.keysym.sym = SDLK_F12;
   SDL_Event letter = of(SDL_KEYDOWN);
   letter.key.keysym.sym = SDLK_q;
+  SDL_Event function = of(SDL_KEYDOWN);
+  function.key.keysym.sym = SDLK_F5;
   SDL_Event rightClick = of(SDL_MOUSEBUTTONDOWN);
   rightClick.button.button = SDL_BUTTON_RIGHT;
   SDL_Event focusLost = of(SDL_WINDOWEVENT);
@@ -33,7 +35,8 @@ TEST(SdlEventTranslator, PassesTheEventsTheGameUses) {
       {"quit", of(SDL_QUIT), true, WindowEvent::Kind::Quit},
       {"F12", f12, true, WindowEvent::Kind::KeyDown},
       {"focus lost", focusLost, true, WindowEvent::Kind::FocusLost},
-      {"an unlisted key", letter, false, WindowEvent::Kind::KeyDown},
+      {"a letter (it may be bound)", letter, true, WindowEvent::Kind::KeyDown},
+      {"a key that cannot be bound", function, false, WindowEvent::Kind::KeyDown},
       {"a right click", rightClick, false, WindowEvent::Kind::Quit},
       {"going to the background", of(SDL_APP_WILLENTERBACKGROUND), false, WindowEvent::Kind::Quit},
   };

@@ -2,12 +2,14 @@
 
 #include "platform/core/Assert.hpp"
 #include "platform/core/World.hpp"
+#include "platform/input/PadInput.hpp"
 #include "platform/input/TouchInput.hpp"
 
 namespace gv {
 namespace {
 
 TouchInput& source() { return World::current().module<TouchInput>(); }
+PadInput& pads() { return World::current().module<PadInput>(); }
 
 }  // namespace
 
@@ -29,5 +31,13 @@ void Input::InjectMove(int fingerId, Vector2 point) { source().Move(fingerId, po
 void Input::InjectUp(int fingerId) { source().Up(fingerId); }
 void Input::InjectUp(int fingerId, Vector2 point) { source().Up(fingerId, point); }
 void Input::InjectCancel(int fingerId) { source().Cancel(fingerId); }
+
+const PadState& Input::pad() { return pads().state(); }
+bool Input::PadPressed(PadButton button) { return pads().Pressed(button); }
+bool Input::PadReleased(PadButton button) { return pads().Released(button); }
+bool Input::padInUse() { return pads().inUse(); }
+void Input::InjectPadConnected(bool connected) { pads().Connect(connected); }
+void Input::InjectPadButton(PadButton button, bool down) { pads().Button(button, down); }
+void Input::InjectPadAxis(PadAxis axis, float value) { pads().Axis(axis, value); }
 
 }  // namespace gv

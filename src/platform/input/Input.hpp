@@ -1,9 +1,10 @@
 #pragma once
 
-// The public header of input: the touches of the current frame, their injection, and the
-// screen's metrics.
+// The public header of input: the touches and the game pad of the current frame, their
+// injection, and the screen's metrics.
 #include <vector>
 
+#include "platform/input/Pad.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/input/Touch.hpp"
 
@@ -27,6 +28,19 @@ class Input {
   static void InjectUp(int fingerId);
   static void InjectUp(int fingerId, Vector2 point);
   static void InjectCancel(int fingerId);
+
+  // The game pad of this frame (see PadInput): its buttons and sticks, the buttons pressed and
+  // released since the previous frame, and whether the player is playing with it.
+  static const PadState& pad();
+  static bool PadPressed(PadButton button);
+  static bool PadReleased(PadButton button);
+  static bool padInUse();
+
+  // A pad, as the window's game controllers, the scripted runs and the tests drive it. Sticks
+  // are -1..1 with y up, triggers 0..1; values outside are clamped.
+  static void InjectPadConnected(bool connected);
+  static void InjectPadButton(PadButton button, bool down);
+  static void InjectPadAxis(PadAxis axis, float value);
 };
 
 }  // namespace gv

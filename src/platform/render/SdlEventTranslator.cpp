@@ -18,6 +18,22 @@ WindowKey KeyOf(SDL_Keycode key) {
   }
 }
 
+// The name a binding stores for the key, empty for one that cannot be bound.
+std::string NameOf(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+  if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
+  switch (key) {
+    case SDLK_SPACE: return "Space";
+    case SDLK_ESCAPE: return "Escape";
+    case SDLK_RETURN: return "Enter";
+    case SDLK_TAB: return "Tab";
+    case SDLK_BACKSPACE: return "Backspace";
+    case SDLK_LSHIFT: return "LeftShift";
+    case SDLK_LCTRL: return "LeftCtrl";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 bool SdlEventTranslator::Translate(const SDL_Event& e, WindowEvent& out) {
@@ -40,8 +56,9 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, WindowEvent& out) {
     case SDL_KEYUP:
       out.kind = e.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
       out.key = KeyOf(e.key.keysym.sym);
+      out.keyName = NameOf(e.key.keysym.sym);
       out.repeat = e.key.repeat != 0;
-      return out.key != WindowKey::Other;
+      return out.key != WindowKey::Other || !out.keyName.empty();
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = WindowEvent::Kind::FocusLost; return true;

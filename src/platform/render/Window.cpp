@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.hpp"
+#include "platform/input/SdlGamepad.hpp"
 #include "platform/render/Gl.hpp"
 #include "platform/render/SdlEventTranslator.hpp"
 
@@ -51,10 +52,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   w->description_ = Cat("window: ", w->drawableWidth(), " x ", w->drawableHeight(), " pixels on ", driver,
                         ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
                         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  w->pad_ = SdlGamepad::Open();
   return w;
 }
 
 Window::~Window() {
+  pad_.reset();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -63,6 +66,7 @@ Window::~Window() {
 void Window::PollEvents(std::vector<WindowEvent>& events) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (pad_ && pad_->Handle(e)) continue;
     WindowEvent out;
     if (SdlEventTranslator::Translate(e, out)) events.push_back(out);
   }

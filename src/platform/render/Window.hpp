@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace gv {
 
+class SdlGamepad;
+
 // The one desktop window with its OpenGL 3.3 core context. Opening fails with a message (no
 // display, no GL 3.3) instead of crashing; closing it ends SDL's video.
 class Window {
@@ -20,7 +22,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Everything that happened since the last call, oldest first.
+  // Everything that happened since the last call, oldest first. The game pad's events go to the
+  // pad (Input) on the way.
   void PollEvents(std::vector<WindowEvent>& events);
   void SwapBuffers();
 
@@ -42,6 +45,7 @@ class Window {
  private:
   Window() = default;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<SdlGamepad> pad_;  // null where SDL has no game controller support
   void* context_ = nullptr;  // SDL_GLContext
   bool fullscreen_ = false;
   bool vsync_ = true;
