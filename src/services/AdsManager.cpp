@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/audio/AudioListener.hpp"
 #include "platform/core/GameObject.hpp"
@@ -79,28 +80,25 @@ Routine AdsManager::Initialise() {
   interFailedCode = rewardedFailedCode = "Loading";
   OnAdmobInitSuccess = [] { IsAdmobInitSuccess = true; };
   OnApplovinInitSuccess = [] { IsApplovinInitSuccess = true; };
-  OnConsentObtained = [this](bool) {
-    IsConsentObtained = true;
-    OnConsentObtained = nullptr;
-  };
+  OnConsentObtained = [](bool) { IsConsentObtained = true; };
   // An offline start keeps every ad unstarted until the network is reachable.
-  co_await until([] { return Online(); });
+  if (!Online()) co_await until([] { return Online(); });
 
   // Consent first, and all of it: the networks are given the flag only once the gathering has
   // ended, or not personalised after kConsentWaitSeconds.
-  auto ended = std::make_shared<bool>(false);
-  if (UmpManager::IsFetching)
-    *ended = false;  // another gathering runs: wait for it to end below
-  else
-    UmpManager::GatherConsent(false, false, [ended](UmpManager::ConsentStatus, const std::string&) { *ended = true; });
-  const float deadline = Time::unscaledTime() + static_cast<float>(kConsentWaitSeconds);
-  co_await until([ended, deadline] {
-    return *ended || !UmpManager::IsFetching || Time::unscaledTime() >= deadline;
-  });
-  personalized = (*ended || !UmpManager::IsFetching) && UmpManager::isPersonalized;
-  if (!*ended && UmpManager::IsFetching)
+  consentEnded_ = std::make_shared<bool>(false);
+  consentDeadline_ = Time::unscaledTime() + static_cast<float>(kConsentWaitSeconds);
+  // Another gathering may run already: its end is waited for below.
+  if (!UmpManager::IsFetching)
+    UmpManager::GatherConsent(false, false, [ended = consentEnded_](UmpManager::ConsentStatus, const std::string&) {
+      *ended = true;
+    });
+  co_await until([this] { return ConsentSettled() || Time::unscaledTime() >= consentDeadline_; });
+  personalized = ConsentSettled() && UmpManager::isPersonalized;
+  if (!ConsentSettled())
     Log::Info(Cat("AdsManager: consent not settled after ", kConsentWaitSeconds, " s; ads are not personalised"));
-  if (OnConsentObtained) OnConsentObtained(personalized);
+  // Raised once: the handler is taken off before it runs.
+  if (auto raise = std::exchange(OnConsentObtained, nullptr)) raise(personalized);
 
   AdNetwork* network = AdNetwork::Get();
   network->Initialize(kMediation, personalized, [] {
@@ -114,6 +112,8 @@ Routine AdsManager::Initialise() {
   if (admob) admob->initAdmob(personalized);
   co_await nextFrame();
 }
+
+bool AdsManager::ConsentSettled() const { return (consentEnded_ && *consentEnded_) || !UmpManager::IsFetching; }
 
 double AdsManager::RetryDelay(int attempt) {
   if (attempt >= 6) return kMaxRetrySeconds;
@@ -209,6 +209,8 @@ void AdsManager::ShowRewardedAd() {
   AdNetwork* network = AdNetwork::Get();
   AdMob* adapter = admob ? admob.get() : AdMob::Instance.get();
   const std::string placement = ad_placement_name;
+  // A rewarded ad on screen answers for the latest request: its reward pays the new callback.
+  if (network && network->showing() && network->showing()->kind == AdKind::Rewarded) return;
   const bool ready = network && network->IsReady(kMediation, AdKind::Rewarded);
   if (ready && adapter) adapter->isInterstialAdPresent = true;
   if (ready && network->Show(kMediation, AdKind::Rewarded, placement,

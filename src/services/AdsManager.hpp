@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.hpp"
@@ -88,6 +89,10 @@ class AdsManager : public Behaviour {
   void OnFocus(bool focused);
   void AfterFullScreenAd();
 
+  bool ConsentSettled() const;
+
+  std::shared_ptr<bool> consentEnded_;  // set by the gathering's callback
+  float consentDeadline_ = 0;           // unscaled seconds
   int focusListener_ = 0;
   bool bannerWanted_ = false;
 };
