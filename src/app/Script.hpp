@@ -15,11 +15,12 @@ namespace gv {
 // inputs played through the event system exactly as a finger would. docs/command-line.md has the
 // format; this is what it parses into.
 struct ScriptStep {
-  enum class Kind { Wait, Press, Hold, Down, Up, Move, Drag, WaitFor, WaitForGone, Dump, AdvanceClock, UtcOffset };
+  enum class Kind { Wait, Press, Hold, Down, Up, Move, Drag, WaitFor, WaitForGone, Dump, AdvanceClock, UtcOffset, Focus, Network };
   Kind kind = Kind::Wait;
   std::string object;      // press, hold, down, up, move (the finger's object), waitFor, waitForGone
   double seconds = 0;      // wait, hold, move, drag; the timeout of waitFor and waitForGone; advanceClock
   int minutes = 0;         // utcOffset
+  bool on = false;         // focus (the window has it), network (reachable)
   Vector2 from, to;        // drag; move's `to`
   std::string file;        // dump
   std::string text;        // the step as written, for messages

@@ -1,4 +1,5 @@
 #include "menus/MenuScenes.hpp"
+#include "menus/ServiceOverlayBuilder.hpp"
 
 #include "level/GameContent.hpp"
 #include "level/LevelFlow.hpp"
@@ -47,6 +48,7 @@ LoadingScreen* MenuScenes::AddLoadingScreen(const ObjectIndex& ui, const char* p
 
 void MenuScenes::BuildSplash() {
   CreateServiceObjects();
+  ServiceOverlayBuilder::Build();
   PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().splash));
 
@@ -220,6 +222,7 @@ void MenuScenes::BuildMenu() {
 
 void MenuScenes::BuildLevelStart() {
   CreateServiceObjects();
+  ServiceOverlayBuilder::Build();
   PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().levelStart));
   LoadingScreen* loading = AddLoadingScreen(ui, "LoadingScreen", false);

@@ -82,7 +82,10 @@ bool IsFullScreen(AdKind kind) { return kind != AdKind::Banner && kind != AdKind
 
 void AdSettings::SetAll(AdFillMode mode) {
   for (auto& network : Settings().behaviours)
-    for (auto& b : network) b = AdBehaviour{mode};
+    for (auto& b : network) {
+      b = AdBehaviour{};
+      b.mode = mode;
+    }
   ++Settings().generation;
 }
 

@@ -98,9 +98,9 @@ TEST_F(AdNetworkTest, ARewardedAdPaysAtItsEndUnlessClosedFirst) {
 }
 
 TEST_F(AdNetworkTest, LoadsFailWithTheirCodeAndANewSettingDropsTheHeldAds) {
-  AdSettings::Set(kMediation, AdKind::Interstitial, {AdFillMode::NoFill, "NetworkError"});
+  AdSettings::Set(kMediation, AdKind::Interstitial, {AdFillMode::NoFill, "NetworkError", false, -1});
   EXPECT_EQ(LoadedAfterStart(kMediation, AdKind::Interstitial), "NetworkError");
-  AdSettings::Set(kMediation, AdKind::Interstitial, {AdFillMode::NoFill});
+  AdSettings::Set(kMediation, AdKind::Interstitial, {AdFillMode::NoFill, "", false, -1});
   AdNetwork& network = *AdNetwork::Get();
   std::string answer = "none";
   network.Load(kMediation, AdKind::Interstitial, true, [&](const std::string& e) { answer = e; });
