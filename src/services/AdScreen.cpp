@@ -25,8 +25,10 @@ void AdScreen::Close() {
 void AdScreen::Update() {
   const AdNetwork* network = AdNetwork::Get();
   const AdNetwork::Showing* ad = network ? network->showing() : nullptr;
-  SetActive(panel, ad != nullptr);
-  if (ad) {
+  // An ad that closes on the next frame (headless) has nothing to show and covers nothing.
+  const bool visible = ad && AdSettings::PlaySeconds(ad->network, ad->kind) > 0;
+  SetActive(panel, visible);
+  if (visible) {
     SetText(titleText, Cat("Advertisement: ", AdNetworkName(ad->network), " ", AdKindName(ad->kind)));
     SetText(placementText, ad->placement);
     SetText(secondsText, Cat(static_cast<int>(std::ceil(network->remainingSeconds())), " s"));

@@ -67,16 +67,21 @@ void AdNetwork::Load(AdNetworkId network, AdKind kind, bool personalized,
                    {"personalized", personalized}});
   s.state = State::Loading;
   if (done) s.waiting.push_back(std::move(done));
-  std::string error;
-  const AdBehaviour& behaviour = AdSettings::Of(network, kind);
-  if (!net(network).initialized)
-    error = "NotInitialized";
-  else if (Device::internetReachability() == NetworkReachability::NotReachable)
-    error = AdSettings::kNoNetworkCode;
-  else if (behaviour.mode == AdFillMode::NoFill)
-    error = behaviour.failCode.empty() ? AdSettings::kNoFillCode : behaviour.failCode;
-  const double seconds = error.empty() ? LoadSeconds(network, kind) : 0.0;
-  callbacks.AfterRealtime(seconds, [this, network, kind, error] { Answer(network, kind, error); });
+  // The network and the settings are read when the answer comes: a setting changed meanwhile
+  // (`--ads` in a test, the network lost) is the one in force.
+  const bool started = net(network).initialized;
+  const double seconds = started ? LoadSeconds(network, kind) : 0.0;
+  callbacks.AfterRealtime(seconds, [this, network, kind, started] {
+    std::string error;
+    const AdBehaviour& behaviour = AdSettings::Of(network, kind);
+    if (!started)
+      error = "NotInitialized";
+    else if (Device::internetReachability() == NetworkReachability::NotReachable)
+      error = AdSettings::kNoNetworkCode;
+    else if (behaviour.mode == AdFillMode::NoFill)
+      error = behaviour.failCode.empty() ? AdSettings::kNoFillCode : behaviour.failCode;
+    Answer(network, kind, error);
+  });
 }
 
 void AdNetwork::Answer(AdNetworkId network, AdKind kind, const std::string& error) {
