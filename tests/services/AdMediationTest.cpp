@@ -87,7 +87,9 @@ TEST_F(AdMediationTest, NoRewardIsPaidForAnAdClosedEarlyOrWhenNeitherNetworkFill
     EXPECT_EQ(o.paid, 0);
     EXPECT_EQ(o.noReward, 1);
     EXPECT_EQ(Device::toastCount() - toastsBefore, c.toast ? 1 : 0);
-    if (c.toast) EXPECT_EQ(Device::lastToast(), AdMob::kNoRewardToast);
+    if (c.toast) {
+      EXPECT_EQ(Device::lastToast(), AdMob::kNoRewardToast);
+    }
     EXPECT_EQ(world.TraceOfKind("adResult").back()["granted"], false);
   }
 }
