@@ -1139,6 +1139,35 @@ def menu():
     return {"version": 1, "root": {"name": "MenuCanvas", "kind": "canvas", "children":
         pages + [menu_header(), bottom_bar()] + overlays + [loading_panel("LoadingPanel")]}}
 
+# [SECTION] The overlay over every scene: ads, the connectivity panel, toasts
+
+def ad_screen():
+    """A full-screen ad as the game would show it: the network and format, its placement, the
+    seconds it has left and the button that closes it (before its end a rewarded ad pays nothing)."""
+    return full("AdScreen", [
+        text("AdTitleText", 360, 640, 1200, 120, "Advertisement", fontSize=72),
+        text("AdPlacementText", 360, 540, 1200, 80, ""),
+        text("AdSecondsText", 360, 420, 1200, 100, "", fontSize=56),
+        button("AdCloseButton", 1700, 940, 160, 100, [text("AdCloseText", 0, 0, 160, 100, "X")], color=[0.3, 0.3, 0.32, 1]),
+    ], kind="image", active=False, color=[0.05, 0.05, 0.08, 0.97])
+
+def internet_screen():
+    """The connectivity panel: it blocks the game while the device has no connection."""
+    return overlay("InternetScreen", "No internet connection",
+                   message=("InternetText", "Connect to the internet to keep playing."),
+                   close=close_button("InternetOkButton", "OK"))
+
+def toast_panel():
+    return node("ToastPanel", "image", 560, 80, 800, 90, [text("ToastText", 0, 0, 800, 90, "")],
+                active=False, raycastTarget=False, color=[0.15, 0.15, 0.17, 0.9])
+
+def service_overlay():
+    return {"version": 1, "root": {"name": "ServiceOverlayCanvas", "kind": "canvas", "sortingOrder": 100, "children": [
+        ad_screen(),
+        internet_screen(),
+        toast_panel(),
+    ]}}
+
 def level_start():
     return {"version": 1, "root": {"name": "LevelStartCanvas", "kind": "canvas", "children": [
         loading_panel("LoadingScreen"),
@@ -1164,7 +1193,7 @@ def main():
     icons_used = set()
     for name, layout in (("gunvale_controller.json", gameplay_hud()), ("splash.json", splash()), ("menu.json", menu()),
                          ("level_start.json", level_start()), ("enemy_marker.json", enemy_marker()),
-                         ("icons.json", ui_icons.icon_set())):
+                         ("service_overlay.json", service_overlay()), ("icons.json", ui_icons.icon_set())):
         text = json.dumps(ui_icons.with_icons(layout, icons_used) if "root" in layout else layout, indent=1) + "\n"
         path = out / name
         if check:

@@ -87,7 +87,9 @@ const char* CommandLine::HelpText() {
          "                     scale chosen from the frame times (1: always full resolution)\n"
          "  --remote-values URL  fetch the remote values from this http or https server at start\n"
          "                     (a GET, 5 s at most) instead of the data directory's remote-config.json\n"
-         "  --no-remote-sdk    play as a device without the cloud analytics SDK: no remote values\n";
+         "  --no-remote-sdk    play as a device without the cloud analytics SDK: no remote values\n"
+         "  --offline          start without the network: the connectivity panel shows, no ad starts\n"
+         "  --review-fails     the in-app review service fails, so the rate-us prompt opens the store page\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -250,6 +252,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.remoteValuesUrl = *v;
     } else if (a == "--no-remote-sdk") {
       cl.remoteSdk = false;
+    } else if (a == "--offline") {
+      cl.offline = true;
+    } else if (a == "--review-fails") {
+      cl.reviewFails = true;
     } else if (a == "--test-aids") {
       cl.testAids = true;
     } else if (a == "--autoplay") {

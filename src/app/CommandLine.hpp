@@ -37,6 +37,8 @@ struct CommandLine {
   std::optional<int> utcOffsetMinutes;   // the local zone, minutes ahead of UTC
   std::string remoteValuesUrl;           // http or https server of the remote values; empty: none
   bool remoteSdk = true;                 // false: play as a device without the cloud SDK
+  bool offline = false;                  // start without the network
+  bool reviewFails = false;              // the in-app review service fails
   std::vector<std::string> prefsArgs;  // after `prefs`
   std::vector<std::string> playtestArgs;  // after `playtest`
   // The window (ignored headless).

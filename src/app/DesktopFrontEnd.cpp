@@ -91,7 +91,9 @@ void DesktopFrontEnd::Handle(const WindowEvent& e) {
     case WindowEvent::Kind::FocusLost:
       mouse_.Cancel();
       if (commandLine_->focusPause) shortcuts_.OnFocusLost();
+      Device::SetApplicationFocus(false);
       break;
+    case WindowEvent::Kind::FocusGained: Device::SetApplicationFocus(true); break;
     case WindowEvent::Kind::KeyUp: shortcuts_.OnKey(e.keyName, false, false); break;
     case WindowEvent::Kind::KeyDown:
       shortcuts_.OnKey(e.keyName, true, e.repeat);

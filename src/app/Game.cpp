@@ -33,7 +33,10 @@
 #include "platform/device/SystemInfo.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/prefs/Prefs.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/sdk/AdFillMode.hpp"
+#include "platform/sdk/AdSettings.hpp"
+#include "platform/sdk/ReviewSdk.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
 
@@ -248,7 +251,12 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   StartWallClock(cl);
   SystemInfo::SetSystemMemorySizeForTesting(cl.systemMemoryMB);
   SystemInfo::SetGraphicsMemorySizeForTesting(cl.graphicsMemoryMB);
+  // A window shows each full-screen ad for some seconds with its close button; headless it closes
+  // on the next frame.
+  AdSettings::SetWindowed(audible);
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
+  ReviewSdk::SetFails(cl.reviewFails);
+  if (cl.offline) Device::SetInternetReachability(NetworkReachability::NotReachable);
   StartAnalyticsDelivery(dataDir, cl.analyticsUrl);
   // Headless frames are simulated: they wait for the server so that a run is the same every time.
   ConfigureRemoteValues(cl.remoteValuesUrl, cl.remoteSdk, !audible);

@@ -55,9 +55,9 @@ bool ReadSeconds(const nlohmann::json& v, double& out) {
   return std::isfinite(out) && out >= 0;
 }
 
-constexpr std::array<const char*, 14> kActions{"wait", "press", "hold",        "down", "up",
+constexpr std::array<const char*, 16> kActions{"wait", "press", "hold",        "down", "up",
                                                "move", "drag",  "waitFor",     "waitForGone", "dump",
-                                               "advanceClock", "utcOffset", "pad", "padAxis"};
+                                               "advanceClock", "utcOffset", "pad", "padAxis", "focus", "network"};
 
 // The keys a step of that action may have beside its action.
 std::vector<std::string> OptionsOf(const std::string& action) {
@@ -81,7 +81,7 @@ std::string ActionOf(const nlohmann::json& s, std::string& action) {
   std::vector<std::string> found;
   for (const char* a : kActions)
     if (s.contains(a)) found.emplace_back(a);
-  if (found.empty()) return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset, pad, padAxis)";
+  if (found.empty()) return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset, pad, padAxis, focus, network)";
   if (found.size() > 1) return Cat("a step does one thing; this one has \"", found[0], "\" and \"", found[1], "\"");
   action = found[0];
   std::vector<std::string> allowed = OptionsOf(action);
@@ -194,7 +194,16 @@ std::string ParseStep(const nlohmann::json& s, ScriptStep& step) {
     step.value = a["value"].get<float>();
     return {};
   }
-  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset, pad, padAxis)";
+  if (s.contains("focus") || s.contains("network")) {
+    // The window loses or regains the focus; the device loses or regains the network.
+    const bool focus = s.contains("focus");
+    step.kind = focus ? ScriptStep::Kind::Focus : ScriptStep::Kind::Network;
+    const auto& v = s[focus ? "focus" : "network"];
+    if (!v.is_boolean()) return Cat("\"", focus ? "focus" : "network", "\" takes true or false");
+    step.on = v.get<bool>();
+    return {};
+  }
+  return "unknown step (wait, press, hold, down, up, move, drag, waitFor, waitForGone, dump, advanceClock, utcOffset, pad, padAxis, focus, network)";
 }
 
 }  // namespace

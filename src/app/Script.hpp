@@ -16,11 +16,12 @@ namespace gv {
 // format; this is what it parses into.
 struct ScriptStep {
   enum class Kind { Wait, Press, Hold, Down, Up, Move, Drag, WaitFor, WaitForGone, Dump, AdvanceClock, UtcOffset,
-                    Pad, PadAxis };
+                    Pad, PadAxis, Focus, Network };
   Kind kind = Kind::Wait;
   std::string object;      // press, hold, down, up, move (the finger's object), waitFor, waitForGone
   double seconds = 0;      // wait, hold, move, drag; the timeout of waitFor and waitForGone; advanceClock
   int minutes = 0;         // utcOffset
+  bool on = false;         // focus (the window has it), network (reachable)
   Vector2 from, to;        // drag; move's `to`
   std::string file;        // dump
   int padCode = 0;         // pad: the PadButton; padAxis: the PadAxis

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.hpp"
 
 #include "platform/core/WallClock.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/UI.hpp"
 
@@ -180,6 +181,11 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
     }
     case ScriptStep::Kind::AdvanceClock: WallClock::Advance(step.seconds); break;
     case ScriptStep::Kind::UtcOffset: WallClock::SetUtcOffset(step.minutes * 60); break;
+    case ScriptStep::Kind::Focus: Device::SetApplicationFocus(step.on); break;
+    case ScriptStep::Kind::Network:
+      Device::SetInternetReachability(step.on ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                              : NetworkReachability::NotReachable);
+      break;
     case ScriptStep::Kind::Dump: {
       std::string error;
       if (dump && !dump(step.file, error)) Fail(step, error);

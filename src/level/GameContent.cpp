@@ -190,6 +190,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
   const bool controllerLayout =
       LoadLayout(ui / "gunvale_controller.json", loaded->layouts.controller, errors, LayoutRules::CheckController);
   LoadLayout(ui / "enemy_marker.json", loaded->layouts.enemyMarker, errors);
+  LoadLayout(ui / "service_overlay.json", loaded->layouts.serviceOverlay, errors);
   LoadLoading(ui / "loading.json", loaded->layouts, errors);
   IconSetDef icons;
   LoadIcons(contentDir, loaded->layouts, icons, errors);

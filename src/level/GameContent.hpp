@@ -23,6 +23,7 @@ class GameContent {
   struct Layouts {
     UiNode splash, menu, levelStart, controller;
     UiNode enemyMarker;  // one per enemy, under the HUD's EnemyIndicators
+    UiNode serviceOverlay;  // over every scene: the ad on screen, the connectivity panel, toasts
     float loadingDelay = 3;  // seconds: the loading panels' progress animation
     std::vector<std::string> loadingTips;
   };

@@ -1,4 +1,5 @@
 #include "menus/MenuScenes.hpp"
+#include "menus/ServiceOverlayBuilder.hpp"
 
 #include "menus/ControlsPanelBuilder.hpp"
 
@@ -49,6 +50,7 @@ LoadingScreen* MenuScenes::AddLoadingScreen(const ObjectIndex& ui, const char* p
 
 void MenuScenes::BuildSplash() {
   CreateServiceObjects();
+  ServiceOverlayBuilder::Build();
   PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().splash));
 
@@ -223,6 +225,7 @@ void MenuScenes::BuildMenu() {
 
 void MenuScenes::BuildLevelStart() {
   CreateServiceObjects();
+  ServiceOverlayBuilder::Build();
   PerformanceSettings::FindOrCreate();
   const ObjectIndex ui(UiLayout::Build(GameContent::layouts().levelStart));
   LoadingScreen* loading = AddLoadingScreen(ui, "LoadingScreen", false);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
@@ -14,6 +15,8 @@ namespace gv {
 class Controller : public Behaviour {
  public:
   static inline Handle<Controller> Instance;
+  // The preference that keeps the placement of the latest rewarded request.
+  static constexpr std::string_view kRewardedAdPlacementKey = "RewardedAdPlacement";
 
   // The pending result of the latest request. A grant runs it once and clears it, so a second
   // grant (or a late one) can never pay twice.
@@ -33,14 +36,18 @@ class Controller : public Behaviour {
   static void RewardedVideo(std::function<void(bool)> result, const std::string& placement,
                             std::function<void()> noReward = {});
 
-  // The ad network's answer: runs the pending result with `granted`, once (and, when not
-  // granted, the pending no-reward signal).
+  // The ad networks' answer: a grant runs the pending result with true, once; no grant (the ad
+  // closed before its reward) runs the pending no-reward signal. Either clears both, so a second
+  // answer for the same request does nothing. Traced as `adResult`.
   static void ActionVideo(bool granted);
   // The ad network could show no ad for the pending request: its no-reward signal runs, once.
   static void NoVideo();
 
  protected:
   void Awake() override;
+
+ private:
+  std::string pendingPlacement_;
 };
 
 }  // namespace gv

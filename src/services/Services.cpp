@@ -32,6 +32,9 @@ T* FindOrMake(World& world, const char* name, Make make) {
 void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads) {
   SdkSettings::SetDataDirectory(dataDir);
   AdNetwork::SetFillMode(ads);
+  // ads.json sets single networks and formats over the shorthand; a bad file changes nothing.
+  std::string error;
+  if (!AdSettings::LoadFile(dataDir, error)) Log::Warning(Cat(error, "; every ad fills as --ads says"));
 }
 
 void StartAnalyticsDelivery(const std::filesystem::path& dataDir, const std::string& url) {

@@ -13,7 +13,8 @@ class AnalyticsManager;
 class Controller;
 
 // Tells the SDK stand-ins where the data directory is (analytics.jsonl, remote-config.json) and
-// how the ad network fills (`--ads`). The app calls it once before the first frame.
+// how the ad networks fill: `--ads` for all, then `ads.json` of the data directory for single
+// networks and formats (AdSettings). The app calls it once before the first frame.
 void ConfigureServices(const std::filesystem::path& dataDir, AdFillMode ads);
 
 // The stored analytics address (a string in the preference store), used when the command line

@@ -32,6 +32,7 @@
 #include "player/SoldierBuilder.hpp"
 #include "progress/DataSaver.hpp"
 #include "services/Services.hpp"
+#include "services/AdsManager.hpp"
 #include "support/ShippedPlayer.hpp"
 #include "support/TestWorld.hpp"
 
@@ -110,7 +111,13 @@ class ControllerScene {
 
   // The same with level object i built from levels[i].
   void Build(const std::vector<LevelDef>& levels) {
-    if (withServices) CreateServiceObjects();
+    if (withServices) {
+      // The ads' start-up (consent, both networks, their first ads) before the level is built.
+      AdsManager::ResetForTesting();
+      CreateServiceObjects();
+      for (int frame = 0; frame < 120 && !AdsManager::IsAdmobInitSuccess; ++frame) tw.Step();
+      tw.Step(2);
+    }
     {
       World::Batch batch(tw.world());
       GameObject* root = GameObject::Create("GameplayHandler");

@@ -149,6 +149,7 @@ TEST_F(FinalCutScene, AnAdLevelAsksForTheAdAndPlaysOnlyWhenItIsGranted) {
   EXPECT_FALSE(gh.AlreadySeenRewarded);
 
   AdNetwork::SetFillMode(AdFillMode::Fill);
+  s.scene.tw.StepSeconds(65);     // the networks load again: the failed loads' retries wait at most 64 s
   s.press("LastCutsceneButton");  // asks again
   const auto asked = s.scene.ServiceCalls("Controller.RewardedVideo");
   ASSERT_EQ(asked.size(), 2u);

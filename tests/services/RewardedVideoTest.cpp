@@ -19,8 +19,7 @@ class RewardedVideoTest : public ServicesTest, public ::testing::WithParamInterf
 TEST_P(RewardedVideoTest, TheResultComesOnALaterFrameOrNever) {
   const RewardedCase c = GetParam();
   AdNetwork::SetFillMode(c.mode);
-  CreateServiceObjects();
-  world.Step(10);
+  StartAds();
   const double requestedAt = world.world().clock().unscaledTime();
 
   int grants = 0;
@@ -50,22 +49,23 @@ INSTANTIATE_TEST_SUITE_P(FillModes, RewardedVideoTest,
                          [](const auto& row) { return std::string(AdFillModeName(row.param.mode)); });
 
 TEST_F(ServicesTest, ASecondRequestReplacesTheFirstAndEveryGrantPaysAtMostOnce) {
-  CreateServiceObjects();
-  world.Step();
+  StartAds();
   int first = 0, second = 0;
   Controller::RewardedVideo([&](bool) { ++first; }, "buy_Grenade_Gameplay4");
   Controller::RewardedVideo([&](bool) { ++second; }, "buy_MedKit_Gameplay4");
   world.Step(3);
-  // Both ads grant on the next frame; the pending callback is the second one, and it runs once.
+  // The ad on screen answers for the latest request: the pending callback is the second one, and
+  // it runs once.
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
-  EXPECT_EQ(world.TraceOfKind("adResult").size(), 2u);
+  const auto results = world.TraceOfKind("adResult");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["placement"], "buy_MedKit_Gameplay4");
   EXPECT_FALSE(Controller::Instance->customActionVideo);
 }
 
 TEST_F(ServicesTest, AResultMayAskForTheNextAd) {
-  CreateServiceObjects();
-  world.Step();
+  StartAds();
   int grants = 0;
   std::function<void(bool)> again = [&](bool) {
     if (++grants < 3) Controller::RewardedVideo(again, "SpinWheel");

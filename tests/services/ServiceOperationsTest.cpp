@@ -31,8 +31,7 @@ std::vector<json> ReadLines(const std::filesystem::path& file) {
 }
 
 TEST_F(ServicesTest, EveryOperationIsTracedWithItsArgumentsInCallOrder) {
-  CreateServiceObjects();
-  world.Step();
+  StartAds();
   const AdjustEventsData data = AssetEarned();
 
   Controller::RewardedVideo([](bool) {}, "RevivePlayer_4");
@@ -57,6 +56,7 @@ TEST_F(ServicesTest, EveryOperationIsTracedWithItsArgumentsInCallOrder) {
   const std::vector<json> expected{
       {{"op", "AnalyticsManager.CustomOtherEvent"}, {"args", {"Internet_Available"}}},  // the start-up's
       {{"op", "Controller.RewardedVideo"}, {"args", {"RevivePlayer_4"}}},
+      {{"op", "AnalyticsManager.VideoEvent"}, {"args", {"RevivePlayer_4"}}},  // the request's own event
       {{"op", "AdsManager.ShowInterstitial"}, {"args", {"pausescreen_7"}}},
       {{"op", "AdsManager.ShowBanner"}, {"args", json::array()}},
       {{"op", "AdsManager.HideBanner"}, {"args", json::array()}},
@@ -121,7 +121,10 @@ TEST_F(ServicesTest, WithoutServiceObjectsCallsAreTracedAndDoNothingElse) {
 
   EXPECT_FALSE(called);
   EXPECT_EQ(ServiceCalls().size(), 3u);
-  EXPECT_TRUE(world.TraceOfKind("adResult").empty());
+  const auto results = world.TraceOfKind("adResult");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["granted"], false);
+  EXPECT_TRUE(world.TraceOfKind("ad").empty());
   EXPECT_EQ(AdNetwork::Get()->interstitialsShown(), 0);
 }
 
@@ -133,17 +136,20 @@ struct GateCase {
 };
 
 TEST_F(ServicesTest, InterstitialsShowOnlyFromTheStartLevelOn) {
-  CreateServiceObjects();
-  world.Step();
+  StartAds();
   const GateCase cases[] = {{0, 0, true}, {0, 3, false}, {2, 3, false},
                             {3, 3, true}, {40, 3, true}, {5, -1, true}};
   int shown = 0;
   for (const auto& c : cases) {
     DataSaver::GlobalLevels = c.globalLevel;
     GlobalConstant::IntAdStartLvl = c.startLevel;
-    AdsManager::ShowInterstitial(Cat("lvlcomplete_", c.globalLevel));
+    const std::string placement = Cat("lvlcomplete_", c.globalLevel);
+    AdsManager::ShowInterstitial(placement);
     shown += c.shown;
     EXPECT_EQ(AdNetwork::Get()->interstitialsShown(), shown) << c.globalLevel << " against " << c.startLevel;
+    // The trace tells a shown ad from a refused one.
+    EXPECT_EQ(AdEvents().back(), Cat("mediation interstitial ", c.shown ? "show " : "gated ", placement));
+    world.Step(3);  // closed, and the next one loaded
   }
   EXPECT_EQ(AdsManager::ad_placement_name, "lvlcomplete_5");
 }
@@ -169,7 +175,7 @@ TEST_F(ServicesTest, AppOpenLoadsAfterASecondAndNeverShowsInTheTutorial) {
 }
 
 TEST_F(ServicesTest, BannersFollowTheRemoteSwitchAndTheFill) {
-  CreateServiceObjects();
+  StartAds();
   AdNetwork& network = *AdNetwork::Get();
   AdsManager::ShowBanner();
   AdsManager::ShowMREC();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Device.hpp"
 #include "platform/prefs/Prefs.hpp"
 #include "platform/prefs/PrefsTestSupport.hpp"
 #include "platform/sdk/Sdk.hpp"
@@ -43,8 +44,29 @@ class ServicesTest : public ::testing::Test {
     RemoteConfig::SetServerTimeoutForTesting(0);
     firebasecall::remoteValuesApplied = false;
     UmpManager::ResetForTesting();
+    AdsManager::ResetForTesting();
+    Device::SetApplicationFocus(true);
+    Device::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     ConfigureServices({}, AdFillMode::Fill);
     Prefs::Install(nullptr);
+  }
+
+  // Makes the service objects and plays the frames of the ads' start-up: consent, both networks
+  // started and their first ads loaded.
+  void StartAds() {
+    AdsManager::ResetForTesting();
+    CreateServiceObjects();
+    for (int frame = 0; frame < 120 && !AdsManager::IsAdmobInitSuccess; ++frame) world.Step();
+    world.Step(2);
+  }
+
+  // The `ad` records so far as "network format event placement" texts.
+  std::vector<std::string> AdEvents() const {
+    std::vector<std::string> events;
+    for (const auto& r : world.TraceOfKind("ad"))
+      events.push_back(Cat(r["network"].get<std::string>(), " ", r["format"].get<std::string>(), " ",
+                           r["event"].get<std::string>(), " ", r["placement"].get<std::string>()));
+    return events;
   }
 
   // The `service` records so far, as {"op":...,"args":[...]} without the times.

@@ -15,6 +15,11 @@ struct DeviceState {
   std::vector<std::pair<int, Device::LowMemoryListener>> lowMemory;
   int nextLowMemoryId = 1;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  bool focused = true;
+  std::vector<std::pair<int, Device::FocusListener>> focus;
+  int nextFocusId = 1;
+  std::string toast;
+  int toasts = 0;
 };
 
 DeviceState& State() {
@@ -63,7 +68,47 @@ void Device::SetUrlOpener(UrlOpener opener) { State().urlOpener = std::move(open
 NetworkReachability Device::internetReachability() { return State().reachability; }
 
 void Device::SetInternetReachability(NetworkReachability reachability) {
+  const bool was = State().reachability != NetworkReachability::NotReachable;
   State().reachability = reachability;
+  const bool is = reachability != NetworkReachability::NotReachable;
+  if (was != is) Trace::Record({{"kind", "network"}, {"reachable", is}});
 }
+
+void Device::OpenNetworkSettings(const std::string& action) {
+  Trace::Record({{"kind", "networkSettings"}, {"action", action}});
+  Log::Info(Cat("Device: would open the network settings (", action, ")"));
+}
+
+bool Device::hasFocus() { return State().focused; }
+
+void Device::SetApplicationFocus(bool focused) {
+  if (State().focused == focused) return;
+  State().focused = focused;
+  Trace::Record({{"kind", "focus"}, {"focused", focused}});
+  const auto listeners = State().focus;  // a copy: a listener may remove itself
+  for (const auto& [id, listener] : listeners)
+    if (listener) listener(focused);
+}
+
+int Device::AddFocusListener(FocusListener listener) {
+  const int id = State().nextFocusId++;
+  State().focus.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Device::RemoveFocusListener(int id) {
+  std::erase_if(State().focus, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Device::ShowToast(const std::string& text) {
+  Trace::Record({{"kind", "toast"}, {"text", text}});
+  Log::Info(Cat("Device: toast \"", text, "\""));
+  State().toast = text;
+  ++State().toasts;
+}
+
+const std::string& Device::lastToast() { return State().toast; }
+
+int Device::toastCount() { return State().toasts; }
 
 }  // namespace gv

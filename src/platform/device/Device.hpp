@@ -43,9 +43,29 @@ class Device {
   // ({"kind":"lowMemory"}).
   static void NotifyLowMemory();
 
-  // Reachable through the local network unless a test or the front end says otherwise.
+  // Reachable through the local network unless a test or the front end says otherwise. A change
+  // between reachable and not is traced ({"kind":"network","reachable":false}).
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
+  // The system screen of the network settings (on a phone the intent `action`); headless and on
+  // the desktop it is traced ({"kind":"networkSettings","action":"..."}) and logged.
+  static void OpenNetworkSettings(const std::string& action);
+
+  // Whether the application has the focus: a full-screen ad, the home screen or another window
+  // takes it. Each change is traced ({"kind":"focus","focused":false}) and every listener runs
+  // with the new state; setting the state it has does nothing. A listener is removed by its id.
+  using FocusListener = std::function<void(bool focused)>;
+  static bool hasFocus();
+  static void SetApplicationFocus(bool focused);
+  static int AddFocusListener(FocusListener listener);
+  static void RemoveFocusListener(int id);
+
+  // A short message over the screen (a phone's toast): traced ({"kind":"toast","text":"..."});
+  // a front end shows the latest one for kToastSeconds of real time.
+  static constexpr double kToastSeconds = 2.0;
+  static void ShowToast(const std::string& text);
+  static const std::string& lastToast();
+  static int toastCount();  // how many were shown: a front end sees a new one by it
 };
 
 }  // namespace gv

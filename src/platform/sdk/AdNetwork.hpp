@@ -1,70 +1,123 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/World.hpp"
 #include "platform/sdk/AdFillMode.hpp"
+#include "platform/sdk/AdSettings.hpp"
 
 namespace gv {
 
-// The ad network stand-in: rewarded, interstitial, banner, medium-rectangle and app-open ads as a
-// real network looks from the app, without a screen. The fill mode is process-wide (the app sets
-// it from `--ads`); the ads' state belongs to the world. Every answer comes through SdkCallbacks,
-// on a later frame, never inside the request.
+// The two ad networks' stand-ins, as the SDKs look from the app: initialise, load an ad of a
+// format, ask whether one is ready, show it, and hear of its reward and its close. How each
+// network fills each format is AdSettings (`--ads`, `ads.json`); the ads' state belongs to the
+// world. Every answer comes on a later frame at its start (SdkCallbacks), never inside the call.
 //
-// Headless, a full-screen ad "plays" without drawing anything: a rewarded ad grants its reward on
-// the next frame (Fill) or after kSlowSeconds of real time (Slow), interstitials and app-open ads
-// close on the next frame, and banners are flags.
+// A shown full-screen ad is on screen for AdSettings::PlaySeconds of real time (headless 0: it
+// closes on the next frame), takes the application's focus while it shows (Device) and gives it
+// back when it closes; a rewarded one grants its reward at its end unless the player closes it
+// first (CloseShowing, or `closeEarly`). Only one full-screen ad shows at a time.
+//
+// Each step is traced: {"kind":"ad","network":"mediation","format":"rewarded","event":"show",
+// "placement":"RevivePlayer_3"}; events request (a load asked for, with the "personalized" flag
+// it carries), load, fail (with "code"), show, reward and close. Loads carry no placement (empty).
 class AdNetwork final : public WorldModule {
  public:
-  static constexpr double kSlowSeconds = 5.0;         // real time a slow ad takes to load and play
-  static constexpr double kAppOpenLoadSeconds = 1.0;  // real time an app-open ad takes to load (Fill)
+  static constexpr double kSlowSeconds = 5.0;         // a slow rewarded ad plays this long; a slow app-open loads this long
+  static constexpr double kAppOpenLoadSeconds = 1.0;  // real time an app-open ad takes to load (fill)
 
-  static void SetFillMode(AdFillMode mode);
-  static AdFillMode fillMode();
-  // The current world's network, or null when no world exists.
+  // The shorthand of `--ads`: every network and format.
+  static void SetFillMode(AdFillMode mode) { AdSettings::SetAll(mode); }
+  // The current world's networks, or null when no world exists.
   static AdNetwork* Get();
+  // The `ad` record; `code` only when not empty.
+  static void TraceAd(AdNetworkId network, AdKind kind, std::string_view event, const std::string& placement,
+                      const std::string& code = {});
 
-  // [SECTION] Rewarded
-  // Shows a rewarded ad. `onFinished(true)` arrives when the reward is granted; with no fill it
-  // never arrives, and `onUnavailable` (when given) arrives on the next frame instead. Each outcome
-  // is traced as {"kind":"adResult","placement":...,"granted":...}, the no-fill one at the request.
-  void ShowRewarded(const std::string& placement, std::function<void(bool granted)> onFinished,
-                    std::function<void()> onUnavailable = {});
+  // [SECTION] Start-up
+  // Starts the network's SDK; `done` on the next frame. Loads before it are refused.
+  void Initialize(AdNetworkId network, bool personalized, std::function<void()> done);
+  bool initialized(AdNetworkId network) const { return net(network).initialized; }
+  bool personalized(AdNetworkId network) const { return net(network).personalized; }
 
-  // [SECTION] Interstitial: true when one was shown; it closes on the next frame.
-  bool ShowInterstitial(const std::string& placement);
-  bool interstitialShowing() const { return interstitialShowing_; }
+  // [SECTION] Loading
+  // Loads one ad; `done("")` when it is held, or `done(code)` when the load failed (no fill,
+  // no network, not initialised). A load while one loads answers with that one; a load while one
+  // is held answers at once (on the next frame). `personalized` is the request's flag.
+  void Load(AdNetworkId network, AdKind kind, bool personalized, std::function<void(const std::string& error)> done);
+  // An ad of the format is held (loaded under the current settings) and can be shown.
+  bool IsReady(AdNetworkId network, AdKind kind) const;
+  // Forgets a held ad (one that expired).
+  void Discard(AdNetworkId network, AdKind kind);
+
+  // [SECTION] Showing
+  struct ShowCallbacks {
+    std::function<void()> onReward;             // a rewarded ad's reward was earned
+    std::function<void(bool rewarded)> onClosed;  // the ad left the screen
+  };
+  // Shows the held full-screen ad and uses it up. False, and nothing is called, when none is held
+  // or another full-screen ad is on screen.
+  bool Show(AdNetworkId network, AdKind kind, const std::string& placement, ShowCallbacks callbacks);
+  // Banners and the medium rectangle: a held one is shown or hidden (no ad, no banner).
+  bool ShowBanner(AdNetworkId network, AdKind kind, const std::string& placement = {});
+  void HideBanner(AdNetworkId network, AdKind kind);
+  bool bannerVisible(AdNetworkId network, AdKind kind) const;
+
+  // The full-screen ad on screen, for a front end's panel and a script's close button.
+  struct Showing {
+    AdNetworkId network;
+    AdKind kind;
+    std::string placement;
+    double endsAt;  // unscaled seconds
+    int64_t shownFrame;
+    bool closeEarly;
+    ShowCallbacks callbacks;
+  };
+  const Showing* showing() const { return showing_ ? &*showing_ : nullptr; }
+  double remainingSeconds() const;
+  // The player closes the ad on screen: a rewarded one closes without its reward unless it ended.
+  void CloseShowing();
+
+  // [SECTION] What a test reads
   int interstitialsShown() const { return interstitialsShown_; }
-
-  // [SECTION] Banners: the bottom banner and the medium rectangle. No fill, no banner.
-  void ShowBanner() { bannerShowing_ = Fills(); }
-  void HideBanner() { bannerShowing_ = false; }
-  bool bannerShowing() const { return bannerShowing_; }
-  void ShowMrec() { mrecShowing_ = Fills(); }
-  void HideMrec() { mrecShowing_ = false; }
-  bool mrecShowing() const { return mrecShowing_; }
-
-  // [SECTION] App-open
-  // Starts loading an app-open ad unless one is loading or ready: ready after kAppOpenLoadSeconds
-  // (Fill) or kSlowSeconds (Slow), never with no fill.
-  void LoadAppOpen();
-  bool appOpenAvailable() const { return appOpen_ == AppOpenState::Ready; }
-  // Shows the ready ad and uses it up; `onClosed` arrives on the next frame. False when none is ready.
-  bool ShowAppOpen(std::function<void()> onClosed = {});
-  bool appOpenShowing() const { return appOpen_ == AppOpenState::Showing; }
+  bool interstitialShowing() const;
+  bool bannerShowing() const;  // the bottom banner of either network
+  bool mrecShowing() const { return bannerVisible(AdNetworkId::Admob, AdKind::Mrec); }
+  bool appOpenAvailable() const { return IsReady(AdNetworkId::Admob, AdKind::AppOpen); }
+  bool appOpenShowing() const { return showing_ && showing_->kind == AdKind::AppOpen; }
   int appOpensShown() const { return appOpensShown_; }
+  int shown(AdNetworkId network, AdKind kind) const { return slot(network, kind).shown; }
+
+  void OnFrameStart() override;
 
  private:
-  enum class AppOpenState { None, Loading, Ready, Showing };
-  static bool Fills() { return fillMode() != AdFillMode::NoFill; }
+  enum class State { None, Loading, Held };
+  struct Slot {
+    State state = State::None;
+    uint64_t generation = 0;  // the settings the held ad was loaded under
+    bool visible = false;     // banners
+    int shown = 0;
+    std::vector<std::function<void(const std::string&)>> waiting;  // loads answered together
+  };
+  struct Net {
+    bool initialized = false;
+    bool personalized = false;
+    std::array<Slot, kAdKinds> slots{};
+  };
+  const Net& net(AdNetworkId n) const { return nets_[static_cast<size_t>(n)]; }
+  Net& net(AdNetworkId n) { return nets_[static_cast<size_t>(n)]; }
+  const Slot& slot(AdNetworkId n, AdKind k) const { return net(n).slots[static_cast<size_t>(k)]; }
+  Slot& slot(AdNetworkId n, AdKind k) { return net(n).slots[static_cast<size_t>(k)]; }
+  void Answer(AdNetworkId network, AdKind kind, const std::string& error);
+  void Finish(bool rewarded);
 
-  bool interstitialShowing_ = false;
+  std::array<Net, kAdNetworks> nets_{};
+  std::optional<Showing> showing_;
   int interstitialsShown_ = 0;
-  bool bannerShowing_ = false;
-  bool mrecShowing_ = false;
-  AppOpenState appOpen_ = AppOpenState::None;
   int appOpensShown_ = 0;
 };
 
