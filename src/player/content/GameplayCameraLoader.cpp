@@ -19,6 +19,7 @@ constexpr FloatRange kFieldOfView{1, 179};  // vertical, degrees
 constexpr FloatRange kTransitionSpeed{0.01, 100};  // progress per second
 constexpr FloatRange kAimRise{0, 10};              // seconds
 constexpr FloatRange kSmoothSpeed{0.1, 3600};      // degrees per second
+constexpr FloatRange kViewPitch{-30, 30};           // degrees, positive down
 constexpr CountRange kEntries{5, 5};
 
 void ReadEntry(ObjectReader& r, CameraStateData& data) {
@@ -40,6 +41,7 @@ void GameplayCameraLoader::Read(ObjectReader& root, GameplayCameraDef& camera) {
   root.Float("CameraLookTowardsCrosshair", camera.CameraLookTowardsCrosshair, kAimRise);
   root.Float("smoothSpeed", camera.smoothSpeed, kSmoothSpeed);
   root.Float("smoothSpeedWhenInCover", camera.smoothSpeedWhenInCover, kSmoothSpeed);
+  root.Float("viewPitch", camera.viewPitch, kViewPitch);
   std::vector<CameraStateData> entries;
   if (root.Objects("AllCameraStateData", entries, kEntries, ReadEntry, Need::Required) &&
       entries.size() == camera.AllCameraStateData.size()) {
