@@ -1,5 +1,7 @@
 #include "app/DesktopScene.hpp"
 
+#include "app/SceneDetail.hpp"
+
 #include <string>
 #include <utility>
 
@@ -239,6 +241,7 @@ std::vector<SceneBox> DesktopScene::CollectBoxes(const World& world) {
     if (renderer && !renderer->materials.empty() && renderer->materials[0])
       DrawWith(*renderer->materials[0], placed.name, b);
     b.model = Matrix4x4::TRS(g->transform()->position(), g->transform()->rotation(), placed.size);
+    SceneDetail::Add(placed, b, boxes);  // before the body is kept: it may repaint it
     boxes.push_back(b);
   }
   return boxes;
