@@ -39,8 +39,9 @@ struct Frame {
   Vector3 size;       // metres
   std::vector<SceneBox>* out;
 
-  void Part(const Vector3& centre, const Vector3& extent, const Color& color, SurfaceLook look) const {
-    out->push_back({toWorld * Matrix4x4::TRS(centre, Quaternion::identity, extent), color, look});
+  void Part(const Vector3& centre, const Vector3& extent, const Color& color, SurfaceLook look,
+            int faces = MeshShapes::kAllFaces) const {
+    out->push_back({toWorld * Matrix4x4::TRS(centre, Quaternion::identity, extent), color, look, faces});
   }
   Vector3 Normal(const Vector3& local) const { return toWorld.MultiplyVector(local).normalized(); }
   Vector3 Centre() const { return toWorld.MultiplyPoint3x4(Vector3::zero); }
@@ -52,6 +53,9 @@ struct Face {
   float side;
 };
 constexpr Face kFaces[] = {{0, 1}, {0, -1}, {2, 1}, {2, -1}};
+// A panel on a face shows only its front: its edges are a few centimetres deep.
+int Front(const Face& face) { return MeshShapes::FaceBit(face.axis, face.side > 0); }
+constexpr int kNoBottom = MeshShapes::kAllFaces & ~MeshShapes::FaceBit(1, false);
 
 float Along(const Vector3& v, int axis) { return axis == 0 ? v.x : v.z; }
 
@@ -78,7 +82,7 @@ Vector3 FaceExtent(const Face& face, float width, float height, float depth) {
 float FaceWidth(const Frame& f, const Face& face) { return face.axis == 0 ? f.size.z : f.size.x; }
 
 void Windows(const Frame& f, uint32_t h, bool ribbon) {
-  const int floors = std::clamp(static_cast<int>((f.size.y - 1.0f) / kFloor), 1, 5);
+  const int floors = std::clamp(static_cast<int>((f.size.y - 1.0f) / kFloor), 1, 4);
   for (const Face& face : kFaces) {
     if (!SeenFromCorridor(f, face)) continue;
     const float width = FaceWidth(f, face);
@@ -88,7 +92,7 @@ void Windows(const Frame& f, uint32_t h, bool ribbon) {
       if (up + 0.8f > f.size.y * 0.5f) break;
       if (ribbon) {
         f.Part(OnFace(f, face, 0, up, kProud), FaceExtent(face, width * 0.8f, 0.9f, kProud), kWindow,
-               SurfaceLook::Metal);
+               SurfaceLook::Metal, Front(face));
         continue;
       }
       for (int c = 0; c < columns; ++c) {
@@ -96,7 +100,7 @@ void Windows(const Frame& f, uint32_t h, bool ribbon) {
         const bool shut = ((h >> ((floor * 3 + c) % 29)) & 7u) == 0;
         const float across = width * ((static_cast<float>(c) + 1) / static_cast<float>(columns + 1) - 0.5f);
         f.Part(OnFace(f, face, across, up, kProud), FaceExtent(face, 1.1f, 1.3f, kProud), shut ? kDoor : kWindow,
-               SurfaceLook::Plain);
+               SurfaceLook::Plain, Front(face));
       }
     }
   }
@@ -108,7 +112,7 @@ void Door(const Frame& f, float width, float height, const Color& color, Surface
     if (!SeenFromCorridor(f, face)) continue;
     const float w = std::min(width, FaceWidth(f, face) * 0.7f), hi = std::min(height, f.size.y * 0.8f);
     f.Part(OnFace(f, face, 0, -f.size.y * 0.5f + hi * 0.5f, kProud * 1.5f), FaceExtent(face, w, hi, kProud * 1.5f),
-           color, look);
+           color, look, Front(face));
     return;
   }
 }
@@ -151,7 +155,7 @@ void Containers(const Frame& f, SceneBox& body, uint32_t h) {
     const float up = -f.size.y * 0.5f + high * (static_cast<float>(i) + 0.5f);
     if (i % 2 == 1) {
       const Color paint = kContainerPaints[(h / 7 + static_cast<uint32_t>(i)) % std::size(kContainerPaints)];
-      f.Part({0, up, 0}, {f.size.x + kProud, high - 0.08f, f.size.z + kProud}, paint, SurfaceLook::Metal);
+      f.Part({0, up, 0}, {f.size.x + kProud, high - 0.08f, f.size.z + kProud}, paint, SurfaceLook::Metal, kNoBottom);
     }
     if (i > 0)
       f.Part({0, up - high * 0.5f, 0}, {f.size.x + kProud * 0.5f, 0.08f, f.size.z + kProud * 0.5f}, kWindow,
@@ -176,7 +180,7 @@ void Sandbags(const Frame& f, SceneBox& body, uint32_t h) {
       const float k = 0.9f + 0.1f * static_cast<float>((h >> ((r * 5 + static_cast<int>(b)) % 27)) & 3u) / 3.0f;
       // The top row rises a little over the wall, so its dark top never shows.
       f.Part({(x0 + x1) * 0.5f, -f.size.y * 0.5f + high * (static_cast<float>(r) + 0.5f) + 0.02f, 0},
-             {x1 - x0 - 0.04f, high - 0.03f, f.size.z + kProud}, Shade(kBurlap, k), SurfaceLook::Sand);
+             {x1 - x0 - 0.04f, high - 0.03f, f.size.z + kProud}, Shade(kBurlap, k), SurfaceLook::Sand, kNoBottom);
     }
   }
 }

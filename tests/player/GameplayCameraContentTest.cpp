@@ -4,10 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include "level/content/ContentCatalogue.hpp"
+#include "platform/camera/Cameras.hpp"
+#include "player/CamFollow.hpp"
 #include "player/CameraTargetSmoother.hpp"
+#include "player/SoldierBuilder.hpp"
 #include "player/RigScene.hpp"
 #include "player/content/ApplyGameplayCamera.hpp"
 #include "player/content/GameplayCameraLoader.hpp"
+#include "support/ShippedPlayer.hpp"
+#include "support/TestWorld.hpp"
 
 namespace gv::test {
 namespace {
@@ -58,6 +63,35 @@ TEST(GameplayCameraContent, AppliedToTheRigAndTheSmootherItDrivesTheirData) {
   EXPECT_FLOAT_EQ(smoother->smoothSpeed, 40);
 }
 
+// At a stop, out of aim, the shipped rig looks down over the soldier: an enemy standing 12 to 30 m
+// ahead shows above his helmet on the screen, not behind him, and beside him, not behind his back.
+TEST(GameplayCameraContent, AtAStopTheFightAheadShowsAboveAndBesideTheSoldier) {
+  for (CameraState state : {CameraState::SittingLeft, CameraState::SittingRight, CameraState::StandingLeft,
+                            CameraState::StandingRight}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    TestWorld tw;
+    const Soldier s = BuildSoldier(ShippedPlayerContent());
+    s.virtualCamera->GetBody<ThirdPersonFollow>()->cameraSide = 0.51f;  // what every cover arrival sets
+    s.camFollow->SwitchCameraStateData(state);
+    s.camFollow->ZoomOut();
+    tw.StepSeconds(2);
+    const Camera& camera = *s.mainCamera;
+    auto view = [&](const Vector3& p) { return camera.ScreenToViewportPoint(camera.WorldToScreenPoint(p)); };
+    const bool sitting = state == CameraState::SittingLeft || state == CameraState::SittingRight;
+    const float helmet = sitting ? 1.35f : 1.9f;  // metres: the top of his head
+    const Vector3 head = view({0, helmet, 0});
+    for (float ahead : {12.0f, 30.0f}) {
+      const Vector3 enemy = view({0, 1.2f, ahead});  // an enemy's chest
+      EXPECT_GT(enemy.y, head.y) << ahead << " m ahead";
+    }
+    // The soldier stands off the middle of the view, to the side his cover opens on.
+    const Vector3 feet = view(Vector3::zero);
+    const bool left = state == CameraState::SittingLeft || state == CameraState::StandingLeft;
+    EXPECT_GT(std::abs(feet.x - 0.5f), 0.08f);
+    EXPECT_EQ(feet.x > 0.5f, left) << "the camera is on the side he leans out to";
+  }
+}
+
 TEST(GameplayCameraContent, ABrokenFileIsRefusedWithTheFileAndThePlace) {
   struct Row {
     const char* pointer;   // JSON pointer of the change
@@ -73,6 +107,7 @@ TEST(GameplayCameraContent, ABrokenFileIsRefusedWithTheFileAndThePlace) {
       {"/AllCameraStateData/0/ZoomOutHeight", nullptr, "/AllCameraStateData/0/ZoomOutHeight:"},
       {"/transitionSpeed", 0, "/transitionSpeed: expected a number from 0.01"},
       {"/AllCameraStateData/2/ZoomInFov", 40, "/AllCameraStateData/2/ZoomInFov: unknown key"},
+      {"/viewPitch", 45, "/viewPitch: expected a number from -30 to 30"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.pointer);
