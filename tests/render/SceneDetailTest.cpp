@@ -80,8 +80,9 @@ TEST(SceneDetail, EachKindOfBoxGetsDetailThatHugsIt) {
     EXPECT_LE(e.max.z, half.z + 0.1f);
     EXPECT_GE(e.min.y, -half.y - 0.01f);
     EXPECT_LE(e.max.y, half.y + r.above);
-    if (r.box.name.rfind("Cover", 0) != 0 && r.box.name.rfind("Crate", 0) != 0)
+    if (r.box.name.rfind("Cover", 0) != 0 && r.box.name.rfind("Crate", 0) != 0) {
       EXPECT_GT(std::min(std::abs(Bounds(parts).min.x), std::abs(Bounds(parts).max.x)), 21.0f) << "in the corridor";
+    }
   }
   EXPECT_TRUE(Detail(Box("Boundary west", {-79.5f, 3, 150}, {1, 6, 420}, 0)).empty());
   EXPECT_TRUE(Detail(Box("Palm trunk 1", {30, 2, 10}, {1, 4, 1}, 0)).empty());
