@@ -33,6 +33,9 @@ constexpr float kFloor = 3.0f;         // metres a storey
 constexpr float kContainerHigh = 2.6f; // metres
 constexpr float kBagLength = 0.5f, kBagHeight = 0.3f;  // metres
 
+// What lies on the ground or a roof never shows its underside.
+constexpr int kNoBottom = MeshShapes::kAllFaces & ~MeshShapes::FaceBit(1, false);
+
 // Places parts in the box's own frame: metres from its centre, along its own axes.
 struct Frame {
   Matrix4x4 toWorld;  // position and turn, no scale
@@ -55,7 +58,6 @@ struct Face {
 constexpr Face kFaces[] = {{0, 1}, {0, -1}, {2, 1}, {2, -1}};
 // A panel on a face shows only its front: its edges are a few centimetres deep.
 int Front(const Face& face) { return MeshShapes::FaceBit(face.axis, face.side > 0); }
-constexpr int kNoBottom = MeshShapes::kAllFaces & ~MeshShapes::FaceBit(1, false);
 
 float Along(const Vector3& v, int axis) { return axis == 0 ? v.x : v.z; }
 
@@ -86,7 +88,7 @@ void Windows(const Frame& f, uint32_t h, bool ribbon) {
   for (const Face& face : kFaces) {
     if (!SeenFromCorridor(f, face)) continue;
     const float width = FaceWidth(f, face);
-    const int columns = std::clamp(static_cast<int>(width / 3.2f), 1, 3);
+    const int columns = std::clamp(static_cast<int>(width / 4.0f), 1, 3);
     for (int floor = 0; floor < floors; ++floor) {
       const float up = -f.size.y * 0.5f + 1.7f + kFloor * static_cast<float>(floor);
       if (up + 0.8f > f.size.y * 0.5f) break;
@@ -120,10 +122,10 @@ void Door(const Frame& f, float width, float height, const Color& color, Surface
 // A low wall round the roof's edge.
 void Parapet(const Frame& f, const Color& color) {
   const float top = f.size.y * 0.5f + 0.3f, t = 0.25f;
-  f.Part({0, top, f.size.z * 0.5f - t * 0.5f}, {f.size.x, 0.6f, t}, color, SurfaceLook::Concrete);
-  f.Part({0, top, -f.size.z * 0.5f + t * 0.5f}, {f.size.x, 0.6f, t}, color, SurfaceLook::Concrete);
-  f.Part({f.size.x * 0.5f - t * 0.5f, top, 0}, {t, 0.6f, f.size.z - 2 * t}, color, SurfaceLook::Concrete);
-  f.Part({-f.size.x * 0.5f + t * 0.5f, top, 0}, {t, 0.6f, f.size.z - 2 * t}, color, SurfaceLook::Concrete);
+  f.Part({0, top, f.size.z * 0.5f - t * 0.5f}, {f.size.x, 0.6f, t}, color, SurfaceLook::Concrete, kNoBottom);
+  f.Part({0, top, -f.size.z * 0.5f + t * 0.5f}, {f.size.x, 0.6f, t}, color, SurfaceLook::Concrete, kNoBottom);
+  f.Part({f.size.x * 0.5f - t * 0.5f, top, 0}, {t, 0.6f, f.size.z - 2 * t}, color, SurfaceLook::Concrete, kNoBottom);
+  f.Part({-f.size.x * 0.5f + t * 0.5f, top, 0}, {t, 0.6f, f.size.z - 2 * t}, color, SurfaceLook::Concrete, kNoBottom);
 }
 
 void House(const Frame& f, SceneBox& body, uint32_t h, bool painted) {
@@ -134,7 +136,7 @@ void House(const Frame& f, SceneBox& body, uint32_t h, bool painted) {
   // Some roofs carry a water tank.
   if (h % 3 == 0)
     f.Part({f.size.x * 0.2f, f.size.y * 0.5f + 0.7f, -f.size.z * 0.2f}, {1.4f, 1.4f, 1.4f},
-           Shade(body.color, 0.7f), SurfaceLook::Metal);
+           Shade(body.color, 0.7f), SurfaceLook::Metal, kNoBottom);
 }
 
 void Hangar(const Frame& f, const SceneBox& body) {
@@ -193,11 +195,10 @@ void Slab(const Frame& f, const SceneBox& body) {
     f.Part({side * (f.size.x * 0.5f - 0.07f), 0, 0}, {0.14f, f.size.y, f.size.z + 2 * kProud}, edge, body.look);
 }
 
-// A crate's lid and a band round its middle.
+// A crate's lid, standing a little proud of its sides.
 void Crate(const Frame& f, const SceneBox& body) {
-  const Color edge = Shade(body.color, 0.75f);
-  f.Part({0, f.size.y * 0.5f - 0.05f, 0}, {f.size.x + kProud, 0.1f, f.size.z + kProud}, edge, body.look);
-  f.Part({0, 0, 0}, {f.size.x + kProud, 0.12f, f.size.z + kProud}, edge, body.look);
+  f.Part({0, f.size.y * 0.5f - 0.05f, 0}, {f.size.x + kProud, 0.1f, f.size.z + kProud}, Shade(body.color, 0.75f),
+         body.look, kNoBottom);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(SceneDetail, EachKindOfBoxGetsDetailThatHugsIt) {
       {Box("Container stack 5", {38, 4, 60}, {12, 7.8f, 8}, 268), 3, 0.01f},
       {Box("Cover wall 1", {2, 0.55f, 14}, {2.6f, 1.1f, 0.5f}, 30), 9, 0.04f},
       {Box("Cover wall 2", {-3, 1.2f, 52}, {1.4f, 2.4f, 0.6f}, -20), 3, 0.13f},
-      {Box("Crate 2-1", {5, 0.6f, 40}, {1.7f, 1.2f, 1.2f}, 10), 2, 0.01f},
+      {Box("Crate 2-1", {5, 0.6f, 40}, {1.7f, 1.2f, 1.2f}, 10), 1, 0.01f},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.box.name);
