@@ -434,7 +434,7 @@ def environment_of(level):
 
 def cover_wall(stop, yaw, kind, surface, name):
     """The wall the soldier hides behind; its open end is on the side he leans out to. The aiming
-    camera stands about 1.5 m behind the soldier and hardly beside him, so a tall wall stops short
+    camera stands about 1.8 m behind the soldier and 0.8 m to the lean side, so a tall wall stops short
     of the stop on the lean side: one reaching past it hides everything ahead from that camera."""
     standing = "Standing" in kind
     width, height, depth = (1.4, 2.4, 0.6) if standing else (2.6, 1.1, 0.5)

@@ -1,5 +1,7 @@
 #include "app/DesktopScene.hpp"
 
+#include "app/SceneDetail.hpp"
+
 #include <string>
 #include <utility>
 
@@ -33,8 +35,16 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
     const char* name;
     UiShape shape;
     Color color;
+    Color edge{0, 0, 0, 0};
   };
+  // The crosshair's legs: white with a dark rim, seen on the desert's sand and sky, the yards'
+  // grey and the soldier's olive alike.
+  static const Color kLeg{1, 1, 1, 0.95f}, kLegEdge{0.04f, 0.04f, 0.05f, 0.8f};
   static const Entry kLooks[] = {
+      {"LegUp", UiShape::RoundedRect, kLeg, kLegEdge},
+      {"LegDown", UiShape::RoundedRect, kLeg, kLegEdge},
+      {"LegLeft", UiShape::RoundedRect, kLeg, kLegEdge},
+      {"LegRight", UiShape::RoundedRect, kLeg, kLegEdge},
       {"Crosshair", UiShape::Crosshair, {1, 1, 1, 0.95f}},
       {"HealthBar", UiShape::RoundedRect, {0.86f, 0.2f, 0.17f, 1}},
       {"LoadingBarFiller", UiShape::RoundedRect, kAmber},
@@ -61,6 +71,7 @@ bool DesktopScene::UiLookOf(const GameObject& object, UiLook& look) {
     if (object.name != e.name) continue;
     look.shape = e.shape;
     look.color = e.color;
+    look.edge = e.edge;
     return true;
   }
   return false;
@@ -241,6 +252,7 @@ std::vector<SceneBox> DesktopScene::CollectBoxes(const World& world) {
     if (renderer && !renderer->materials.empty() && renderer->materials[0])
       DrawWith(*renderer->materials[0], placed.name, b);
     b.model = Matrix4x4::TRS(g->transform()->position(), g->transform()->rotation(), placed.size);
+    SceneDetail::Add(placed, b, boxes);  // before the body is kept: it may repaint it
     boxes.push_back(b);
   }
   return boxes;

@@ -105,16 +105,27 @@ void CamFollow::StartTransition(TransitionKind kind) {
   if (!gameObject()->activeInHierarchy()) return;
   const CameraStateData& data = currentcameraStatedata;
   if (kind == TransitionKind::ZoomIn) {
-    transition_ = StartCoroutine(
-        Transition({data.ZoomInRightShift, data.ZoomInHeight, data.ZoomInDistance}, data.ZoomInFOV, kind));
+    transition_ = StartCoroutine(Transition({data.ZoomInRightShift, data.ZoomInHeight, data.ZoomInDistance},
+                                            data.ZoomInFOV, data.ZoomInTurn, kind));
   } else {
-    transition_ = StartCoroutine(Transition(
-        {data.ZoomOutRightShift, data.ZoomOutHeight, data.ZoomOutDistance}, data.ZoomOutFOV, kind));
+    transition_ = StartCoroutine(Transition({data.ZoomOutRightShift, data.ZoomOutHeight, data.ZoomOutDistance},
+                                            data.ZoomOutFOV, data.ZoomOutTurn, kind));
   }
 }
 
-Routine CamFollow::Transition(Vector3 goalOffset, float goalFov, TransitionKind kind) {
+float CamFollow::FollowTurn() const {
+  const Transform* follow = virtualCamera ? virtualCamera->follow.get() : nullptr;
+  return follow ? Mathf::DeltaAngle(0, follow->localEulerAngles().y) : 0;
+}
+
+void CamFollow::SetFollowTurn(float turn) {
+  if (Transform* follow = virtualCamera ? virtualCamera->follow.get() : nullptr)
+    follow->SetLocalRotation(Quaternion::Euler(viewPitch, turn, 0));
+}
+
+Routine CamFollow::Transition(Vector3 goalOffset, float goalFov, float goalTurn, TransitionKind kind) {
   const Vector3 startOffset = Body() ? Body()->shoulderOffset : goalOffset;
+  const float startTurn = FollowTurn();
   if (kind == TransitionKind::ZoomOut) EndAimAtOnce();
   // Summed in double with a little slack, so that the rounding of twelve steps of 1/12 does not
   // cost the zoom a thirteenth frame.
@@ -125,6 +136,7 @@ Routine CamFollow::Transition(Vector3 goalOffset, float goalFov, TransitionKind 
     const bool done = t >= 1 - kDoneSlack;
     const float k = done ? 1.0f : Mathf::Clamp01(static_cast<float>(t));
     if (ThirdPersonFollow* body = Body()) body->shoulderOffset = startOffset + (goalOffset - startOffset) * k;
+    SetFollowTurn(startTurn + (goalTurn - startTurn) * k);
     // A growing share of the remaining gap each frame: the lens soon runs ahead of the offset, and
     // it lands exactly on its goal when k reaches 1.
     if (virtualCamera) {

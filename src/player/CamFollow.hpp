@@ -34,6 +34,7 @@ class CamFollow : public Behaviour {
   // [SECTION] Tuning
   float transitionSpeed = 5;                // transition progress per second of game time
   float CameraLookTowardsCrosshair = 0.3f;  // seconds of real time of the aim-weight rise
+  float viewPitch = 0;                      // degrees the view looks down; see GameplayCameraDef
   // [0] sitting left, [1] sitting right, [2] standing left, [3] standing right, [4] briefcase.
   std::array<CameraStateData, 5> AllCameraStateData;
   CameraStateData currentcameraStatedata;
@@ -61,7 +62,11 @@ class CamFollow : public Behaviour {
   enum class TransitionKind { ZoomIn, ZoomOut, CoverChange };
 
   void StartTransition(TransitionKind kind);
-  Routine Transition(Vector3 goalOffset, float goalFov, TransitionKind kind);
+  Routine Transition(Vector3 goalOffset, float goalFov, float goalTurn, TransitionKind kind);
+  // The follow frame's turn under the view (the virtual camera's follow target, a child of the
+  // soldier's camera target): the pitch down and `turn` degrees right.
+  float FollowTurn() const;
+  void SetFollowTurn(float turn);
   void EndAimAtOnce();
   void BeginAim();
   void SetAimWeights(float weight);  // 0..1, animation layer 2 and both aim constraints

@@ -313,6 +313,8 @@ Soldier BuildSoldier(const PlayerContent& content) {
   // What the guns' recoil kicks: the camera follows this child of its target, so a kick moves the
   // view while the constraint keeps placing the target itself.
   Transform* recoil = GameObject::Create("CameraRecoil", target->transform())->transform();
+  // The view's downward look turns the follow frame itself, so the shoulder offsets orbit with it.
+  recoil->SetLocalRotation(Quaternion::Euler(content.camera.viewPitch, 0, 0));
   for (const auto* guns : {&s.actions->AllRifles, &s.actions->AllShotguns})
     for (const Handle<Weapon>& gun : *guns)
       if (gun) gun->cameraTransform = recoil;

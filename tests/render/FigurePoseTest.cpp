@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/DesktopScene.hpp"
 #include "platform/render/FigurePose.hpp"
@@ -131,6 +132,32 @@ TEST(FigurePose, GunsFollowWhatTheFigureCarries) {
     if (shape.kind == ShapeInstance::Kind::Cube)
       longest = std::max(longest, shape.model.MultiplyVector(Vector3::forward).magnitude());
   EXPECT_NEAR(longest, 1.1f, 1e-3f);
+}
+
+// The arms bend at the elbow and are never pulled longer than they are: in every posture, aimed,
+// reloading or not, the forearms (the limbs of the wrist's thickness) keep their length and every
+// shape is a finite place.
+TEST(FigurePose, ArmsKeepTheirLengthInEveryPosture) {
+  for (int p = 0; p <= static_cast<int>(FigurePosture::Fall); ++p) {
+    for (int flags = 0; flags < 4; ++flags) {
+      FigureState s;
+      s.posture = static_cast<FigurePosture>(p);
+      s.normalizedTime = 0.4f;
+      s.aiming = flags & 1;
+      s.reloading = flags & 2;
+      SCOPED_TRACE(testing::Message() << "posture " << p << " flags " << flags);
+      int forearms = 0;
+      for (const ShapeInstance& shape : FigurePose::Build(s)) {
+        for (float v : shape.model.m) ASSERT_TRUE(std::isfinite(v));
+        if (shape.kind != ShapeInstance::Kind::Cylinder) continue;
+        const float thick = shape.model.MultiplyVector(Vector3::right).magnitude();
+        if (std::abs(thick - 0.092f) > 1e-3f) continue;
+        ++forearms;
+        EXPECT_LE(shape.model.MultiplyVector(Vector3::up).magnitude(), 0.275f);
+      }
+      EXPECT_EQ(forearms, 2);
+    }
+  }
 }
 
 // The renderer knows no state names: a table maps them, the first rule that matches wins, a

@@ -54,6 +54,27 @@ TEST(MeshShapes, EveryTriangleFacesOutward) {
   }
 }
 
+// A panel on a wall keeps only the faces it is asked for, each still turned outward.
+TEST(MeshShapes, ABoxKeepsOnlyTheFacesAskedFor) {
+  const Matrix4x4 model = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 30, 0), {2, 1, 0.1f});
+  for (int axis = 0; axis < 3; ++axis) {
+    for (bool positive : {false, true}) {
+      std::vector<MeshVertex> out;
+      MeshShapes::AppendBox(out, model, Color::white, SurfaceLook::Plain, MeshShapes::FaceBit(axis, positive));
+      ASSERT_EQ(out.size(), 6u);
+      Vector3 local;
+      (axis == 0 ? local.x : axis == 1 ? local.y : local.z) = positive ? 1.0f : -1.0f;
+      const Vector3 expected = model.MultiplyVector(local).normalized();
+      const Vector3 normal(out[0].nx, out[0].ny, out[0].nz);
+      EXPECT_GT(Vector3::Dot(normal, expected), 0.99f) << "axis " << axis << (positive ? " +" : " -");
+      ExpectFacesOutward(out, {1, 2, 3}, "one face");
+    }
+  }
+  std::vector<MeshVertex> none;
+  MeshShapes::AppendBox(none, model, Color::white, SurfaceLook::Plain, 0);
+  EXPECT_TRUE(none.empty());
+}
+
 }  // namespace
 }  // namespace gv::test
 #endif

@@ -139,23 +139,108 @@ Joints PoseJoints(const FigureState& s) {
   return j;
 }
 
-// A capsule between two points: a cylinder and two spheres.
+// A limb between two points: a cylinder of the mean radius and a sphere at each end of its own
+// radius, so a limb thicker at the hip than at the knee reads as tapered.
 void Limb(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Vector3& a, const Vector3& b,
-          float radius, const Color& color) {
+          float radiusA, float radiusB, const Color& color, bool capB = true) {
   const Vector3 d = b - a;
   const float length = d.magnitude();
   const Quaternion q =
       length > 1e-5f ? Quaternion::FromToRotation(Vector3::up, d / length) : Quaternion::identity;
-  const float diameter = radius * 2;
+  const float diameter = radiusA + radiusB;
   out.push_back({ShapeInstance::Kind::Cylinder,
                  root * Matrix4x4::TRS((a + b) * 0.5f, q, {diameter, length, diameter}), color});
-  for (const Vector3& p : {a, b})
-    out.push_back({ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(p, q, Vector3::one * diameter), color});
+  out.push_back({ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(a, q, Vector3::one * (radiusA * 2)), color});
+  if (capB)
+    out.push_back({ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(b, q, Vector3::one * (radiusB * 2)), color});
 }
 
 void Box(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Vector3& centre, const Quaternion& q,
          const Vector3& size, const Color& color) {
   out.push_back({ShapeInstance::Kind::Cube, root * Matrix4x4::TRS(centre, q, size), color});
+}
+
+void Ball(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Vector3& centre, const Quaternion& q,
+          const Vector3& size, const Color& color) {
+  out.push_back({ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(centre, q, size), color});
+}
+
+// Where the middle joint of a two-bone limb lies: the triangle of the two bones' lengths between
+// `from` and `to`, bent towards `pole`. Out of reach, the limb is straight towards `to`.
+Vector3 BendJoint(const Vector3& from, const Vector3& to, float first, float second, const Vector3& pole) {
+  const Vector3 d = to - from;
+  const float reach = std::min(d.magnitude(), (first + second) * 0.999f);
+  if (reach < 1e-4f) return from + pole.normalized() * first;
+  const Vector3 dir = d.normalized();
+  const float along = (first * first - second * second + reach * reach) / (2 * reach);
+  const float out = std::sqrt(std::max(0.0f, first * first - along * along));
+  Vector3 side = pole - dir * Vector3::Dot(pole, dir);
+  side = side.magnitude() > 1e-4f ? side.normalized() : Vector3::Cross(dir, Vector3::right).normalized();
+  return from + dir * along + side * out;
+}
+
+// Metres: the bones of the arms and the sizes of the body's parts.
+constexpr float kUpperArm = 0.29f, kForearm = 0.27f;
+constexpr float kThighRadius = 0.085f, kKneeRadius = 0.065f, kAnkleRadius = 0.055f;
+constexpr float kShoulderRadius = 0.065f, kElbowRadius = 0.05f, kWristRadius = 0.042f;
+
+// The trunk: chest and waist in the clothes, the vest with its pouches and the belt in the gear,
+// the pack on the back with a bedroll across its top.
+void AddTrunk(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Joints& j, const FigureState& s,
+              const Quaternion& torso) {
+  const float spine = (j.chest - j.hips).magnitude();
+  auto at = [&](float up, float forward) { return j.hips + torso * Vector3(0, spine * up, forward); };
+  Box(out, root, at(0.86f, 0), torso, {0.42f, 0.3f, 0.23f}, s.uniform);           // chest, broad
+  Box(out, root, at(0.45f, 0), torso, {0.34f, spine * 0.5f, 0.2f}, s.uniform);     // waist, narrower
+  Box(out, root, at(0.06f, 0), torso, {0.36f, 0.18f, 0.22f}, s.uniform);           // pelvis
+  Box(out, root, at(0.14f, 0), torso, {0.38f, 0.06f, 0.24f}, s.gear);              // belt
+  Box(out, root, at(0.74f, 0.01f), torso, {0.44f, 0.36f, 0.28f}, s.gear);          // vest
+  for (float x : {-0.11f, 0.0f, 0.11f})                                              // magazine pouches
+    Box(out, root, at(0.6f, 0.16f) + torso * Vector3(x, 0, 0), torso, {0.085f, 0.11f, 0.05f}, s.gear);
+  Box(out, root, at(0.7f, -0.2f), torso, {0.27f, 0.3f, 0.12f}, s.gear);            // pack
+  out.push_back({ShapeInstance::Kind::Cylinder,
+                 root * Matrix4x4::TRS(at(0.93f, -0.2f), torso * Quaternion::Euler(0, 0, 90), {0.1f, 0.3f, 0.1f}),
+                 s.uniform});  // bedroll
+}
+
+// The head on its neck: a face of skin, a helmet over the crown with a rim, and the chin strap's
+// band of gear that tells the front from the back.
+void AddHead(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Joints& j, const FigureState& s,
+             const Quaternion& torso) {
+  const Vector3 up = torso * Vector3::up, forward = torso * Vector3::forward;
+  Limb(out, root, j.chest + up * 0.12f, j.head - up * 0.08f, 0.05f, 0.05f, s.skin, false);  // neck
+  Ball(out, root, j.head, torso, {0.2f, 0.24f, 0.22f}, s.skin);
+  Ball(out, root, j.head + up * 0.05f - forward * 0.015f, torso, {0.27f, 0.2f, 0.29f}, s.headgear);  // dome
+  out.push_back({ShapeInstance::Kind::Cylinder,
+                 root * Matrix4x4::TRS(j.head + up * 0.035f - forward * 0.015f, torso, {0.3f, 0.03f, 0.32f}),
+                 s.headgear});  // rim
+  Box(out, root, j.head + forward * 0.085f + up * 0.015f, torso, {0.15f, 0.035f, 0.05f}, s.gear);  // goggles
+}
+
+// Two-bone legs from the hips through the knees to the boots.
+void AddLegs(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Joints& j, const FigureState& s) {
+  const Vector3 hips[2] = {j.hips + Vector3(-0.11f, 0, 0), j.hips + Vector3(0.11f, 0, 0)};
+  const Vector3 knees[2] = {j.kneeL, j.kneeR}, feet[2] = {j.footL, j.footR};
+  for (int i = 0; i < 2; ++i) {
+    Limb(out, root, hips[i], knees[i], kThighRadius, kKneeRadius, s.uniform);
+    Limb(out, root, knees[i], feet[i], kKneeRadius, kAnkleRadius, s.uniform, false);
+    Box(out, root, feet[i] + Vector3(0, -0.02f, 0.03f), Quaternion::identity, {0.12f, 0.12f, 0.2f}, s.gear);
+    Box(out, root, feet[i] + Vector3(0, -0.045f, 0.12f), Quaternion::identity, {0.11f, 0.07f, 0.12f}, s.gear);
+  }
+}
+
+// Two-bone arms from the shoulders, elbows bent down and out, to the hands.
+void AddArms(std::vector<ShapeInstance>& out, const Matrix4x4& root, const Joints& j, const FigureState& s,
+             const Quaternion& torso) {
+  const Vector3 shoulders[2] = {j.chest + torso * Vector3(-0.23f, -0.03f, 0), j.chest + torso * Vector3(0.23f, -0.03f, 0)};
+  const Vector3 hands[2] = {j.handL, j.handR};
+  for (int i = 0; i < 2; ++i) {
+    const float outward = i == 0 ? -1.0f : 1.0f;
+    const Vector3 elbow = BendJoint(shoulders[i], hands[i], kUpperArm, kForearm, torso * Vector3(outward * 0.6f, -1, -0.3f));
+    Limb(out, root, shoulders[i], elbow, kShoulderRadius, kElbowRadius, s.uniform);
+    Limb(out, root, elbow, hands[i], kElbowRadius, kWristRadius, s.uniform, false);
+    Ball(out, root, hands[i], torso, Vector3::one * 0.095f, s.skin);
+  }
 }
 
 }  // namespace
@@ -171,31 +256,12 @@ std::vector<ShapeInstance> FigurePose::Build(const FigureState& state) {
   // The whole-body turn (lean, vault pitch, fall) is about the feet.
   const Matrix4x4 root = Matrix4x4::TRS(j.lift, Quaternion::Euler(j.pitch, 0, j.lean), Vector3::one);
   std::vector<ShapeInstance> out;
-  const Color& clothes = state.uniform;
   const Vector3 up = (j.chest - j.hips).normalized();
   const Quaternion torso = Quaternion::FromToRotation(Vector3::up, up);
-  Box(out, root, (j.hips + j.chest) * 0.5f, torso, {0.42f, (j.chest - j.hips).magnitude() + 0.15f, 0.24f},
-      clothes);
-  Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.08f, 0.02f), torso, {0.46f, 0.34f, 0.3f},
-      state.gear);
-  Box(out, root, (j.hips + j.chest) * 0.5f + torso * Vector3(0, 0.1f, -0.2f), torso, {0.32f, 0.4f, 0.16f},
-      state.gear);
-  out.push_back(
-      {ShapeInstance::Kind::Sphere, root * Matrix4x4::TRS(j.head, torso, Vector3::one * 0.24f), state.skin});
-  out.push_back({ShapeInstance::Kind::Sphere,
-                 root * Matrix4x4::TRS(j.head + Vector3(0, 0.05f, -0.01f), torso, {0.28f, 0.2f, 0.3f}),
-                 state.headgear});
-  const Vector3 hipL = j.hips + Vector3(-0.11f, 0, 0), hipR = j.hips + Vector3(0.11f, 0, 0);
-  Limb(out, root, hipL, j.kneeL, 0.08f, clothes);
-  Limb(out, root, j.kneeL, j.footL, 0.07f, clothes);
-  Limb(out, root, hipR, j.kneeR, 0.08f, clothes);
-  Limb(out, root, j.kneeR, j.footR, 0.07f, clothes);
-  Box(out, root, j.footL + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, state.gear);
-  Box(out, root, j.footR + Vector3(0, -0.03f, 0.06f), Quaternion::identity, {0.12f, 0.1f, 0.26f}, state.gear);
-  const Vector3 shoulderL = j.chest + Vector3(-0.24f, -0.02f, 0),
-                shoulderR = j.chest + Vector3(0.24f, -0.02f, 0);
-  Limb(out, root, shoulderL, j.handL, 0.06f, clothes);
-  Limb(out, root, shoulderR, j.handR, 0.06f, clothes);
+  AddTrunk(out, root, j, state, torso);
+  AddHead(out, root, j, state, torso);
+  AddLegs(out, root, j, state);
+  AddArms(out, root, j, state, torso);
   // The gun: held at the right hand, along the weapon direction, a third of it behind the grip.
   const Vector3 aim = j.weaponDirection.normalized();
   const Quaternion weapon = Quaternion::LookRotation(aim, Vector3::up);

@@ -48,7 +48,7 @@ void FrameRenderer::SetStaticBoxes(const std::vector<SceneBox>& boxes) {
   std::vector<Matrix4x4> models;
   models.reserve(boxes.size());
   for (const SceneBox& b : boxes) {
-    MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
+    MeshShapes::AppendBox(vertices, b.model, b.color, b.look, b.faces);
     models.push_back(b.model);
   }
   meshes_->SetStaticGeometry(vertices);
@@ -64,7 +64,7 @@ void FrameRenderer::UpdateInsideBoxes(const SceneView& view) {
   std::vector<MeshVertex> vertices;
   for (int i : insideBoxes_) {
     const SceneBox& b = boxes_[static_cast<size_t>(i)];
-    MeshShapes::AppendBox(vertices, b.model, b.color, b.look);
+    MeshShapes::AppendBox(vertices, b.model, b.color, b.look, b.faces);
   }
   meshes_->SetInsideGeometry(vertices);
 }

@@ -27,6 +27,7 @@ struct SceneBox {
   Matrix4x4 model;
   Color color = Color::white;
   SurfaceLook look = SurfaceLook::Concrete;
+  int faces = MeshShapes::kAllFaces;  // the faces drawn (MeshShapes::FaceBit)
 };
 
 // The light and sky of the scene being played, and what can be switched while playing.

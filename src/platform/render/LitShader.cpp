@@ -20,8 +20,11 @@ uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uLightDirection;
 uniform vec2 uFog;
+uniform vec4 uAmbient;
+uniform vec4 uFogColor;
 out vec4 vColor;
 out float vDiffuse;
+out vec3 vAmbient;
 out float vFog;
 #if SHADOWS
 out vec3 vShadow;
@@ -46,6 +49,12 @@ void main() {
   vec3 normal = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
   // Lit once a vertex: faces are flat, and software GL pays for every per-pixel instruction.
   vDiffuse = max(dot(normal, -uLightDirection), 0.0);
+  // The shade's light from the sky above and the bounce from the ground below: faces turned up
+  // take some of the sky's colour, faces turned down are darker, so a figure's limbs and a box's
+  // sides read by their shading even out of the sun.
+  float skyward = normal.y * 0.5 + 0.5;
+  vec3 skyFill = mix(uAmbient.rgb, uFogColor.rgb, 0.3) * 1.1;
+  vAmbient = mix(uAmbient.rgb * 0.6, skyFill, skyward);
   vColor = aColor * aTint;
   gl_Position = uViewProjection * world;
   // What is interpolated here is affine in the world position, so interpolating it is exact:
@@ -70,6 +79,7 @@ void main() {
 const char* kLitFragment = R"(
 in vec4 vColor;
 in float vDiffuse;
+in vec3 vAmbient;
 in float vFog;
 #if SHADOWS
 in vec3 vShadow;
@@ -85,7 +95,6 @@ uniform vec3 uCamera;
 uniform vec3 uLightDirection;
 #endif
 uniform vec4 uLightColor;
-uniform vec4 uAmbient;
 uniform vec4 uFogColor;
 out vec4 fragColor;
 // A cell's own 0..1 from arithmetic alone: sin costs software GL a polynomial a pixel.
@@ -120,7 +129,7 @@ float sunlit() {
 void main() {
   vec3 base = vColor.rgb * pattern();
   float lit = sunlit();
-  vec3 color = base * (uAmbient.rgb + uLightColor.rgb * (vDiffuse * lit));
+  vec3 color = base * (vAmbient + uLightColor.rgb * (vDiffuse * lit));
 #if LOOK == 2
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCamera - vWorld);

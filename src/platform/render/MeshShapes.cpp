@@ -34,12 +34,13 @@ void FaceOutward(std::vector<MeshVertex>& triangles, size_t from) {
 }  // namespace
 
 void MeshShapes::AppendBox(std::vector<MeshVertex>& out, const Matrix4x4& model, const Color& color,
-                           SurfaceLook look) {
+                           SurfaceLook look, int faces) {
   // The normals go through the inverse transpose so a stretched box still lights correctly.
   const size_t first = out.size();
   const Matrix4x4 normalMatrix = model.inverse().transpose();
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-0.5f, 0.5f}) {
+      if (!(faces & FaceBit(axis, side > 0))) continue;
       Vector3 n;
       (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = side * 2;
       const int u = (axis + 1) % 3, v = (axis + 2) % 3;

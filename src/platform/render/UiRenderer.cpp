@@ -409,6 +409,11 @@ void UiRenderer::AddImage(const Image& image, const Rect& rect, float alpha, flo
   const float radius = shape == UiShape::Ring        ? std::max(3.0f, side * 0.14f)
                        : shape == UiShape::Crosshair ? std::max(1.5f, side * 0.04f)
                                                      : std::min(18.0f * scale, side * 0.3f);
+  if (look.edge.a > 0) {
+    const float d = 2 * scale;
+    AddQuad({rect.x - d, rect.y - d, rect.width + 2 * d, rect.height + 2 * d},
+            {look.edge.r, look.edge.g, look.edge.b, look.edge.a * alpha}, shape, radius + d, 1, 0);
+  }
   AddQuad(rect, c, shape, radius, image.fillAmount(), FillCode(image));
   if (placement == IconPlacement::OnShape) {
     Color ink = IconColourOver(c);

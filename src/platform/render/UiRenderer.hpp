@@ -26,6 +26,9 @@ enum class UiShape { Rect = 0, RoundedRect = 1, Disc = 2, Ring = 3, Glyph = 4, C
 struct UiLook {
   UiShape shape = UiShape::RoundedRect;
   Color color = Color::white;
+  // Drawn under the shape, 2 reference pixels wider on every side, so a light mark keeps a dark
+  // rim on bright ground (and the other way round); none while clear.
+  Color edge{0, 0, 0, 0};
 };
 // Looks by the image's object; false leaves the image to the renderer's own guess.
 using UiLookResolver = std::function<bool(const GameObject& object, UiLook& look)>;

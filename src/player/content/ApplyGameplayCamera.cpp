@@ -10,6 +10,7 @@ void ApplyGameplayCamera(const GameplayCameraDef& def, CamFollow& camFollow) {
   camFollow.AllCameraStateData = def.AllCameraStateData;
   camFollow.transitionSpeed = def.transitionSpeed;
   camFollow.CameraLookTowardsCrosshair = def.CameraLookTowardsCrosshair;
+  camFollow.viewPitch = def.viewPitch;
 }
 
 void ApplyGameplayCamera(const GameplayCameraDef& def, CameraTargetSmoother& smoother) {

@@ -13,6 +13,9 @@ struct GameplayCameraDef {
   float CameraLookTowardsCrosshair = 0.3f;  // seconds of real time of the aim-weight rise
   float smoothSpeed = 5;                    // degrees per second, running
   float smoothSpeedWhenInCover = 5;         // degrees per second, at stops
+  // Degrees the gameplay view looks down from the soldier's heading: the camera rises behind him
+  // and the fight stands above his head, between the top bar and the HUD's buttons.
+  float viewPitch = 0;
   // [0] sitting left, [1] sitting right, [2] standing left, [3] standing right, [4] briefcase.
   std::array<CameraStateData, 5> AllCameraStateData;
 };

@@ -19,6 +19,8 @@ constexpr FloatRange kFieldOfView{1, 179};  // vertical, degrees
 constexpr FloatRange kTransitionSpeed{0.01, 100};  // progress per second
 constexpr FloatRange kAimRise{0, 10};              // seconds
 constexpr FloatRange kSmoothSpeed{0.1, 3600};      // degrees per second
+constexpr FloatRange kViewPitch{-30, 30};           // degrees, positive down
+constexpr FloatRange kTurn{-45, 45};                // degrees, positive right
 constexpr CountRange kEntries{5, 5};
 
 void ReadEntry(ObjectReader& r, CameraStateData& data) {
@@ -31,6 +33,8 @@ void ReadEntry(ObjectReader& r, CameraStateData& data) {
   r.Float("ZoomInRightShift", data.ZoomInRightShift, kRightShift, Need::Required);
   r.Float("ZoomOutFOV", data.ZoomOutFOV, kFieldOfView, Need::Required);
   r.Float("ZoomInFOV", data.ZoomInFOV, kFieldOfView, Need::Required);
+  r.Float("ZoomOutTurn", data.ZoomOutTurn, kTurn);
+  r.Float("ZoomInTurn", data.ZoomInTurn, kTurn);
 }
 
 }  // namespace
@@ -40,6 +44,7 @@ void GameplayCameraLoader::Read(ObjectReader& root, GameplayCameraDef& camera) {
   root.Float("CameraLookTowardsCrosshair", camera.CameraLookTowardsCrosshair, kAimRise);
   root.Float("smoothSpeed", camera.smoothSpeed, kSmoothSpeed);
   root.Float("smoothSpeedWhenInCover", camera.smoothSpeedWhenInCover, kSmoothSpeed);
+  root.Float("viewPitch", camera.viewPitch, kViewPitch);
   std::vector<CameraStateData> entries;
   if (root.Objects("AllCameraStateData", entries, kEntries, ReadEntry, Need::Required) &&
       entries.size() == camera.AllCameraStateData.size()) {
