@@ -15,6 +15,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/graphics/Light.hpp"
 #include "platform/graphics/QualitySettings.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/render/FrameRenderer.hpp"
 #include "platform/render/Screenshot.hpp"
@@ -126,6 +127,8 @@ void DesktopFrontEnd::SaveRequestedScreenshot() {
 
 bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, FrameInputs* inputs, std::string& error) {
   inputs_ = inputs;
+  // The mouse aims with its own sensitivity; a replay says itself whether its finger 0 was one.
+  if (!inputs_ || !inputs_->ownsInput()) Input::SetMouseFinger(MouseTouch::kFingerId);
   Log::Info(Cat(window_->description(), window_->vsync() ? ", vsync" : ", no vsync"));
   // The sound opens here, once the log is open to say which device it found.
   audio_ = SdlAudioBackend::Open();

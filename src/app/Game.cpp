@@ -33,6 +33,8 @@
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/WallClock.hpp"
 #include "platform/device/SystemInfo.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/MouseTouch.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/prefs/Prefs.hpp"
@@ -361,6 +363,8 @@ int RunGame(const CommandLine& given, std::ostream& out, std::ostream& err) {
         GameObject::DontDestroyOnLoad(o);
         o->AddComponent<ReplayClock>()->player = replayPlayer.get();
         o->SetActive(true);
+        // A window's run had the mouse as finger 0, with the mouse's own aim.
+        if (replayPlayer->header().windowed) Input::SetMouseFinger(MouseTouch::kFingerId);
       }
       if (script) {
         GameObject* o = GameObject::Create("ScriptRunner", nullptr, false);

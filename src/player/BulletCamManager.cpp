@@ -8,6 +8,8 @@
 #include "platform/core/Trace.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/Weapon.hpp"
+#include "progress/ComfortRules.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 
@@ -43,7 +45,8 @@ void BulletCamManager::StartBulletCam(Transform* bullet, Transform* target, bool
   ShowCrosshair(false);
   if (brainCamera) brainCamera->defaultBlendTime = 0;  // cut onto the shot
   ActionCamActivated = true;
-  Time::SetSlowMotion(currentSettings.slowMoFactor);
+  Time::SetSlowMotion(
+      ComfortRules::SlowMotionScale(currentSettings.slowMoFactor, ComfortRules::Level(DataSaver::SlowMotionCameras)));
   bulletTransform = bullet;
   targetTransform = target;
   firedBy_ = firedBy;

@@ -7,6 +7,8 @@
 #include "platform/tween/Tweening.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/Weapon.hpp"
+#include "progress/ComfortRules.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 namespace {
@@ -100,6 +102,8 @@ void CamFollow::StartTransition(TransitionKind kind) {
 }
 
 Routine CamFollow::Transition(Vector3 goalOffset, float goalFov, TransitionKind kind) {
+  // The player's widening of the view applies to every goal of the gameplay lens.
+  goalFov = ComfortRules::FieldOfView(goalFov, DataSaver::FieldOfViewBonus);
   const Vector3 startOffset = Body() ? Body()->shoulderOffset : goalOffset;
   if (kind == TransitionKind::ZoomOut) EndAimAtOnce();
   // Summed in double with a little slack, so that the rounding of twelve steps of 1/12 does not

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "player/RouteStop.hpp"
+#include "progress/ComfortRules.hpp"
 #include "progress/DataSaver.hpp"
 
 namespace gv {
@@ -72,7 +73,7 @@ void MovableCrosshair::Update() {
   if (!mainCamera || !crosshairParent || !canvas) return;
   ReadTouch();
   if (enemy) {
-    if (!isDragging && DataSaver::AimAssist == 1) AimAtTarget();
+    if (!isDragging && AssistSmoothTime()) AimAtTarget();
     UpdateSpread();
   } else {
     AskLevelForTarget();
@@ -123,7 +124,11 @@ void MovableCrosshair::ReadTouch() {
   const Touch touch = Input::GetTouch(0);
   if (touch.phase == TouchPhase::Moved && touch.deltaPosition.magnitude() > kDragThreshold) {
     isDragging = true;
-    MoveBy(touch.deltaPosition);
+    // The mouse has its own sensitivity and vertical invert; a finger keeps the touch's.
+    if (Input::IsMouse(touch.fingerId))
+      MoveCrosshair(ComfortRules::AimMove(touch.deltaPosition, DataSaver::AimSensitivity, DataSaver::InvertAimY));
+    else
+      MoveBy(touch.deltaPosition);
   } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
     isDragging = false;
   }
@@ -131,12 +136,18 @@ void MovableCrosshair::ReadTouch() {
   // assist paused until it lifts.
 }
 
-void MovableCrosshair::MoveBy(Vector2 deltaPixels) {
+void MovableCrosshair::MoveBy(Vector2 deltaPixels) { MoveCrosshair(deltaPixels * sensitivity); }
+
+void MovableCrosshair::MoveCrosshair(Vector2 units) {
   // Pixels go to canvas units unconverted: on the reference screen they are the same.
   const Vector3 local = crosshairParent->transform()->localPosition();
-  const float x = Mathf::Clamp(local.x + deltaPixels.x * sensitivity, -screenBounds.x, screenBounds.x);
-  const float y = Mathf::Clamp(local.y + deltaPixels.y * sensitivity, -screenBounds.y, screenBoundsYtemp.y);
+  const float x = Mathf::Clamp(local.x + units.x, -screenBounds.x, screenBounds.x);
+  const float y = Mathf::Clamp(local.y + units.y, -screenBounds.y, screenBoundsYtemp.y);
   SetLocalXY({x, y}, local.z);
+}
+
+std::optional<float> MovableCrosshair::AssistSmoothTime() {
+  return ComfortRules::AimAssistSmoothTime(DataSaver::AimAssist, DataSaver::AimAssistStrength, kAssistSmoothTime);
 }
 
 // [SECTION] Aim assist
@@ -155,7 +166,7 @@ Vector2 MovableCrosshair::AssistGoal() const {
 
 void MovableCrosshair::AimAtTarget() {
   const Vector2 goal = AssistGoal();
-  const Vector2 next = Vector2::SmoothDamp(position(), goal, currentVelocity, kAssistSmoothTime, Mathf::Infinity,
+  const Vector2 next = Vector2::SmoothDamp(position(), goal, currentVelocity, AssistSmoothTime().value_or(kAssistSmoothTime), Mathf::Infinity,
                                            Time::deltaTime());
   SetLocalXY(next, 0);
 }

@@ -30,4 +30,7 @@ void Input::InjectUp(int fingerId) { source().Up(fingerId); }
 void Input::InjectUp(int fingerId, Vector2 point) { source().Up(fingerId, point); }
 void Input::InjectCancel(int fingerId) { source().Cancel(fingerId); }
 
+bool Input::IsMouse(int fingerId) { return fingerId >= 0 && source().mouseFinger == fingerId; }
+void Input::SetMouseFinger(int fingerId) { source().mouseFinger = fingerId; }
+
 }  // namespace gv

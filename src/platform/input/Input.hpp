@@ -27,6 +27,10 @@ class Input {
   static void InjectUp(int fingerId);
   static void InjectUp(int fingerId, Vector2 point);
   static void InjectCancel(int fingerId);
+
+  // Whether the finger is the desktop's mouse (set by the window, or by a replay of a window's run).
+  static bool IsMouse(int fingerId);
+  static void SetMouseFinger(int fingerId);  // -1: no mouse
 };
 
 }  // namespace gv

@@ -34,6 +34,9 @@ class TouchInput final : public WorldModule {
 
   // Sees every event as it is fed, whoever feeds it (a recording of the run listens here).
   std::function<void(const FingerEvent&)> tap;
+  // The finger the desktop's mouse drives (-1: none, as headless): the aim reads its drags with
+  // the mouse's own sensitivity.
+  int mouseFinger = -1;
 
  private:
   using Kind = FingerEvent::Kind;
