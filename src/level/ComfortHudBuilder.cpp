@@ -14,7 +14,7 @@ namespace {
 
 // The bar's place on the 1920 x 1080 reference screen: low in the middle, clear of the HUD's
 // buttons in the corners.
-constexpr float kBarX = 460, kBarY = 40, kBarWidth = 1000, kBarHeight = 80;  // reference units
+constexpr float kBarX = 590, kBarY = 40, kBarWidth = 820, kBarHeight = 80;  // reference units
 
 UiNode SubtitleNodes() {
   UiNode box;

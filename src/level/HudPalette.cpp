@@ -52,6 +52,18 @@ void HudPalette::LateUpdate() {
     applied_ = stored;
   }
   ColourMarkers(palette);
+  // The soldier's own fades (at the start, after a hit) would end on the game's colours or pass
+  // through them: under a palette the bar shows its band's colour every frame.
+  if (palette) ColourHealthBar();
+}
+
+void HudPalette::ColourHealthBar() {
+  CharacterActions* s = soldier_.get();
+  Image* bar = handler ? handler->HealthBar.get() : nullptr;
+  if (!s || !bar) return;
+  const float f = bar->fillAmount();
+  const Color& band = f <= 0.2f ? s->lowHealthColor : f <= 0.4f ? s->midHealthColor : s->highHealthColor;
+  bar->color = WithAlpha(band, bar->color.a);
 }
 
 void HudPalette::Apply(const HudPaletteDef* palette) {
@@ -63,10 +75,7 @@ void HudPalette::Apply(const HudPaletteDef* palette) {
     s->midHealthColor = palette ? WithAlpha(palette->healthMid, mid_.a) : mid_;
     s->lowHealthColor = palette ? WithAlpha(palette->healthLow, low_.a) : low_;
     // The bar takes its band's colour now, as a hit would give it.
-    if (Image* bar = handler ? handler->HealthBar.get() : nullptr) {
-      const float f = bar->fillAmount();
-      bar->color = f <= 0.2f ? s->lowHealthColor : f <= 0.4f ? s->midHealthColor : s->highHealthColor;
-    }
+    ColourHealthBar();
   }
 }
 

@@ -36,6 +36,7 @@ class HudPalette : public Behaviour {
  private:
   void Apply(const HudPaletteDef* palette);
   void ColourMarkers(const HudPaletteDef* palette) const;
+  void ColourHealthBar();
   CharacterActions* Soldier();
   int applied_ = -1;
   Handle<CharacterActions> soldier_;  // whose own bands are kept below

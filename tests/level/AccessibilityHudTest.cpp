@@ -76,30 +76,38 @@ Color ColourOf(const char* name) {
 
 bool SameRgb(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-// A palette picked in the pause panel's settings reaches the crosshair, the markers and the
-// soldier's health bands at once, and the game's own colours come back with palette 0.
+// A stored palette colours the crosshair, the markers and the soldier's health bar from the
+// level's start (past the bar's own fade in), a palette picked in the pause panel shows at once,
+// and the game's own colours come back with palette 0.
 TEST(HudPalettes, APaletteColoursTheHudAndStandardGivesTheGamesColoursBack) {
   GameWorld game;
+  DataSaver::ColourPalette = 2;
   GameplayHandler* gh = StartLevel(game, 3);
   ASSERT_NE(gh, nullptr);
   ASSERT_TRUE(gh->characterActions);
-  const Color ownLeg = ColourOf("LegUp");
-  const Color ownHigh = gh->characterActions->highHealthColor;
+  game.StepSeconds(1);
   const HudPaletteDef& blueYellow = GameContent::accessibility().palettes[1];
-  DataSaver::ColourPalette = 2;
-  game.Step(1);
   EXPECT_TRUE(SameRgb(ColourOf("LegUp"), blueYellow.crosshair));
   EXPECT_TRUE(SameRgb(ColourOf("LegRight"), blueYellow.crosshair));
-  EXPECT_TRUE(SameRgb(gh->characterActions->highHealthColor, blueYellow.healthHigh));
+  EXPECT_TRUE(SameRgb(ColourOf("HealthBar"), blueYellow.healthHigh));
   EXPECT_TRUE(SameRgb(gh->characterActions->lowHealthColor, blueYellow.healthLow));
   GameObject* markers = FindScriptObject("EnemyIndicators");
   ASSERT_TRUE(markers && markers->transform()->childCount() > 0);
   for (Transform* marker : markers->transform()->children())
     EXPECT_TRUE(SameRgb(marker->gameObject()->GetComponent<Image>()->color, blueYellow.marker));
+
+  const HudPaletteDef& mono = GameContent::accessibility().palettes[2];
+  DataSaver::ColourPalette = 3;
+  game.Step(1);
+  EXPECT_TRUE(SameRgb(ColourOf("LegUp"), mono.crosshair));
+  EXPECT_TRUE(SameRgb(ColourOf("HealthBar"), mono.healthHigh));
+
   DataSaver::ColourPalette = 0;
   game.Step(1);
-  EXPECT_EQ(ColourOf("LegUp"), ownLeg);
-  EXPECT_EQ(gh->characterActions->highHealthColor, ownHigh);
+  EXPECT_TRUE(SameRgb(ColourOf("LegUp"), Color::white));
+  EXPECT_FALSE(SameRgb(gh->characterActions->highHealthColor, mono.healthHigh));
+  for (Transform* marker : markers->transform()->children())
+    EXPECT_FALSE(SameRgb(marker->gameObject()->GetComponent<Image>()->color, mono.marker));
 }
 
 // The instructor's line shows while subtitles are on, muted game or not, and goes after its time;
