@@ -327,7 +327,8 @@ int RunGame(const CommandLine& given, std::ostream& out, std::ostream& err) {
   }
   const bool recorded = replay || !cl.recordFile.empty();
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
-  StartAnalyticsDelivery(dataDir, cl.analyticsUrl);
+  // A replay's events were sent when it was played: the stored collector is not told twice.
+  if (!replay) StartAnalyticsDelivery(dataDir, cl.analyticsUrl);
   // Headless frames are simulated: they wait for the server so that a run is the same every time.
   // So do a recorded run and its replay, in a window too.
   ConfigureRemoteValues(cl.remoteValuesUrl, cl.remoteSdk, !audible || recorded);
