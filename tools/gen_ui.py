@@ -410,12 +410,12 @@ def splash():
 
 # [SECTION] Settings overlay
 
-def track_slider(name, x, y, w, h, handle, minValue, maxValue, value):
+def track_slider(name, x, y, w, h, handle, minValue, maxValue, value, handle_color=(1, 1, 1, 1)):
     """A slider drawn as a track, the filled part the value covers and the handle the finger drags
     (`handle`: its width and height; the game places the fill and the handle from the value)."""
     return node(name, "slider", x, y, w, h, [
         image(name + "Fill", 0, 0, w, h, filled=True, fillMethod="horizontal", raycastTarget=False, color=[0.95, 0.7, 0.2, 1]),
-        image(name + "Handle", 0, 0, handle[0], handle[1], raycastTarget=False, color=[1, 1, 1, 1]),
+        image(name + "Handle", 0, 0, handle[0], handle[1], raycastTarget=False, color=list(handle_color)),
     ], minValue=minValue, maxValue=maxValue, value=value, color=[0.25, 0.25, 0.28, 1])
 
 def volume_slider(name, x, y):
@@ -455,14 +455,16 @@ def settings_panel(with_terms=True):
                        color=[0.3, 0.3, 0.32, 1]))
     if with_terms:
         rows.append(open_controls_button(540, 30))
+    rows += comfort_rows(800)
     # The controls are children of the panel itself (a script names them "settingsPanel/GoBackButton"),
-    # drawn over the box, so they are authored in the box's frame and moved onto it here.
-    box_x, box_y = 560, 100
+    # drawn over the box, so they are authored in the box's frame and moved onto it here. The box
+    # holds two columns: the sound and general settings, then the comfort and accessibility ones.
+    box_x, box_y = 60, 100
     for row in rows:
         row["x"] += box_x
         row["y"] += box_y
     return full("settingsPanel", [
-        image("SettingsBox", box_x, box_y, 800, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 1]),
+        image("SettingsBox", box_x, box_y, 1380, 820, raycastTarget=False, color=[0.1, 0.11, 0.13, 1]),
     ] + rows + [vibration_test_panel()], kind="image", active=False, color=[0, 0, 0, 0.6])
 
 def open_controls_button(x, y):
@@ -508,6 +510,36 @@ def controls_panel():
         row["y"] += box_y
     return full("ControlsPanel", [image("ControlsBox", box_x, box_y, 1000, 970, raycastTarget=False, color=BOX_COLOUR)]
                 + rows, kind="image", active=False, color=DIM)
+def cycle_button(name, x, y, value):
+    """A setting of a few values in turn: each press moves to the next, its text names the one in use."""
+    return button(name, x, y, 260, 70, [text(name.replace("Button", "Text"), 0, 0, 260, 70, value, fontSize=30)],
+                  color=[0.25, 0.32, 0.45, 1])
+
+HANDLE_GREY = (0.9, 0.9, 0.93, 1)  # tinted, so the handle is drawn in it rather than as a panel
+
+def comfort_rows(x):
+    """The comfort and accessibility column, at `x` in the box's frame: the mouse's and pad's aim
+    (its own sensitivity and a vertical invert), the widened view, camera shake and the slow-motion
+    cameras, the aim assist's strength, subtitles and the HUD's colour-blind palette. The game
+    writes the values into the texts."""
+    label = lambda name, y, value: text(name, x, y, 300, 60, value, fontSize=30)
+    right = x + 300
+    rows = [text("ComfortTitle", x, 730, 560, 70, "Comfort", fontSize=44)]
+    rows += [label("AimSensitivityLabel", 650, "Mouse & pad aim"),
+             track_slider("AimSensitivitySlider", right + 10, 668, 200, 24, (40, 40), 0.5, 10, 3, HANDLE_GREY),
+             text("AimSensitivityText", right + 220, 650, 60, 60, "3.0", fontSize=28)]
+    rows += [label("InvertAimLabel", 570, "Invert vertical aim")] + on_off_pair("InvertAim", right, 560)
+    rows += [label("FieldOfViewLabel", 490, "Field of view"),
+             track_slider("FieldOfViewSlider", right + 10, 508, 200, 24, (40, 40), 0, 15, 0, HANDLE_GREY),
+             text("FieldOfViewText", right + 220, 490, 60, 60, "+0", fontSize=28)]
+    rows += [label("CameraShakeLabel", 410, "Camera shake"), cycle_button("CameraShakeButton", right, 405, "Full")]
+    rows += [label("SlowMotionCamerasLabel", 330, "Slow-motion cameras"),
+             cycle_button("SlowMotionCamerasButton", right, 325, "Full")]
+    rows += [label("AimAssistStrengthLabel", 250, "Aim assist strength"),
+             cycle_button("AimAssistStrengthButton", right, 245, "Normal")]
+    rows += [label("SubtitlesLabel", 170, "Subtitles")] + on_off_pair("Subtitles", right, 160)
+    rows += [label("ColourPaletteLabel", 90, "Colours"), cycle_button("ColourPaletteButton", right, 85, "Standard")]
+    return rows
 
 def privacy_settings_button(x, y):
     """The consent state, and one tap to withdraw it: the game writes the state into its text."""
@@ -519,7 +551,7 @@ def vibration_test_panel():
     """Beside the settings box, for trying vibration patterns on a phone: the pattern it plays
     (milliseconds, off and on in turn) and the button that plays it. The game shows it with
     --test-aids only and removes it otherwise."""
-    return node("VibrationTestPanel", "image", 1400, 420, 480, 240, [
+    return node("VibrationTestPanel", "image", 1440, 420, 470, 240, [
         text("VibrationTestTitle", 0, 170, 480, 60, "Vibration test", fontSize=32),
         text("inputValue", 0, 110, 480, 60, "0, 100, 50, 200", fontSize=32),
         button("TapVibratePatternButton", 90, 20, 300, 80, [text("TapVibratePatternText", 0, 0, 300, 80, "Vibrate")],

@@ -89,7 +89,9 @@ const char* CommandLine::HelpText() {
          "                     (a GET, 5 s at most) instead of the data directory's remote-config.json\n"
          "  --no-remote-sdk    play as a device without the cloud analytics SDK: no remote values\n"
          "  --offline          start without the network: the connectivity panel shows, no ad starts\n"
-         "  --review-fails     the in-app review service fails, so the rate-us prompt opens the store page\n";
+         "  --review-fails     the in-app review service fails, so the rate-us prompt opens the store page\n"
+         "  --record FILE      write the run's replay: its start, and each frame's length and inputs\n"
+         "  --replay FILE      play a recorded run back, headless or in a window, to the same trace\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -281,6 +283,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       const std::string* v = value(a);
       if (!v) return std::nullopt;
       cl.screenshotFile = *v;
+    } else if (a == "--record" || a == "--replay") {
+      const std::string* v = value(a);
+      if (!v) return std::nullopt;
+      (a == "--record" ? cl.recordFile : cl.replayFile) = *v;
     } else if (a == "--content" || a == "--script" || a == "--dump") {
       const std::string* v = value(a);
       if (!v) return std::nullopt;
@@ -297,6 +303,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   if (!cl.screenshotFile.empty() && cl.headless) {
     error = "--screenshot needs the window; it cannot be used with --headless";
     return std::nullopt;
+  }
+  if (!cl.replayFile.empty()) {
+    // What shapes the run comes from the recording; a flag that would change it is a mistake.
+    static const char* const kRecorded[] = {"--record", "--script", "--autoplay", "--seed", "--level",
+                                            "--test-override", "--ads", "--now", "--utc-offset",
+                                            "--system-memory", "--graphics-memory", "--test-aids",
+                                            "--remote-values", "--no-remote-sdk", "--no-focus-pause",
+                                            "--window", "--fullscreen", "--analytics-url"};
+    for (const std::string& a : args)
+      for (const char* flag : kRecorded)
+        if (a == flag) {
+          error = "--replay plays the recorded run as it was: " + a + " cannot be given with it";
+          return std::nullopt;
+        }
   }
   return cl;
 }

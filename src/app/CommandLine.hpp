@@ -29,6 +29,8 @@ struct CommandLine {
   std::filesystem::path contentDir;      // empty: the content of the source tree
   std::filesystem::path scriptFile;
   std::filesystem::path dumpFile;        // written when the run ends
+  std::filesystem::path recordFile;      // the run's replay is written here
+  std::filesystem::path replayFile;      // play this recorded run back
   bool autoplay = false;                 // the playtest bot plays
   std::optional<int> systemMemoryMB;     // stands in for the machine's memory
   std::optional<int> graphicsMemoryMB;   // and for its graphics memory

@@ -10,6 +10,7 @@
 #include "app/DesktopScene.hpp"
 #include "level/GameContent.hpp"
 #include "app/DesktopUrlOpener.hpp"
+#include "app/FrameInputs.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/SdlAudioBackend.hpp"
 #include "platform/core/Core.hpp"
@@ -17,6 +18,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/graphics/Light.hpp"
 #include "platform/graphics/QualitySettings.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/render/FrameRenderer.hpp"
 #include "platform/render/Screenshot.hpp"
@@ -81,22 +83,50 @@ void DesktopFrontEnd::UpdateScreenSize() {
 
 void DesktopFrontEnd::Handle(const WindowEvent& e) {
   const int w = window_->width(), h = window_->height();
+  // A replay feeds the game its recorded inputs: the window's own mouse, keys and focus stay out.
+  const bool toGame = !inputs_ || !inputs_->ownsInput();
+  switch (e.kind) {
+    case WindowEvent::Kind::MouseDown:
+    case WindowEvent::Kind::MouseMove:
+    case WindowEvent::Kind::MouseUp:
+    case WindowEvent::Kind::FocusLost:
+    case WindowEvent::Kind::KeyUp:
+      if (!toGame) return;
+      break;
+    default: break;
+  }
   switch (e.kind) {
     case WindowEvent::Kind::Quit: quit_ = true; break;
     case WindowEvent::Kind::MouseDown: mouse_.Press(e.x, e.y, w, h); break;
     case WindowEvent::Kind::MouseMove: mouse_.Move(e.x, e.y, w, h); break;
     case WindowEvent::Kind::MouseUp: mouse_.Release(e.x, e.y, w, h); break;
-    case WindowEvent::Kind::Resized: UpdateScreenSize(); break;
-    case WindowEvent::Kind::LowMemory: Device::NotifyLowMemory(); break;
+    case WindowEvent::Kind::Resized:
+      // A replay keeps the recorded screen, whatever the window's size.
+      if (toGame) UpdateScreenSize();
+      break;
+    case WindowEvent::Kind::LowMemory:
+      if (!toGame) break;
+      if (inputs_) inputs_->OnLowMemory();
+      Device::NotifyLowMemory();
+      break;
     case WindowEvent::Kind::FocusLost:
       mouse_.Cancel();
-      if (commandLine_->focusPause) shortcuts_.OnFocusLost();
+      if (commandLine_->focusPause) {
+        if (inputs_) inputs_->OnFocusLost();
+        shortcuts_.OnFocusLost();
+      }
       Device::SetApplicationFocus(false);
       break;
     case WindowEvent::Kind::FocusGained: Device::SetApplicationFocus(true); break;
-    case WindowEvent::Kind::KeyUp: shortcuts_.OnKey(e.keyName, false, false); break;
+    case WindowEvent::Kind::KeyUp:
+      if (inputs_) inputs_->OnKey({e.key, false, false});
+      shortcuts_.OnKey(e.keyName, false, false);
+      break;
     case WindowEvent::Kind::KeyDown:
-      shortcuts_.OnKey(e.keyName, true, e.repeat);
+      if (toGame && e.key != WindowKey::F11 && e.key != WindowKey::F12) {
+        if (inputs_) inputs_->OnKey({e.key, true, e.repeat});
+        shortcuts_.OnKey(e.keyName, true, e.repeat);
+      }
       if (e.key == WindowKey::F11 && !e.repeat) {
         window_->SetFullscreen(!window_->fullscreen());
         UpdateScreenSize();
@@ -119,7 +149,10 @@ void DesktopFrontEnd::SaveRequestedScreenshot() {
     Log::Warning(error);
 }
 
-bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std::string& error) {
+bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, FrameInputs* inputs, std::string& error) {
+  inputs_ = inputs;
+  // The mouse aims with its own sensitivity; a replay says itself whether its finger 0 was one.
+  if (!inputs_ || !inputs_->ownsInput()) Input::SetMouseFinger(MouseTouch::kFingerId);
   Log::Info(Cat(window_->description(), window_->vsync() ? ", vsync" : ", no vsync",
                 commandLine_->frameCap ? "" : ", no frame cap"));
   // The sound opens here, once the log is open to say which device it found.
@@ -137,7 +170,8 @@ bool DesktopFrontEnd::Run(World& world, const std::function<bool()>& ended, std:
     for (const WindowEvent& e : events) Handle(e);
     if (quit_) break;
     const uint64_t frameStart = SDL_GetPerformanceCounter();
-    world.Step(delta);
+    world.Step(inputs_ ? inputs_->BeforeStep(delta) : delta);
+    if (inputs_) inputs_->AfterStep();
     const bool loadFrame = sceneLoaded_;
     if (reuploadBoxes_ && !sceneLoaded_) renderer_->SetStaticBoxes(DesktopScene::CollectBoxes(world));
     reuploadBoxes_ = sceneLoaded_;

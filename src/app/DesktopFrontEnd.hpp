@@ -15,6 +15,7 @@
 namespace gv {
 
 struct CommandLine;
+class FrameInputs;
 class FrameRenderer;
 class DesktopUrlOpener;
 class Light;
@@ -32,9 +33,11 @@ class DesktopFrontEnd {
   DesktopFrontEnd(const DesktopFrontEnd&) = delete;
   DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
 
-  // Frames until the window closes or `ended` says the run is over. Returns false when the
-  // screenshot asked for could not be written (the reason is in `error`).
-  bool Run(World& world, const std::function<bool()>& ended, std::string& error);
+  // Frames until the window closes or `ended` says the run is over. With `inputs` each frame's
+  // length and the inputs the game gets go through it (a recording, or a replay that feeds its
+  // own in place of the mouse and keys). Returns false when the screenshot asked for could not be
+  // written (the reason is in `error`).
+  bool Run(World& world, const std::function<bool()>& ended, FrameInputs* inputs, std::string& error);
 
   // Tells the player, in a box over the window, what stops the game or what it lost: a game
   // started from a desktop has no terminal to show stderr.
@@ -61,6 +64,7 @@ class DesktopFrontEnd {
   // Uploaded again a frame after a load: the new scene's first frame (its material switchers)
   // runs in the frame after the one that loaded it.
   bool reuploadBoxes_ = false;
+  FrameInputs* inputs_ = nullptr;
   gv::Handle<Light> sun_;  // the loaded environment's sun: its shadows are drawn while it casts them
   bool quit_ = false;
   bool screenshotRequested_ = false;  // F12

@@ -16,6 +16,9 @@
 #ifdef GUNVALE_HAS_RENDER
 #include "app/DesktopFrontEnd.hpp"
 #endif
+#include "app/ReplayPlayer.hpp"
+#include "app/ReplayRecorder.hpp"
+#include "app/ReplaySetup.hpp"
 #include "app/Scenes.hpp"
 #include "menus/MenuScenes.hpp"
 #include "app/ScriptRunner.hpp"
@@ -26,11 +29,15 @@
 #include "menus/content/MenuContent.hpp"
 #include "progress/TestingPurpose.hpp"
 #include "platform/audio/AudioSynth.hpp"
+#include "platform/content/ContentHash.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/CrashHandler.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/WallClock.hpp"
 #include "platform/device/SystemInfo.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/MouseTouch.hpp"
+#include "platform/input/Screen.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/prefs/Prefs.hpp"
 #include "platform/device/Device.hpp"
@@ -62,6 +69,7 @@ void CatchStopSignals() {
 struct RunPlayers {
   AutoPlayer* bot = nullptr;
   ScriptRunner* script = nullptr;  // kept inactive while the bot plays before it
+  ReplayPlayer* replay = nullptr;  // plays the recorded frames in place of both
   std::string failure;             // the bot gave up before the script could start
   bool botSummaryWritten = false;
 };
@@ -92,6 +100,7 @@ bool RunEnded(const CommandLine& cl, World& world, RunPlayers& players) {
   if (!Trace::failure().empty()) return true;
   HandOverToScript(players);
   if (!players.failure.empty()) return true;
+  if (players.replay && players.replay->finished()) return true;
   if (players.script) {
     if (players.script->finished()) return true;
   } else if (players.bot && players.bot->finished()) {
@@ -142,25 +151,51 @@ void StartWallClock(const CommandLine& cl) {
     Log::Info(Cat("wall clock: local ", DateTime::Now().ToString(), ", UTC ", DateTime::UtcNow().ToString()));
 }
 
-bool ApplyStartPrefs(const CommandLine& cl, const Script* script, std::string& error) {
+bool ApplyStartPrefs(const CommandLine& cl, const nlohmann::json* prefs, std::string& error) {
   if (cl.level) {
     DataSaver::currentLevel = *cl.level;
     DataSaver::GlobalLevels = *cl.level;
     DataSaver::PPAccepted = 1;
   }
-  if (!script) return true;
-  for (const auto& [key, value] : script->prefs.items()) {
+  if (!prefs) return true;
+  for (const auto& [key, value] : prefs->items()) {
     if (cl.level && key == DataSaver::currentLevelString) continue;  // --level names the level
     if (!WritePref(key, value, error)) return false;
   }
   return true;
 }
 
+// A replay's data directory made for the run goes with it.
+struct TemporaryDirectory {
+  std::filesystem::path path;
+  ~TemporaryDirectory() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+void StepHeadless(World& world, FrameInputs* inputs) {
+  const double delta = inputs ? inputs->BeforeStep(World::kHeadlessFrame) : World::kHeadlessFrame;
+  world.Step(delta);
+  if (inputs) inputs->AfterStep();
+}
+
 }  // namespace
 
 // [SECTION] The run
 
-int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+int RunGame(const CommandLine& given, std::ostream& out, std::ostream& err) {
+  // A replay is read first: the recorded run's settings (its screen too) shape everything after.
+  std::optional<ReplayFile> replay;
+  if (!given.replayFile.empty()) {
+    std::string replayError;
+    replay = ReplayFile::Load(given.replayFile, replayError);
+    if (!replay) {
+      err << "gunvale: " << replayError << "\n";
+      return 2;
+    }
+  }
+  const CommandLine cl = replay ? ReplaySetup::ReplayCommandLine(given, replay->header) : given;
 #ifdef GUNVALE_HAS_RENDER
   // The window opens first: without a display the run stops before it touches the save.
   std::unique_ptr<DesktopFrontEnd> desktop;
@@ -183,8 +218,19 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 #endif
   // Only the window plays sound: without it the clips keep their lengths and skip their synthesis.
   AudioSynth::SetRendering(audible);
-  const auto dataDir = cl.dataDir.empty() ? DataDirectory::Default() : cl.dataDir;
   std::string error;
+  TemporaryDirectory replayDir;
+  auto dataDir = cl.dataDir.empty() ? DataDirectory::Default() : cl.dataDir;
+  if (replay) {
+    bool temporary = false;
+    const auto dir = ReplaySetup::ReplayDataDirectory(cl.dataDir, temporary, error);
+    if (!dir) {
+      err << "gunvale: " << error << "\n";
+      return 1;
+    }
+    dataDir = *dir;
+    if (temporary) replayDir.path = dataDir;
+  }
   if (!DataDirectory::Prepare(dataDir, error)) {
     err << "gunvale: " << error << "\n";
     return 1;
@@ -214,6 +260,24 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   // Where a player waits, a mesh the content lacks is built while the splash and loading panels show.
   if (desktop) ShippedNavMeshes::BuildOutdatedInBackground(GameContent::catalogue(), contentDir / "navmesh");
 #endif
+  std::string contentHash;
+  if (replay || !cl.recordFile.empty()) {
+    contentHash = ContentHash::Of(contentDir, error);
+    if (contentHash.empty()) {
+      err << "gunvale: " << error << "\n";
+      return 1;
+    }
+  }
+  if (replay) {
+    if (const auto refusal = replay->Refusal(kVersion, kCommit, contentHash)) {
+      err << "gunvale: the replay " << cl.replayFile.string() << " cannot be played: " << *refusal << "\n";
+      return 1;
+    }
+    if (!ReplaySetup::WriteFiles(replay->header, dataDir, error)) {
+      err << "gunvale: " << error << "\n";
+      return 1;
+    }
+  }
   std::optional<Script> script;
   if (!cl.scriptFile.empty()) {
     script = Script::Load(cl.scriptFile, error);
@@ -242,34 +306,59 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   }
   PrefsStore& store = *opened.store;
   Prefs::Install(&store);
+  if (replay && !ReplaySetup::RestoreSave(replay->header, store, error)) {
+    err << "gunvale: " << error << "\n";
+    Prefs::Install(nullptr);
+    return 1;
+  }
   if (!cl.traceFile.empty() && !Trace::Open(cl.traceFile)) {
     err << "gunvale: " << Trace::failure() << "\n";
     Prefs::Install(nullptr);
     return 1;
   }
   Random::InitState(cl.seed);
-  StartWallClock(cl);
+  if (replay)
+    ReplaySetup::StartCalendar(replay->header);
+  else
+    StartWallClock(cl);
   SystemInfo::SetSystemMemorySizeForTesting(cl.systemMemoryMB);
   SystemInfo::SetGraphicsMemorySizeForTesting(cl.graphicsMemoryMB);
+  if (replay) Screen::SetResolution(replay->header.screenWidth, replay->header.screenHeight);
+  ReplayRecorder recorder;
+  if (!cl.recordFile.empty()) {
+    ReplayHeader header = ReplaySetup::RecordHeader(cl, contentHash, store, dataDir, audible);
+    if (script) header.startPrefs = script->prefs;
+    if (!recorder.Open(cl.recordFile, header, error)) {
+      err << "gunvale: " << error << "\n";
+      Trace::Close();
+      Prefs::Install(nullptr);
+      return 1;
+    }
+  }
+  const bool recorded = replay || !cl.recordFile.empty();
   // A window shows each full-screen ad for some seconds with its close button; headless it closes
   // on the next frame.
   AdSettings::SetWindowed(audible);
   ConfigureServices(dataDir, ParseAdFillMode(cl.ads).value_or(AdFillMode::Fill));
   ReviewSdk::SetFails(cl.reviewFails);
   if (cl.offline) Device::SetInternetReachability(NetworkReachability::NotReachable);
-  StartAnalyticsDelivery(dataDir, cl.analyticsUrl);
+  // A replay's events were sent when it was played: the stored collector is not told twice.
+  if (!replay) StartAnalyticsDelivery(dataDir, cl.analyticsUrl);
   // Headless frames are simulated: they wait for the server so that a run is the same every time.
-  ConfigureRemoteValues(cl.remoteValuesUrl, cl.remoteSdk, !audible);
+  // So do a recorded run and its replay, in a window too.
+  ConfigureRemoteValues(cl.remoteValuesUrl, cl.remoteSdk, !audible || recorded);
 
 #ifndef GUNVALE_HAS_RENDER
   if (!cl.headless) out << "gunvale: this build has no window, so the game runs headless (as with --headless)\n";
 #endif
-  if (!cl.seconds && !script && !cl.autoplay) out << "gunvale: running until interrupted (Ctrl-C); --seconds S ends the run\n";
+  if (!cl.seconds && !script && !cl.autoplay && !replay) out << "gunvale: running until interrupted (Ctrl-C); --seconds S ends the run\n";
   CatchStopSignals();
   int exitCode = 0;
   {
     World world;
-    if (!ApplyStartPrefs(cl, script ? &*script : nullptr, error)) {
+    const nlohmann::json* startPrefs = replay ? &replay->header.startPrefs : script ? &script->prefs : nullptr;
+    if (!cl.recordFile.empty()) recorder.Attach(world);
+    if (!ApplyStartPrefs(cl, startPrefs, error)) {
       err << "gunvale: " << error << "\n";
       exitCode = 2;
     } else {
@@ -280,12 +369,28 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       PadControls::current();  // the game pad plays and walks the menus from the first frame
       SceneManager::LoadScene(cl.level ? MenuScenes::kLevelStart : Scenes::First());
       RunPlayers players;
+      std::unique_ptr<ReplayPlayer> replayPlayer;
+      FrameInputs* inputs = cl.recordFile.empty() ? nullptr : &recorder;
+      if (replay) {
+        replayPlayer = std::make_unique<ReplayPlayer>(std::move(*replay));
+        players.replay = replayPlayer.get();
+        inputs = replayPlayer.get();
+        // Where the script's runner stood: its clock steps come back at the runner's turn.
+        GameObject* o = GameObject::Create("ReplayClock", nullptr, false);
+        GameObject::DontDestroyOnLoad(o);
+        o->AddComponent<ReplayClock>()->player = replayPlayer.get();
+        o->SetActive(true);
+        // A window's run had the mouse as finger 0, with the mouse's own aim.
+        if (replayPlayer->header().windowed) Input::SetMouseFinger(MouseTouch::kFingerId);
+      }
       if (script) {
         GameObject* o = GameObject::Create("ScriptRunner", nullptr, false);
         GameObject::DontDestroyOnLoad(o);
         players.script = o->AddComponent<ScriptRunner>();
         players.script->script = std::move(*script);
         players.script->dump = [](const std::string& file, std::string& why) { return Dump::Write(file, why); };
+        if (!cl.recordFile.empty())
+          players.script->onClockStep = [&recorder](const ReplayClockStep& step) { recorder.OnClockStep(step); };
         if (!cl.autoplay) o->SetActive(true);
       }
       if (cl.autoplay) {
@@ -299,7 +404,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       const auto ended = [&] { return RunEnded(cl, world, players); };
 #ifdef GUNVALE_HAS_RENDER
       if (desktop) {
-        if (!desktop->Run(world, ended, error)) {
+        if (!desktop->Run(world, ended, inputs, error)) {
           err << "gunvale: " << error << "\n";
           exitCode = 1;
         }
@@ -308,7 +413,7 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       constexpr bool desktop = false;
 #endif
       if (!desktop)
-        while (!ended()) world.Step(World::kHeadlessFrame);
+        while (!ended()) StepHeadless(world, inputs);
       WriteBotSummary(players);
       if (!players.failure.empty()) {
         err << "gunvale: " << players.failure << "\n";
@@ -328,6 +433,10 @@ int RunGame(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
     Log::Info(Cat("run ended after ", world.clock().frameCount(), " frames, ", world.clock().unscaledTime(),
                   " s unscaled"));
+    if (!recorder.Close(error)) {
+      err << "gunvale: " << error << "\n";
+      if (exitCode == 0) exitCode = 1;
+    }
     Dump::ClearSections();
   }
   EnvironmentNavigation::StopBackgroundBuilds();

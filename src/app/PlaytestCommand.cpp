@@ -23,17 +23,19 @@ constexpr int kUsage = 2;
 constexpr int kLastLevel = 35;  // level 0 is the tutorial: played too, but in no band
 
 constexpr const char* kUsageText =
-    "usage: gunvale playtest [--levels A-B] [--seeds A-B] [--jobs N] [--json FILE]\n"
+    "usage: gunvale playtest [--levels A-B] [--seeds A-B] [--jobs N] [--json FILE] [--replays DIR]\n"
     "  --levels A-B  level indices to play (default 0-35); also N, or a list such as 2,12,20-22\n"
     "  --seeds A-B   seeds to try in turn, the next only after a loss (default 1-3)\n"
     "  --jobs N      runs at once (default half the cores)\n"
-    "  --json FILE   also write the rows as a JSON list\n";
+    "  --json FILE   also write the rows as a JSON list\n"
+    "  --replays DIR keep the replay of every lost run in DIR (level-L-seed-S.gvr)\n";
 
 struct Options {
   std::vector<int> levels;
   uint32_t firstSeed = 1, lastSeed = 3;
   int jobs = 1;
   std::filesystem::path json;
+  std::filesystem::path replays;  // empty: no replay is kept
 };
 
 bool ParseWhole(std::string_view text, uint32_t& out) {
@@ -77,7 +79,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   o.jobs = static_cast<int>(std::max(1u, cores / 2));
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--levels" && a != "--seeds" && a != "--jobs" && a != "--json") {
+    if (a != "--levels" && a != "--seeds" && a != "--jobs" && a != "--json" && a != "--replays") {
       code = Usage(err, Cat("unknown option \"", a, "\""));
       return std::nullopt;
     }
@@ -106,6 +108,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
         return std::nullopt;
       }
       o.jobs = static_cast<int>(first);
+    } else if (a == "--replays") {
+      o.replays = v;
     } else {
       o.json = v;
     }
@@ -211,6 +215,8 @@ int RunPlaytestCommand(const std::vector<std::string>& args, std::ostream& out, 
         ++it;
         continue;
       }
+      if (!(*it)->row().won && !options->replays.empty() && !(*it)->KeepReplay(options->replays, error))
+        err << "gunvale playtest: level " << (*it)->row().level << " seed " << (*it)->row().seed << ": " << error << "\n";
       const PlaytestRow& row = (*it)->row();
       rows[row.level] = row;
       size_t done = 0;
@@ -218,7 +224,8 @@ int RunPlaytestCommand(const std::vector<std::string>& args, std::ostream& out, 
       const bool retry = !row.won && row.seed < options->lastSeed;
       out << "playtest: level " << row.level << " seed " << row.seed << ": "
           << (row.won ? "won" : "lost (" + row.reason + ")") << " in " << Fixed(row.gameSeconds, 1) << " s of game, "
-          << Fixed(row.realSeconds, 1) << " s real" << (retry ? ", next seed" : "") << "  [" << done << "/" << levels
+          << Fixed(row.realSeconds, 1) << " s real" << (row.replay.empty() ? "" : ", replay kept as " + row.replay)
+          << (retry ? ", next seed" : "") << "  [" << done << "/" << levels
           << "]\n"
           << std::flush;
       if (retry) pending.emplace_back(row.level, row.seed + 1);

@@ -138,6 +138,7 @@ std::string PlaytestRow::Json() const {
                            {"realSeconds", round(realSeconds, 0.001)},
                            {"speed", round(speed, 0.1)}};
   if (!won) j["reason"] = reason;
+  if (!replay.empty()) j["replay"] = replay;
   return j.dump();
 }
 
@@ -196,6 +197,8 @@ bool PlaytestRun::Start() {
                                          dir_.string(),
                                          "--trace",
                                          (dir_ / "trace.jsonl").string(),
+                                         "--record",
+                                         replayFile().string(),
                                          "--seconds",
                                          Cat(caps_.gameSeconds)};
   std::vector<char*> argv;
@@ -273,6 +276,18 @@ void PlaytestRun::Finish(int status) {
                       ": ", LastLine(dir_ / "output.txt"));
   else
     row_.reason = Cat("no victory within ", caps_.gameSeconds, " s");
+}
+
+bool PlaytestRun::KeepReplay(const std::filesystem::path& dir, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const auto target = dir / Cat("level-", row_.level, "-seed-", row_.seed, ".gvr");
+  if (ec || !std::filesystem::copy_file(replayFile(), target, std::filesystem::copy_options::overwrite_existing, ec)) {
+    error = Cat("the replay cannot be kept as ", target, ": ", ec.message());
+    return false;
+  }
+  row_.replay = target.string();
+  return true;
 }
 
 }  // namespace gv

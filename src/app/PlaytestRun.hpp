@@ -30,6 +30,7 @@ struct PlaytestRow {
   double realSeconds = 0;
   double speed = 0;         // simulated frames / 60 per real second
   std::string reason;       // why a run that was not won ended
+  std::string replay;       // where the replay of a lost run was kept; empty when not kept
 
   // Won once the game has stored the next level (or, at global level 6, opened the menu after the
   // weapon pop-up's claim); a victory record alone is not a win.
@@ -74,6 +75,11 @@ class PlaytestRun {
   // Reads what the trace gained and checks on the child; true once the run is over.
   bool Poll();
   const PlaytestRow& row() const { return row_; }
+  // The run's replay (written by the child's --record), until its folder is removed.
+  std::filesystem::path replayFile() const { return dir_ / "replay.gvr"; }
+  // Copies the replay into `dir` as level-L-seed-S.gvr and notes it in the row; false, with the
+  // reason in `error`, when it cannot.
+  bool KeepReplay(const std::filesystem::path& dir, std::string& error);
 
  private:
   bool PrepareDataDirectory(std::string& error) const;

@@ -179,8 +179,14 @@ Routine ScriptRunner::Play(const ScriptStep& step) {
       }
       break;
     }
-    case ScriptStep::Kind::AdvanceClock: WallClock::Advance(step.seconds); break;
-    case ScriptStep::Kind::UtcOffset: WallClock::SetUtcOffset(step.minutes * 60); break;
+    case ScriptStep::Kind::AdvanceClock:
+      WallClock::Advance(step.seconds);
+      if (onClockStep) onClockStep({step.seconds, std::nullopt});
+      break;
+    case ScriptStep::Kind::UtcOffset:
+      WallClock::SetUtcOffset(step.minutes * 60);
+      if (onClockStep) onClockStep({std::nullopt, step.minutes});
+      break;
     case ScriptStep::Kind::Focus: Device::SetApplicationFocus(step.on); break;
     case ScriptStep::Kind::Network:
       Device::SetInternetReachability(step.on ? NetworkReachability::ReachableViaLocalAreaNetwork

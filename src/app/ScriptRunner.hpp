@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/ReplayFile.hpp"
 #include "app/Script.hpp"
 #include "platform/core/Core.hpp"
 
@@ -18,6 +19,8 @@ class ScriptRunner : public Behaviour {
   Script script;
   // Writes the dump to a file; false, with the reason in `error`, fails the step.
   std::function<bool(const std::string& file, std::string& error)> dump;
+  // Told of each move of the calendar clock the script makes (a recording keeps them).
+  std::function<void(const ReplayClockStep&)> onClockStep;
   bool finished() const { return finished_; }
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }

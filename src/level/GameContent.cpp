@@ -6,6 +6,7 @@
 #include "level/FinalCutSceneStage.hpp"
 #include "level/LootBoxOpen.hpp"
 #include "level/StoryClips.hpp"
+#include "level/content/AccessibilityLoader.hpp"
 #include "level/content/DialogueLoader.hpp"
 #include "level/content/LayoutRules.hpp"
 #include "level/content/VehicleLoader.hpp"
@@ -40,6 +41,7 @@ struct Loaded {
   LevelRewardsDef levelRewards;
   FinalCutScenesDef finalCutScenes;
   VehicleDef vehicle;
+  AccessibilityDef accessibility;
 };
 
 std::unique_ptr<Loaded>& State() {
@@ -210,6 +212,7 @@ bool GameContent::Load(const std::filesystem::path& contentDir, std::vector<std:
                                   {FinalCutSceneStage::EventNames(), LootBoxOpen::EventNames()}),
        loaded->finalCutScenes, errors);
   Take(VehicleLoader::Load(contentDir), loaded->vehicle, errors);
+  Take(AccessibilityLoader::Load(contentDir / AccessibilityLoader::kRelativePath), loaded->accessibility, errors);
   if (!errors.empty()) return false;
   Icons::Install(std::move(icons));
   State() = std::move(loaded);
@@ -248,6 +251,11 @@ const DialogueDef& GameContent::story() {
   return loaded() ? State()->story : empty;
 }
 
+const AccessibilityDef& GameContent::accessibility() {
+  static const AccessibilityDef empty;
+  return loaded() ? State()->accessibility : empty;
+}
+
 const VehicleDef& GameContent::vehicle() {
   static const VehicleDef defaults;
   return loaded() ? State()->vehicle : defaults;
@@ -274,7 +282,7 @@ const FinalCutScenesDef& GameContent::finalCutScenes() {
 void GameContent::Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player, EnemyContent enemy) {
   State() = std::make_unique<Loaded>(
       Loaded{std::move(catalogue), std::move(layouts), std::move(player), std::move(enemy), RewardBarsDef{},
-             DialogueDef{}, LevelRewardsDef{}, FinalCutScenesDef{}, VehicleDef{}});
+             DialogueDef{}, LevelRewardsDef{}, FinalCutScenesDef{}, VehicleDef{}, AccessibilityDef{}});
 }
 
 }  // namespace gv

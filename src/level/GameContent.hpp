@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "enemies/content/EnemyContent.hpp"
+#include "level/content/AccessibilityDef.hpp"
 #include "level/content/ContentCatalogue.hpp"
 #include "level/content/DialogueDef.hpp"
 #include "level/content/FinalCutScenesDef.hpp"
@@ -45,6 +46,8 @@ class GameContent {
   static std::vector<std::string> RewardSlotNames(const UiNode& controllerLayout);
   // The enemy vehicle and its gun; its defaults while nothing is loaded (level objects built by tests).
   static const VehicleDef& vehicle();
+  // The voice clips' subtitles and the HUD's colour-blind-safe palettes; empty while nothing is loaded.
+  static const AccessibilityDef& accessibility();
   // For tests that build scenes from content they made themselves.
   static void Set(ContentCatalogue catalogue, Layouts layouts, PlayerContent player = {},
                   EnemyContent enemy = {});

@@ -1,5 +1,7 @@
 #include "level/LevelScenes.hpp"
 
+#include "level/ComfortHudBuilder.hpp"
+
 #include "enemies/AlertManager.hpp"
 #include "enemies/EnemyBullet.hpp"
 #include "enemies/EnemyBulletPool.hpp"
@@ -416,6 +418,7 @@ void LevelScenes::BuildController() {
   BuildFinalCutScenes(h, ui);
   BindButtons(h, ui);
   WireGuidance(h, ui);
+  ComfortHudBuilder::Build(*h, ui);
   controller->SetActive(true);
 }
 

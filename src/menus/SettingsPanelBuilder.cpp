@@ -1,5 +1,6 @@
 #include "menus/SettingsPanelBuilder.hpp"
 
+#include "menus/ComfortSettingsBuilder.hpp"
 #include "menus/MenuScenes.hpp"
 #include "menus/PrivacySettingsButton.hpp"
 #include "menus/SettingsManager.hpp"
@@ -79,6 +80,7 @@ SettingsManager* SettingsPanelBuilder::Build(const ObjectIndex& ui, bool isMainM
   if (isMainMenu) settings->termsPolicyButton = panel.Component<Button>("termsPolicyButton");
   WireVibrationTest(panel);
   if (isMainMenu) WirePrivacyButton(panel, settings);
+  ComfortSettingsBuilder::Build(panel, settings);
   return settings;
 }
 

@@ -13,6 +13,8 @@
 #include "player/MovableCrosshair.hpp"
 #include "player/TestActionBullet.hpp"
 #include "player/Weapon.hpp"
+#include "progress/ComfortRules.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 
@@ -78,9 +80,10 @@ void ActionCamBullet::SpawnBullet() {
 
 Routine ActionCamBullet::FreezeThenFly() {
   SetSoldierAnimationSpeed(runtimeAnimatorSpeed);
-  Time::SetSlowMotion(kFrozenTimeScale);
+  const ComfortLevel comfort = ComfortRules::Level(DataSaver::SlowMotionCameras);
+  Time::SetSlowMotion(ComfortRules::SlowMotionScale(kFrozenTimeScale, comfort));
   co_await waitRealtime(delayyyyyyy);
-  Time::SetSlowMotion(kFlightTimeScale);
+  Time::SetSlowMotion(ComfortRules::SlowMotionScale(kFlightTimeScale, comfort));
   flying_ = true;
   firstFrame_ = true;
 }

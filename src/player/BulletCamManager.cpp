@@ -11,6 +11,8 @@
 #include "platform/physics/PhysicsAll.hpp"
 #include "player/MovableCrosshair.hpp"
 #include "player/Weapon.hpp"
+#include "progress/ComfortRules.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 
@@ -46,7 +48,8 @@ void BulletCamManager::StartBulletCam(Transform* bullet, Transform* target, bool
   ShowCrosshair(false);
   if (brainCamera) brainCamera->defaultBlendTime = 0;  // cut onto the shot
   ActionCamActivated = true;
-  Time::SetSlowMotion(currentSettings.slowMoFactor);
+  Time::SetSlowMotion(
+      ComfortRules::SlowMotionScale(currentSettings.slowMoFactor, ComfortRules::Level(DataSaver::SlowMotionCameras)));
   bulletTransform = bullet;
   targetTransform = target;
   firedBy_ = firedBy;

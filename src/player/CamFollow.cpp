@@ -7,6 +7,8 @@
 #include "platform/tween/Tweening.hpp"
 #include "player/CharacterActions.hpp"
 #include "player/Weapon.hpp"
+#include "progress/ComfortRules.hpp"
+#include "progress/DataSaver.hpp"
 
 namespace gv {
 namespace {
@@ -124,6 +126,8 @@ void CamFollow::SetFollowTurn(float turn) {
 }
 
 Routine CamFollow::Transition(Vector3 goalOffset, float goalFov, float goalTurn, TransitionKind kind) {
+  // The player's widening of the view applies to every goal of the gameplay lens.
+  goalFov = ComfortRules::FieldOfView(goalFov, DataSaver::FieldOfViewBonus);
   const Vector3 startOffset = Body() ? Body()->shoulderOffset : goalOffset;
   const float startTurn = FollowTurn();
   if (kind == TransitionKind::ZoomOut) EndAimAtOnce();

@@ -16,6 +16,7 @@
 #include "player/MovableCrosshair.hpp"
 #include "player/PathFollower.hpp"
 #include "player/Weapon.hpp"
+#include "progress/ComfortRules.hpp"
 #include "progress/DataSaver.hpp"
 
 namespace gv {
@@ -367,7 +368,7 @@ void CharacterActions::Die() {
   currentHealth = 0;
   if (gameplayHandler) SetText(gameplayHandler->Hud().HealthPercentageText, 0);
   AimOut();
-  SetGameplayFieldOfView(kDeathFieldOfView);
+  SetGameplayFieldOfView(ComfortRules::FieldOfView(kDeathFieldOfView, DataSaver::FieldOfViewBonus));
   PlayAnimation("Death");
   TweenRigWeight(MainRig ? MainRig->weight : 1, 0);
   if (Trace::enabled()) Trace::Record({{"kind", "playerDeath"}});
@@ -428,7 +429,7 @@ void CharacterActions::RevivePlease() {
   if (const int pose = BackFromDeadPose(cover); pose >= 0 && animator) animator->SetInt("BackFromDead", pose);
   isAlive = true;
   currentHealth = MaxHealth;
-  SetGameplayFieldOfView(kDeathFieldOfView);
+  SetGameplayFieldOfView(ComfortRules::FieldOfView(kDeathFieldOfView, DataSaver::FieldOfViewBonus));
   TweenRigWeight(0, 1);
   PlayHealEffect();
   if (gameplayHandler) SetActive(gameplayHandler->Hud().HealthLessThan20, false);

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "player/RouteStop.hpp"
+#include "progress/ComfortRules.hpp"
 #include "progress/DataSaver.hpp"
 
 namespace gv {
@@ -73,7 +74,7 @@ void MovableCrosshair::Update() {
   ReadTouch();
   ReadPad();
   if (enemy) {
-    if (!isDragging && DataSaver::AimAssist == 1) AimAtTarget();
+    if (!isDragging && AssistSmoothTime()) AimAtTarget();
     UpdateSpread();
   } else {
     AskLevelForTarget();
@@ -124,7 +125,11 @@ void MovableCrosshair::ReadTouch() {
   const Touch touch = Input::GetTouch(0);
   if (touch.phase == TouchPhase::Moved && touch.deltaPosition.magnitude() > kDragThreshold) {
     isDragging = true;
-    MoveBy(touch.deltaPosition);
+    // The mouse has its own sensitivity and vertical invert; a finger keeps the touch's.
+    if (Input::IsMouse(touch.fingerId))
+      MoveCrosshair(ComfortRules::AimMove(touch.deltaPosition, DataSaver::AimSensitivity, DataSaver::InvertAimY));
+    else
+      MoveBy(touch.deltaPosition);
   } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
     isDragging = false;
   }
@@ -133,25 +138,32 @@ void MovableCrosshair::ReadTouch() {
 }
 
 // The right stick drags as a finger does, and like a resting finger a stick at rest lets the
-// assist glide again. The stick's push is squared, so a small push aims finely. It moves on the
-// unscaled clock (slow motion does not slow the aim), and not at all while the game is paused.
+// assist glide again. The stick's push is squared, so a small push aims finely; the player's
+// vertical invert applies as to a mouse. It moves on the unscaled clock (slow motion does not slow
+// the aim), and not at all while the game is paused.
 void MovableCrosshair::ReadPad() {
   const Vector2 push = PadState::Live(Input::pad().rightStick);
   if (push == Vector2::zero || Time::paused()) return;
   isDragging = true;
-  MoveCanvasBy(push * (push.magnitude() * kPadAimSpeed * Time::unscaledDeltaTime()));
+  Vector2 move = push * (push.magnitude() * kPadAimSpeed * Time::unscaledDeltaTime());
+  if (DataSaver::InvertAimY == 1) move.y = -move.y;
+  MoveCrosshair(move);
 }
 
-void MovableCrosshair::MoveBy(Vector2 deltaPixels) {
-  // Pixels go to canvas units unconverted: on the reference screen they are the same.
-  MoveCanvasBy(deltaPixels * sensitivity);
-}
+// Pixels go to canvas units unconverted: on the reference screen they are the same.
+void MovableCrosshair::MoveBy(Vector2 deltaPixels) { MoveCrosshair(deltaPixels * sensitivity); }
+
+void MovableCrosshair::MoveCrosshair(Vector2 units) { MoveCanvasBy(units); }
 
 void MovableCrosshair::MoveCanvasBy(Vector2 units) {
   const Vector3 local = crosshairParent->transform()->localPosition();
   const float x = Mathf::Clamp(local.x + units.x, -screenBounds.x, screenBounds.x);
   const float y = Mathf::Clamp(local.y + units.y, -screenBounds.y, screenBoundsYtemp.y);
   SetLocalXY({x, y}, local.z);
+}
+
+std::optional<float> MovableCrosshair::AssistSmoothTime() {
+  return ComfortRules::AimAssistSmoothTime(DataSaver::AimAssist, DataSaver::AimAssistStrength, kAssistSmoothTime);
 }
 
 // [SECTION] Aim assist
@@ -170,7 +182,7 @@ Vector2 MovableCrosshair::AssistGoal() const {
 
 void MovableCrosshair::AimAtTarget() {
   const Vector2 goal = AssistGoal();
-  const Vector2 next = Vector2::SmoothDamp(position(), goal, currentVelocity, kAssistSmoothTime, Mathf::Infinity,
+  const Vector2 next = Vector2::SmoothDamp(position(), goal, currentVelocity, AssistSmoothTime().value_or(kAssistSmoothTime), Mathf::Infinity,
                                            Time::deltaTime());
   SetLocalXY(next, 0);
 }

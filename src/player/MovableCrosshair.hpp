@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Handle.hpp"
 #include "player/PlayerLevel.hpp"
@@ -71,6 +73,13 @@ class MovableCrosshair : public Behaviour {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+
+ public:
+  // Moves the crosshair by canvas units, inside its limits: a finger's drag times the touch
+  // sensitivity, or a mouse's or pad's move by ComfortRules::AimMove.
+  void MoveCrosshair(Vector2 units);
+  // The assist's smoothing from the stored on/off and strength; nothing while it is off.
+  static std::optional<float> AssistSmoothTime();
 
  private:
   static constexpr float kAssistSmoothTime = 0.1f;   // seconds of game time

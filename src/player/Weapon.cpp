@@ -21,6 +21,7 @@
 #include "player/MovableCrosshair.hpp"
 #include "player/PracticeTarget.hpp"
 #include "player/ShotTarget.hpp"
+#include "progress/ComfortRules.hpp"
 #include "progress/DataSaver.hpp"
 
 namespace gv {
@@ -141,6 +142,10 @@ void Weapon::SpendRound() {
   }
 }
 
+bool Weapon::SlowMotionCamerasOn() {
+  return ComfortRules::Level(DataSaver::SlowMotionCameras) != ComfortLevel::Off;
+}
+
 // The rocket's bullet camera of the scene, if it has one.
 BulletCamManager* Weapon::BulletCam() {
   PlayerLevel* gh = Controller();
@@ -208,6 +213,7 @@ void Weapon::HitEnemy(GameObject* struck) {
 bool Weapon::StartsActionCam(ShotTarget* zone) const {
   const PlayerLevel* gh = Controller();
   if (!gh || !gh->IsActionCamLevel() || !gh->ActionCam()) return false;
+  if (!SlowMotionCamerasOn()) return false;  // the kill is an ordinary one
   if (!gh->IsFinalEnemyAndCoverReached()) return false;
   if (currentWeaponType == WeaponType::RPG) return false;
   const std::optional<float> health = zone->LivingHealth();
@@ -256,8 +262,9 @@ void Weapon::FireRPGBulletOnce() {
   GameObject* rocket = bulletPool ? bulletPool->CreateRPGBullet() : nullptr;
   PlayerLevel* gh = Controller();
   BulletCamManager* cam = BulletCam();
-  // A rocket at an enemy is followed by the bullet camera; one at the sky simply flies.
-  if (rocket && hasHit && hit.tag == "Enemy" && cam && !cam->ActionCamActivated) {
+  // A rocket at an enemy is followed by the bullet camera (unless the player turned the
+  // slow-motion cameras off); one at the sky simply flies.
+  if (rocket && hasHit && hit.tag == "Enemy" && cam && !cam->ActionCamActivated && SlowMotionCamerasOn()) {
     gh->AimInAimOut(false);
     const MovableCrosshair* crosshairOfGame = gh->Crosshair();
     cam->StartBulletCam(rocket->transform(), crosshairOfGame ? crosshairOfGame->enemy.get() : nullptr, true, this);
@@ -285,7 +292,8 @@ void Weapon::ApplyAirStrikeRecoil() { Kick(AirStrikeRecoil); }
 void Weapon::ApplyGrenadeShake() { Kick(GrenadeShake); }
 
 void Weapon::Kick(const RecoilSettings& kick) {
-  currentRecoilOffset += Vector3(0, -kick.recoilAmount, -kick.recoilAmount);
+  const float a = kick.recoilAmount * ComfortRules::ShakeScale(ComfortRules::Level(DataSaver::CameraShake));
+  currentRecoilOffset += Vector3(0, -a, -a);
 }
 
 // Both speeds are the shot's, whatever kind of kick was applied.

@@ -111,6 +111,8 @@ class Weapon : public Behaviour {
   void FireBullet();
   void SpendRound();
   static BulletCamManager* BulletCam();
+  // The rocket camera and the final kill's action camera play unless the player turned them off.
+  static bool SlowMotionCamerasOn();
   void GiveHell();
   void HitEnemy(GameObject* struck);
   bool StartsActionCam(ShotTarget* zone) const;

@@ -56,6 +56,15 @@ class DataSaver {
   static constexpr std::string_view ShouldPlayLvl6TutorialNowString = "ShouldPlayTutorialNowString";
   static constexpr std::string_view TutorialLvl6CompleteString = "TutorialLvl6CompleteString";
   static constexpr std::string_view RemoteValuesUrlString = "RemoteValuesUrlString";
+  // The comfort and accessibility settings (ComfortRules reads them).
+  static constexpr std::string_view AimSensitivityString = "AimSensitivityString";
+  static constexpr std::string_view InvertAimYString = "InvertAimYString";
+  static constexpr std::string_view FieldOfViewBonusString = "FieldOfViewBonusString";
+  static constexpr std::string_view CameraShakeString = "CameraShakeString";
+  static constexpr std::string_view SlowMotionCamerasString = "SlowMotionCamerasString";
+  static constexpr std::string_view AimAssistStrengthString = "AimAssistStrengthString";
+  static constexpr std::string_view SubtitlesString = "SubtitlesString";
+  static constexpr std::string_view ColourPaletteString = "ColourPaletteString";
   // Reserved: no part of the game reads or writes them, but their keys stay taken.
   static constexpr std::string_view DiamondString = "DiamondString";
   static constexpr std::string_view LocalAdIntervalString = "LocalAdIntervalString";
@@ -122,6 +131,18 @@ class DataSaver {
   inline static constinit BoolPref TutorialLvl6Complete{TutorialLvl6CompleteString, false};
   // A maker's setting, not progress: the remote-values server (http or https), empty for none.
   inline static constinit StringPref RemoteValuesUrl{RemoteValuesUrlString, ""};
+  // Comfort: the mouse's and pad's aim (crosshair units a pixel, apart from the touch's), its
+  // vertical invert (1), the lens widened by 0..15 degrees, camera shake and slow-motion cameras
+  // (2 full, 1 reduced, 0 off), the assist's strength while AimAssist is 1 (0 off, 1 weak,
+  // 2 normal, 3 strong), subtitles (1 on), the HUD's palette (0 the game's, 1..3 colour-blind safe).
+  inline static constinit FloatPref AimSensitivity{AimSensitivityString, 3.0f};
+  inline static constinit IntPref InvertAimY{InvertAimYString, 0};
+  inline static constinit FloatPref FieldOfViewBonus{FieldOfViewBonusString, 0.0f};
+  inline static constinit IntPref CameraShake{CameraShakeString, 2};
+  inline static constinit IntPref SlowMotionCameras{SlowMotionCamerasString, 2};
+  inline static constinit IntPref AimAssistStrength{AimAssistStrengthString, 2};
+  inline static constinit IntPref Subtitles{SubtitlesString, 0};
+  inline static constinit IntPref ColourPalette{ColourPaletteString, 0};
   inline static constinit IntPref Diamond{DiamondString, 0};
   inline static constinit IntPref LocalAdInterval{LocalAdIntervalString, -1};
   inline static constinit IntPref ConsentEnabled{ConsentEnabledString, 0};

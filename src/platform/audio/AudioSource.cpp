@@ -14,6 +14,7 @@ void AudioSource::Play() {
               Cat("AudioSource on '", name(), "': Play() on an inactive or disabled source is ignored"));
     return;
   }
+  if (clip && onClipStarted) onClipStarted(*clip);
   AudioSystem& audio = AudioSystem::Get();
   audio.Stop(voice_);
   voice_ = audio.Play(clip, volume, loop);
@@ -30,6 +31,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
+  if (onClipStarted) onClipStarted(*oneShot);
   AudioSystem& audio = AudioSystem::Get();
   std::erase_if(oneShots_, [&](VoiceId v) { return !audio.IsPlaying(v); });
   if (VoiceId v = audio.Play(std::move(oneShot), volume * volumeScale, false)) {

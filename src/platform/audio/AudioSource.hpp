@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/audio/AudioBackend.hpp"
@@ -26,6 +27,10 @@ class AudioSource : public Behaviour {
   // Plays `oneShot` once at `volumeScale` times the source's volume, over whatever is playing.
   void PlayOneShot(AudioClipRef oneShot, float volumeScale = 1.0f);
   bool isPlaying() const;
+
+  // Told of every clip an active source is asked to play, whether or not a voice sounds (a muted
+  // game still shows its subtitles). One listener; main thread.
+  inline static std::function<void(const AudioClip&)> onClipStarted;
 
  protected:
   void OnEnable() override;

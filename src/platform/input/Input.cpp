@@ -39,5 +39,7 @@ bool Input::padInUse() { return pads().inUse(); }
 void Input::InjectPadConnected(bool connected) { pads().Connect(connected); }
 void Input::InjectPadButton(PadButton button, bool down) { pads().Button(button, down); }
 void Input::InjectPadAxis(PadAxis axis, float value) { pads().Axis(axis, value); }
+bool Input::IsMouse(int fingerId) { return fingerId >= 0 && source().mouseFinger == fingerId; }
+void Input::SetMouseFinger(int fingerId) { source().mouseFinger = fingerId; }
 
 }  // namespace gv

@@ -41,6 +41,9 @@ class Input {
   static void InjectPadConnected(bool connected);
   static void InjectPadButton(PadButton button, bool down);
   static void InjectPadAxis(PadAxis axis, float value);
+  // Whether the finger is the desktop's mouse (set by the window, or by a replay of a window's run).
+  static bool IsMouse(int fingerId);
+  static void SetMouseFinger(int fingerId);  // -1: no mouse
 };
 
 }  // namespace gv

@@ -15,15 +15,20 @@ bool Lifted(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Ca
 
 }  // namespace
 
-void TouchInput::Down(int fingerId, Vector2 point) { pending_.push_back({Kind::Down, fingerId, point}); }
-void TouchInput::Move(int fingerId, Vector2 point) { pending_.push_back({Kind::Move, fingerId, point}); }
-void TouchInput::Up(int fingerId) { pending_.push_back({Kind::Up, fingerId, {}}); }
+void TouchInput::Feed(const Event& e) {
+  if (tap) tap(e);
+  pending_.push_back(e);
+}
+
+void TouchInput::Down(int fingerId, Vector2 point) { Feed({Kind::Down, fingerId, point}); }
+void TouchInput::Move(int fingerId, Vector2 point) { Feed({Kind::Move, fingerId, point}); }
+void TouchInput::Up(int fingerId) { Feed({Kind::Up, fingerId, {}}); }
 void TouchInput::Up(int fingerId, Vector2 point) {
   // Lifting elsewhere is a move there and a lift: code that reads only Moved touches sees the move.
   Move(fingerId, point);
   Up(fingerId);
 }
-void TouchInput::Cancel(int fingerId) { pending_.push_back({Kind::Cancel, fingerId, {}}); }
+void TouchInput::Cancel(int fingerId) { Feed({Kind::Cancel, fingerId, {}}); }
 
 Touch* TouchInput::Find(int fingerId) {
   for (Touch& t : touches_)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/World.hpp"
+#include "platform/input/FingerEvent.hpp"
 #include "platform/input/Touch.hpp"
 
 namespace gv {
@@ -30,13 +32,17 @@ class TouchInput final : public WorldModule {
   // In the order the fingers landed: touch 0 is the finger that touched first.
   const std::vector<Touch>& touches() const { return touches_; }
 
+  // Sees every event as it is fed, whoever feeds it (a recording of the run listens here).
+  std::function<void(const FingerEvent&)> tap;
+  // The finger the desktop's mouse drives (-1: none, as headless): the aim reads its drags with
+  // the mouse's own sensitivity.
+  int mouseFinger = -1;
+
  private:
-  enum class Kind { Down, Move, Up, Cancel };
-  struct Event {
-    Kind kind;
-    int fingerId;
-    Vector2 point;
-  };
+  using Kind = FingerEvent::Kind;
+  using Event = FingerEvent;
+
+  void Feed(const Event& e);
 
   void Advance();
   // Applies one event to this frame's touches; false when it must wait for the next frame.
