@@ -285,6 +285,14 @@ int RunGame(const CommandLine& given, std::ostream& out, std::ostream& err) {
       err << "gunvale: " << error << "\n";
       return 2;
     }
+    if (!cl.recordFile.empty())
+      for (const ScriptStep& step : script->steps)
+        if (!ReplayRecorder::Records(step.kind)) {
+          // The replay would leave out what the step did and play back another run.
+          err << "gunvale: " << cl.scriptFile << ": " << step.text
+              << ": a replay does not record this step (pad, focus or network); record without it\n";
+          return 2;
+        }
   }
 
   PrefsStore::OpenResult opened = PrefsStore::Open(dataDir / PrefsStore::kFileName);

@@ -48,6 +48,8 @@ ojson HeaderJson(const ReplayHeader& h) {
           {"ads", h.ads},
           {"testAids", h.testAids},
           {"focusPause", h.focusPause},
+          {"offline", h.offline},
+          {"reviewFails", h.reviewFails},
           {"remoteSdk", h.remoteSdk},
           {"remoteValuesUrl", h.remoteValuesUrl},
           {"systemMemoryMB", h.systemMemoryMB},
@@ -142,6 +144,8 @@ ReplayHeader ReadHeader(const json& j) {
   if (h.ads != "fill" && h.ads != "slow" && h.ads != "nofill") throw Bad{"\"ads\" is not fill, slow or nofill"};
   h.testAids = Get<bool>(j, "testAids");
   h.focusPause = Get<bool>(j, "focusPause");
+  h.offline = Get<bool>(j, "offline");
+  h.reviewFails = Get<bool>(j, "reviewFails");
   h.remoteSdk = Get<bool>(j, "remoteSdk");
   h.remoteValuesUrl = Get<std::string>(j, "remoteValuesUrl");
   h.systemMemoryMB = Get<int>(j, "systemMemoryMB");

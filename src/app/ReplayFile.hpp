@@ -25,6 +25,8 @@ struct ReplayHeader {
   std::string ads = "fill";
   bool testAids = false;
   bool focusPause = true;
+  bool offline = false;      // started without the network
+  bool reviewFails = false;  // the review service fails
   bool remoteSdk = true;
   std::string remoteValuesUrl;
   int systemMemoryMB = 0, graphicsMemoryMB = 0;

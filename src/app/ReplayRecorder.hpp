@@ -2,6 +2,7 @@
 
 #include "app/FrameInputs.hpp"
 #include "app/ReplayFile.hpp"
+#include "app/Script.hpp"
 
 namespace gv {
 
@@ -19,6 +20,12 @@ class ReplayRecorder final : public FrameInputs {
   // A script moved the calendar clock (during a frame's update).
   void OnClockStep(const ReplayClockStep& step);
   bool Close(std::string& error);
+  // Whether a replay holds what a script step of this kind does: the pad's buttons and sticks, the
+  // window's focus and the network, which reach the game past the inputs it records, do not yet.
+  static bool Records(ScriptStep::Kind kind) {
+    using K = ScriptStep::Kind;
+    return kind != K::Pad && kind != K::PadAxis && kind != K::Focus && kind != K::Network;
+  }
 
   double BeforeStep(double measuredDelta) override;
   void AfterStep() override;

@@ -11,6 +11,7 @@
 #include "platform/device/SystemInfo.hpp"
 #include "platform/input/Screen.hpp"
 #include "platform/prefs/PrefsStore.hpp"
+#include "platform/sdk/AdSettings.hpp"
 #include "platform/sdk/ConsentSdk.hpp"
 #include "platform/sdk/RemoteConfig.hpp"
 
@@ -30,6 +31,8 @@ CommandLine ReplayCommandLine(const CommandLine& given, const ReplayHeader& h) {
   run.ads = h.ads;
   run.testAids = h.testAids;
   run.focusPause = h.focusPause;
+  run.offline = h.offline;
+  run.reviewFails = h.reviewFails;
   run.remoteSdk = h.remoteSdk;
   run.remoteValuesUrl = h.remoteValuesUrl;
   run.analyticsUrl.clear();  // a replay sends nothing: its events were sent when it was played
@@ -105,6 +108,8 @@ ReplayHeader RecordHeader(const CommandLine& cl, const std::string& contentHash,
   h.ads = cl.ads;
   h.testAids = cl.testAids;
   h.focusPause = cl.focusPause;
+  h.offline = cl.offline;
+  h.reviewFails = cl.reviewFails;
   h.remoteSdk = cl.remoteSdk;
   h.remoteValuesUrl = cl.remoteValuesUrl;
   h.systemMemoryMB = SystemInfo::systemMemorySize();
@@ -115,7 +120,7 @@ ReplayHeader RecordHeader(const CommandLine& cl, const std::string& contentHash,
   h.screenHeight = Screen::height();
   h.windowed = windowed;
   h.save = store.Entries();
-  for (const char* name : {RemoteConfig::kFileName, ConsentSdk::kFileName}) {
+  for (const char* name : {RemoteConfig::kFileName, ConsentSdk::kFileName, AdSettings::kFileName}) {
     std::error_code ec;
     const auto file = dataDir / name;
     if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > kLargestKeptFile) continue;

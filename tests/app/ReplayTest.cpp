@@ -100,6 +100,12 @@ TEST(Replay, AReplayOfOtherContentOrAnotherVersionIsRefusedWithTheReason) {
          return "--replay " + changeHeader("old.gvr", "version", "0.0.1");
        },
        1, "another version plays it differently"},
+      {"a recording of a step it would leave out",
+       [&](const std::filesystem::path& d, const std::string&) {
+         WriteText(d / "offline.json", R"({"steps":[{"network": false}]})");
+         return "--headless --record " + (d / "again.gvr").string() + " --script " + (d / "offline.json").string();
+       },
+       2, "a replay does not record this step"},
       {"not a replay",
        [&](const std::filesystem::path& d, const std::string&) {
          WriteText(d / "script.json", R"({"steps":[]})");
