@@ -173,6 +173,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool active
   raw->activeSelf_ = active;
   owned_.push_back(std::move(object));
   objectOrder_.push_back(raw);
+  static uint64_t creations = 0;  // over every world, so that no two worlds share a stamp
+  creationStamp_ = ++creations;
   if (parent) {
     parent->children_.push_back(raw->transform());
     raw->transform()->parent_ = parent;

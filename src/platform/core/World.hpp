@@ -60,6 +60,9 @@ class World {
   void Destroy(Object* object);
   void DontDestroyOnLoad(GameObject* object);
   const std::vector<GameObject*>& objects() const { return objectOrder_; }
+  // Changes with every object created, in this world or any other: whoever keeps what they found
+  // among the objects knows from it whether a new one may have come since.
+  uint64_t creationStamp() const { return creationStamp_; }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <class T>
@@ -122,6 +125,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
   std::vector<GameObject*> objectOrder_;            // the same, for iteration
   bool objectsFreed_ = false;                       // owned_ has gaps that ForgetDestroyed closes
+  uint64_t creationStamp_ = 0;
   // The update order, with beside each behaviour what the frame's passes need to know without
   // looking at it (most behaviours sit on inactive objects or leave the callbacks empty): the
   // callbacks its class leaves empty, whether Start has run and whether it is disabled (no
