@@ -5,11 +5,26 @@
 //   build/release/bench/PlaytestBench
 //   build/release/bench/PlaytestBench --benchmark_filter=Level   (without the whole playtest)
 //
-// Current figures (15-core development machine shared with other builds, load average 4 to 13,
-// Release, seed 1, medians of five, each beside the previous build in the same run): the
-// navigation meshes ship with the content (content/navmesh), sleeping bodies skip Bullet's motion
-// prediction, resting contact pairs keep their entries, the frame's start walks a list.
+// Current figures (15-core development machine shared with other builds, load average 4 to 15,
+// Release, seed 1, medians of five, each beside the previous build in the same run): the frame's
+// passes read their flags eight at a time, the canvas walk also finds what lies under the held
+// finger, a quiet contact pass ends at once, content reading words ranges only for messages, the
+// bot's view searches its names among a list kept until objects are created.
 //                                             previous build       this build
+//   this bench, level 2      speed            403 (0.041 ms logic) 462 (0.036 ms logic a frame)
+//   this bench, level 34     speed            137 (0.122 ms logic) 152 (0.110 ms logic a frame)
+//   `gunvale playtest --levels 2,5,8,18,22,31,34 --seeds 1 --jobs 3`, speed per run:
+//     level 2, 5, 8, 18                         241, 238, 220, 190   269, 276, 242, 201
+//     level 22, 31, 34                          247, 177, 133        282, 192, 144
+//   `gunvale playtest --seeds 1 --jobs 3` once (load average about 15): speed per run 99 to 243
+//     against 118 to 355, the whole playtest 11.3 s against 10.1 s, peak resident memory
+//     (largest child) 41 MB in both
+//   a headless start to 0.1 s of level 2         0.055 s              0.040 s
+// The per-run speed of the late levels is their frames' logic, mostly Bullet's step of the
+// falling ragdolls: see LevelBench.
+//
+// The figures before those:
+//                                             previous build       that build
 //   this bench, level 2      speed            354                  359 (mesh read in both)
 //   this bench, level 34     speed            119 (0.141 ms logic) 130 (0.130 ms logic a frame)
 //   `gunvale playtest --seeds 1 --jobs 3`, every level in a fresh process and data directory:
@@ -18,8 +33,6 @@
 //     levels 21-30 (each cuts its variant)      53 to 101            131 to 240
 //     peak resident memory (largest child)      137 MB               34 MB
 //   a fresh data directory to 4 s of level 22   1.52 s (0.07 s warm)  0.067 s (the same warm)
-// The per-run speed of the late levels (31-35: 118 to 171) is their frames' logic: see LevelBench.
-//
 // Earlier figures, kept for the history of these costs:
 //                            before           after corpses sleep (joints built, still colliders
 //                                             asleep, cached world matrices, fewer bounds refreshes)

@@ -46,7 +46,7 @@ uint32_t NameShape(std::string_view name) {
 
 }  // namespace
 
-void PlayerView::FindObjects() {
+void PlayerView::IndexNames() {
   // Each watched name's place in kNames: an object's name is looked up once.
   static const auto index = [] {
     std::unordered_map<std::string_view, int> names;
@@ -60,16 +60,29 @@ void PlayerView::FindObjects() {
     for (int n = 0; n < kNameCount; ++n) keys.insert(NameShape(kNames[n]));
     return keys;
   }();
-  // The first active match wins over an inactive one, as a script's names do.
-  GameObject* found[kNameCount] = {};
+  for (auto& list : named_) list.clear();
   for (GameObject* o : World::current().objects()) {
     if (o->destroyPending() || !shapes.count(NameShape(o->name))) continue;
     const auto at = index.find(o->name);
-    if (at == index.end()) continue;
-    GameObject*& n = found[at->second];
-    if (!n || (!n->activeInHierarchy() && o->activeInHierarchy())) n = o;
+    if (at != index.end()) named_[at->second].push_back(o);
   }
-  for (int n = 0; n < kNameCount; ++n) objects_[n] = found[n];
+  indexedAt_ = World::current().creationStamp();
+}
+
+void PlayerView::FindObjects() {
+  // The objects of each watched name are listed again only when objects have been created since
+  // (the game names its objects as it builds them); between, a search looks at those alone.
+  if (indexedAt_ != World::current().creationStamp()) IndexNames();
+  // The first active match wins over an inactive one, as a script's names do.
+  for (int n = 0; n < kNameCount; ++n) {
+    GameObject* found = nullptr;
+    for (const Handle<GameObject>& h : named_[n]) {
+      GameObject* o = h.get();
+      if (!o || o->destroyPending() || o->name != kNames[n]) continue;
+      if (!found || (!found->activeInHierarchy() && o->activeInHierarchy())) found = o;
+    }
+    objects_[n] = found;
+  }
 }
 
 GameObject* PlayerView::Shown(Name name) const {
@@ -78,12 +91,15 @@ GameObject* PlayerView::Shown(Name name) const {
 }
 
 std::optional<Rect> PlayerView::Pressable(Name name) const {
-  GameObject* o = Shown(name);
-  if (!o) return std::nullopt;
+  // Shown, as Visible says, with the canvas groups' state read once for its alpha and its
+  // interactable flag.
+  GameObject* o = objects_[name];
+  if (!o || !o->activeInHierarchy()) return std::nullopt;
+  const GroupState groups = CanvasGroup::StateOf(o);
+  if (!(groups.alpha > 0.01f)) return std::nullopt;
   auto* rect = o->GetComponent<RectTransform>();
   auto* selectable = o->GetComponent<Selectable>();
-  if (!rect || (selectable && !selectable->IsInteractable()) || !CanvasGroup::StateOf(o).interactable)
-    return std::nullopt;
+  if (!rect || (selectable && !selectable->IsInteractable()) || !groups.interactable) return std::nullopt;
   return rect->ScreenRect();
 }
 

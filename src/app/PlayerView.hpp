@@ -68,6 +68,8 @@ class PlayerView {
   // Finds the named objects again after a scene load or when one is missing (at most twice a
   // second: the search walks every object).
   void FindObjects();
+  // Lists the objects of each watched name, in creation order.
+  void IndexNames();
   GameObject* Shown(Name name) const;
   std::optional<Rect> Pressable(Name name) const;
   int Number(Name name) const;
@@ -75,6 +77,8 @@ class PlayerView {
   void ReadConsumables();
 
   Handle<GameObject> objects_[kNameCount];
+  std::vector<Handle<GameObject>> named_[kNameCount];
+  uint64_t indexedAt_ = 0;  // the world's creation stamp when named_ was made
   int lastSceneCount_ = -1;
   std::string lastScenes_;
   float nextSearch_ = 0;  // unscaled seconds

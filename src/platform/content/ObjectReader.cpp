@@ -146,6 +146,12 @@ ObjectReader::ObjectReader(ContentContext& context, const nlohmann::json& value,
   }
 }
 
+void ObjectReader::ReportMissing(std::string_view key, std::string_view expected) {
+  if (object_ != nullptr && object_->find(key) == object_->end()) {
+    context_->Report(PointerTo(key), Cat("missing: expected ", expected));
+  }
+}
+
 const nlohmann::json* ObjectReader::Take(std::string_view key, Need need, std::string_view expected) {
   if (object_ == nullptr) {
     return nullptr;
@@ -156,7 +162,7 @@ const nlohmann::json* ObjectReader::Take(std::string_view key, Need need, std::s
   const auto it = object_->find(key);
   if (it == object_->end()) {
     if (need == Need::Required) {
-      context_->Report(PointerTo(key), Cat("missing: expected ", expected));
+      ReportMissing(key, expected);
     }
     return nullptr;
   }
@@ -201,13 +207,17 @@ bool ObjectReader::Bool(std::string_view key, bool& out, Need need) {
   return v != nullptr && ReadBool(*context_, *v, PointerTo(key), out);
 }
 
+// The range's wording is made only for a message: most fields are there, and a content load
+// reads thousands of them.
 bool ObjectReader::Int(std::string_view key, int& out, IntRange range, Need need) {
-  const json* v = Take(key, need, IntExpectation(range));
+  const json* v = Take(key, Need::Optional, {});
+  if (v == nullptr && need == Need::Required) ReportMissing(key, IntExpectation(range));
   return v != nullptr && ReadInt(*context_, *v, PointerTo(key), range, out);
 }
 
 bool ObjectReader::Float(std::string_view key, float& out, FloatRange range, Need need) {
-  const json* v = Take(key, need, FloatExpectation(range));
+  const json* v = Take(key, Need::Optional, {});
+  if (v == nullptr && need == Need::Required) ReportMissing(key, FloatExpectation(range));
   return v != nullptr && ReadFloat(*context_, *v, PointerTo(key), range, out);
 }
 

@@ -94,6 +94,8 @@ class ObjectReader {
   const nlohmann::json* Take(std::string_view key, Need need, std::string_view expected);
   const nlohmann::json* TakeArray(std::string_view key, CountRange count, Need need,
                                   std::string_view expected);
+  // Reports `key` missing, when the object is there and lacks it.
+  void ReportMissing(std::string_view key, std::string_view expected);
   void ReportEnum(std::string_view key, const nlohmann::json& value,
                   const std::vector<std::string_view>& names);
 

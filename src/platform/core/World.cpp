@@ -8,6 +8,7 @@
 #include "platform/core/World.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Assert.hpp"
 #include "platform/core/Behaviour.hpp"
@@ -53,17 +54,39 @@ World* World::currentOrNull() { return g_current; }
 
 // [SECTION] The frame
 
+namespace {
+
+// The first place at or after `i` (below `count`) whose flags, masked by `mask`, equal `want`;
+// `count` when there is none. Eight places are tested at once: a byte of the masked word that
+// equals `want` is a zero byte of its difference.
+size_t NextRunning(const uint8_t* flags, size_t i, size_t count, uint8_t mask, uint8_t want) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const uint64_t masks = kOnes * mask, wants = kOnes * want;
+  while (i + 8 <= count) {
+    uint64_t word;
+    std::memcpy(&word, flags + i, 8);
+    const uint64_t diff = (word & masks) ^ wants;
+    if (((diff - kOnes) & ~diff & kHighs) != 0) break;  // one of these eight runs
+    i += 8;
+  }
+  while (i < count && (flags[i] & mask) != want) ++i;
+  return i;
+}
+
+}  // namespace
+
 template <class Fn>
 void World::ForEachRunning(uint8_t phase, Fn fn) {
   // Behaviours added during the pass join the next one; destroyed ones stay in the list, and
-  // are skipped, until the end of the frame. The callback may grow the list: index, not reference.
+  // are skipped, until the end of the frame. The callback may grow the lists: index, not reference.
   const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if ((behaviours_[i].flags & (phase | kDisabled | kStarted)) != kStarted) continue;
-    Behaviour* b = behaviours_[i].behaviour;
+  const uint8_t mask = phase | kDisabled | kStarted;
+  for (size_t i = NextRunning(behaviourFlags_.data(), 0, count, mask, kStarted); i < count;
+       i = NextRunning(behaviourFlags_.data(), i + 1, count, mask, kStarted)) {
+    Behaviour* b = behaviours_[i];
     if (!b->enableCalled_ || !b->started_ || b->destroyPending()) continue;
     fn(b);
-    if (b->emptyPhases_ & phase) behaviours_[i].flags |= phase;
+    if (b->emptyPhases_ & phase) behaviourFlags_[i] |= phase;
   }
 }
 
@@ -128,7 +151,7 @@ void World::RunStarts() {
     }
     passed = at + 1;
     b->started_ = true;
-    behaviours_[at].flags |= kStarted;  // before Start, which may grow the list
+    behaviourFlags_[at] |= kStarted;  // before Start, which may grow the list
     b->Start();
   }
   startsDue_.insert(startsDue_.end(), nextFrame.begin(), nextFrame.end());
@@ -150,6 +173,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool active
   raw->activeSelf_ = active;
   owned_.push_back(std::move(object));
   objectOrder_.push_back(raw);
+  static uint64_t creations = 0;  // over every world, so that no two worlds share a stamp
+  creationStamp_ = ++creations;
   if (parent) {
     parent->children_.push_back(raw->transform());
     raw->transform()->parent_ = parent;
@@ -160,7 +185,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool active
 
 void World::OnComponentAdded(GameObject* owner, Behaviour* behaviour) {
   behaviour->registeredAt_ = static_cast<uint32_t>(behaviours_.size());
-  behaviours_.push_back({behaviour});
+  behaviours_.push_back(behaviour);
+  behaviourFlags_.push_back(kDisabled);
   if (owner->activeInHierarchy()) Wake(behaviour);
 }
 
@@ -192,9 +218,9 @@ void World::Sleep(Behaviour* b) {
 void World::NoteEnabled(Behaviour* b, bool enableCalled) {
   b->enableCalled_ = enableCalled;
   if (enableCalled && !b->started_) startsDue_.push_back(b);
-  Registered& r = behaviours_[b->registeredAt_];
-  GV_ASSERT(r.behaviour == b, "a behaviour lost its place in the update order");
-  r.flags = enableCalled ? r.flags & ~kDisabled : r.flags | kDisabled;
+  GV_ASSERT(behaviours_[b->registeredAt_] == b, "a behaviour lost its place in the update order");
+  uint8_t& flags = behaviourFlags_[b->registeredAt_];
+  flags = enableCalled ? flags & ~kDisabled : flags | kDisabled;
 }
 
 void World::EndBatch() {
@@ -312,9 +338,8 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::Forget(Behaviour* b) {
-  Registered& r = behaviours_[b->registeredAt_];
-  GV_ASSERT(r.behaviour == b, "a behaviour lost its place in the update order");
-  r.behaviour = nullptr;  // ForgetDestroyed closes the gap
+  GV_ASSERT(behaviours_[b->registeredAt_] == b, "a behaviour lost its place in the update order");
+  behaviours_[b->registeredAt_] = nullptr;  // ForgetDestroyed closes the gap
   if (!b->started_) std::erase(startsDue_, b);
   behaviourGaps_ = true;
 }
@@ -322,8 +347,16 @@ void World::Forget(Behaviour* b) {
 void World::ForgetDestroyed() {
   if (behaviourGaps_) {
     behaviourGaps_ = false;
-    std::erase_if(behaviours_, [](const Registered& r) { return r.behaviour == nullptr; });
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->registeredAt_ = static_cast<uint32_t>(i);
+    size_t kept = 0;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+      if (!behaviours_[i]) continue;
+      behaviours_[kept] = behaviours_[i];
+      behaviourFlags_[kept] = behaviourFlags_[i];
+      behaviours_[kept]->registeredAt_ = static_cast<uint32_t>(kept);
+      ++kept;
+    }
+    behaviours_.resize(kept);
+    behaviourFlags_.resize(kept);
   }
   if (!objectsFreed_) return;  // most frames free nothing: no walk of every object
   objectsFreed_ = false;

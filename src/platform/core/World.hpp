@@ -60,6 +60,9 @@ class World {
   void Destroy(Object* object);
   void DontDestroyOnLoad(GameObject* object);
   const std::vector<GameObject*>& objects() const { return objectOrder_; }
+  // Changes with every object created, in this world or any other: whoever keeps what they found
+  // among the objects knows from it whether a new one may have come since.
+  uint64_t creationStamp() const { return creationStamp_; }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <class T>
@@ -122,18 +125,19 @@ class World {
   std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
   std::vector<GameObject*> objectOrder_;            // the same, for iteration
   bool objectsFreed_ = false;                       // owned_ has gaps that ForgetDestroyed closes
-  // A behaviour in the update order, with what the frame's passes need to know without looking at
-  // it (most behaviours sit on inactive objects or leave the callbacks empty): the callbacks its
-  // class leaves empty, whether Start has run and whether it is disabled (no OnEnable in force).
-  struct Registered {
-    Behaviour* behaviour;  // null once destroyed, until ForgetDestroyed
-    uint8_t flags = kDisabled;  // Behaviour::kEmpty* bits, kStarted, kDisabled
-  };
+  uint64_t creationStamp_ = 0;
+  // The update order, with beside each behaviour what the frame's passes need to know without
+  // looking at it (most behaviours sit on inactive objects or leave the callbacks empty): the
+  // callbacks its class leaves empty, whether Start has run and whether it is disabled (no
+  // OnEnable in force). The flags are a list of their own, a byte a behaviour, so that a pass
+  // reads eight of them at a time and steps over the behaviours it skips without visiting them.
   static constexpr uint8_t kStarted = 8;
   static constexpr uint8_t kDisabled = 16;
   void NoteEnabled(Behaviour* b, bool enableCalled);
   void Forget(Behaviour* b);  // leaves the update order (at the end of the frame's destruction)
-  std::vector<Registered> behaviours_;  // registration order: the update order
+  std::vector<Behaviour*> behaviours_;  // registration order: the update order; null once destroyed,
+                                        // until ForgetDestroyed
+  std::vector<uint8_t> behaviourFlags_;  // the same places: Behaviour::kEmpty* bits, kStarted, kDisabled
   // Behaviours enabled since they registered whose Start has not run: the frame's start walks
   // these, not the whole update order. Entries may repeat or have been disabled since.
   std::vector<Behaviour*> startsDue_;

@@ -257,6 +257,7 @@ void PhysicsWorld::Build(Collider* c) {
   Rigidbody* rb = c->meshShape_ ? nullptr : c->attachedRigidbody();
   c->builtBody_ = rb != nullptr;
   c->builtKinematic_ = rb && rb->isKinematic;
+  bodiesChanged_ = bodiesChanged_ || c->builtBody_;
   c->appliedSettings_.reset();
   c->awakeAtWriteBack_ = true;
   c->restedThroughStep_ = false;
@@ -317,6 +318,7 @@ void PhysicsWorld::Unbuild(Collider* c) {
   c->object_.reset();
   c->wrapper_.reset();
   c->shape_.reset();
+  bodiesChanged_ = bodiesChanged_ || c->builtBody_;
   c->builtBody_ = c->builtKinematic_ = false;
 }
 
@@ -328,8 +330,10 @@ void PhysicsWorld::ApplyBodySettings(Collider* c, Rigidbody* rb) {
   // Runs for every body several times a frame; the fields rarely change, so it acts on a change.
   const Collider::BodySettings wanted{rb->drag, rb->angularDrag, rb->mass, rb->sleepLinearSpeed,
                                       rb->sleepAngularSpeed, rb->useGravity, gravity_};
+  // Fields as last given mean the mass too: the body took it then (or was built with it), so the
+  // body itself need not be read.
+  if (c->appliedSettings_ && *c->appliedSettings_ == wanted) return;
   const bool massChanged = rb->mass > 0 && body->getInvMass() != 1.0f / rb->mass;
-  if (!massChanged && c->appliedSettings_ && *c->appliedSettings_ == wanted) return;
   c->appliedSettings_ = wanted;
   if (massChanged) {
     btVector3 inertia(0, 0, 0);
@@ -410,8 +414,19 @@ void PhysicsWorld::OnFixedStep() {
   DispatchContacts();
 }
 
+const std::vector<Collider*>& PhysicsWorld::Bodies() {
+  if (bodiesChanged_) {
+    bodiesChanged_ = false;
+    bodies_.clear();
+    for (Collider* c : colliders_)
+      if (c->builtBody_) bodies_.push_back(c);
+  }
+  return bodies_;
+}
+
 void PhysicsWorld::WriteBackBodies() {
-  for (Collider* c : colliders_) {
+  // In registration order, as a walk of every collider would: a body's parent may be a body too.
+  for (Collider* c : Bodies()) {
     btCollisionObject* o = c->object_.get();
     if (!btRigidBody::upcast(o) || o->isStaticOrKinematicObject()) continue;
     // A sleeping body has not moved since the step it fell asleep in, which was written back.
@@ -449,7 +464,8 @@ void PhysicsWorld::DispatchContacts() {
   // and the ground, two of its parts): such a pair keeps the entry it had, and only the manifolds
   // with a moving side are read and sorted again. A resting pair's manifold cannot go away
   // meanwhile: neither side moved, and a collider that leaves takes its entries with it.
-  std::vector<std::pair<PairKey, Contact>> fresh;
+  std::vector<std::pair<PairKey, Contact>>& fresh = freshPairs_;
+  fresh.clear();
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -477,6 +493,14 @@ void PhysicsWorld::DispatchContacts() {
     ++kept;
   }
   fresh.resize(kept);
+  // Most steps of a quiet scene: every pair touching rested and none is fresh, so nothing begins
+  // or ends.
+  if (fresh.empty() && std::all_of(touching_.begin(), touching_.end(), [this](const auto& entry) {
+        return RestedThroughStep(entry.second.colliderA) && RestedThroughStep(entry.second.colliderB);
+      })) {
+    ++dispatches_;
+    return;
+  }
   // The resting pairs' entries of the last step merged with the fresh ones, both sorted.
   std::vector<std::pair<PairKey, Contact>> now;
   now.reserve(touching_.size() + fresh.size());

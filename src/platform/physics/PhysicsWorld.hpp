@@ -108,6 +108,8 @@ class PhysicsWorld final : public WorldModule {
   // object's components, which the per-frame sync does once per collider.
   void ApplyBodySettings(Collider* c, Rigidbody* rb);
   void WriteBackBodies();
+  // The colliders built as rigid bodies (kinematic ones too), in registration order.
+  const std::vector<Collider*>& Bodies();
   void DispatchContacts();
   bool RestedThroughStep(const Collider* c) const;
   void Deliver(const Contact& contact, bool enter);
@@ -121,6 +123,8 @@ class PhysicsWorld final : public WorldModule {
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
   std::vector<Collider*> colliders_;   // registration order
+  std::vector<Collider*> bodies_;      // of them, the rigid bodies, made again after a build or removal
+  bool bodiesChanged_ = false;
   std::vector<CharacterJoint*> joints_;
   std::array<uint32_t, 32> collides_;  // bit b of row a: layers a and b touch
   bool layersChanged_ = false;
@@ -129,6 +133,7 @@ class PhysicsWorld final : public WorldModule {
   // Sorted by the colliders' serials, one entry a pair: a fixed delivery order.
   std::vector<std::pair<PairKey, Contact>> touching_;
   uint64_t dispatches_ = 0;  // contact passes done
+  std::vector<std::pair<PairKey, Contact>> freshPairs_;  // the contact pass's list, kept for its room
 };
 
 }  // namespace gv

@@ -98,27 +98,29 @@ std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
   return roots;
 }
 
+void EventSystem::CollectHit(Canvas* canvas, const UINode& node, Vector2 screenPoint,
+                             std::vector<RaycastResult>& hits) const {
+  if (!node.group.blocksRaycasts || !node.Visible(screenPoint)) return;
+  auto on = graphics_.find(node.object);
+  if (on == graphics_.end()) return;
+  bool inside = false, tested = false;
+  for (Graphic* g : on->second) {
+    if (!g->raycastTarget || g->destroyPending()) continue;
+    if (!tested) {
+      Vector2 local;
+      inside = RectTransform::ScreenToLocalThrough(node.toScreen, screenPoint, local) &&
+               node.localRect.Contains(local);
+      tested = true;
+    }
+    if (!inside) return;
+    hits.push_back({node.object, g, canvas, canvas->sortingOrder, node.depth, screenPoint});
+  }
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   std::vector<RaycastResult> hits;  // bottom first, in drawing order
-  for (Canvas* canvas : CanvasesInDrawOrder()) {
-    CanvasWalker::Walk(*canvas, [&](const UINode& node) {
-      if (!node.group.blocksRaycasts || !node.Visible(screenPoint)) return;
-      auto on = graphics_.find(node.object);
-      if (on == graphics_.end()) return;
-      bool inside = false, tested = false;
-      for (Graphic* g : on->second) {
-        if (!g->raycastTarget || g->destroyPending()) continue;
-        if (!tested) {
-          Vector2 local;
-          inside = RectTransform::ScreenToLocalThrough(node.toScreen, screenPoint, local) &&
-                   node.localRect.Contains(local);
-          tested = true;
-        }
-        if (!inside) return;
-        hits.push_back({node.object, g, canvas, canvas->sortingOrder, node.depth, screenPoint});
-      }
-    });
-  }
+  for (Canvas* canvas : CanvasesInDrawOrder())
+    CanvasWalker::Walk(*canvas, [&](const UINode& node) { CollectHit(canvas, node, screenPoint, hits); });
   std::reverse(hits.begin(), hits.end());
   return hits;
 }
@@ -143,16 +145,28 @@ PointerEventData* EventSystem::Find(int fingerId) {
 }
 
 void EventSystem::OnFrameStart() {
-  for (Canvas* canvas : CanvasesInDrawOrder()) CanvasWalker::Walk(*canvas, [](const UINode&) {});
   // A copy: the touches do not change within a frame, but handlers may inject the next ones.
   const std::vector<Touch> touches = World::current().module<TouchInput>().touches();
-  for (const Touch& t : touches) {
-    if (t.phase == TouchPhase::Began)
+  // The frame's walk brings every rect in step with its layout. The first finger held still or
+  // moving (a finger held on a button, most frames of a fight) is looked up under on the same
+  // walk: no handler runs before its turn, so a walk of its own would meet the same nodes.
+  const bool firstMoves = !touches.empty() && touches[0].phase != TouchPhase::Began && !Lifted(touches[0].phase);
+  std::vector<RaycastResult> firstHits;
+  for (Canvas* canvas : CanvasesInDrawOrder())
+    CanvasWalker::Walk(*canvas, [&](const UINode& node) {
+      if (firstMoves) CollectHit(canvas, node, touches[0].position, firstHits);
+    });
+  for (size_t i = 0; i < touches.size(); ++i) {
+    const Touch& t = touches[i];
+    if (t.phase == TouchPhase::Began) {
       Press(t);
-    else if (Lifted(t.phase))
+    } else if (Lifted(t.phase)) {
       Release(t, t.phase == TouchPhase::Canceled);
-    else
-      Move(t);
+    } else if (i == 0) {
+      Move(t, firstHits.empty() ? RaycastResult{} : firstHits.back());
+    } else {
+      Move(t, Top(t.position));
+    }
   }
   // A finger the input no longer knows (its world's input was replaced) lets go without a click.
   std::erase_if(pointers_, [&](const PointerEventData& p) {
@@ -180,13 +194,13 @@ void EventSystem::Press(const Touch& touch) {
       p.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
-void EventSystem::Move(const Touch& touch) {
+void EventSystem::Move(const Touch& touch, const RaycastResult& top) {
   PointerEventData* found = Find(touch.fingerId);
   if (!found) return;
   PointerEventData& p = *found;
   p.delta = touch.deltaPosition;
   p.position = touch.position;
-  p.pointerCurrentRaycast = Top(touch.position);
+  p.pointerCurrentRaycast = top;
   GameObject* drag = p.pointerDrag.get();
   if (!drag || p.delta == Vector2::zero) return;
   if (!p.dragging) {

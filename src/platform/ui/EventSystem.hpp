@@ -13,6 +13,7 @@ namespace gv {
 class Canvas;
 class GameObject;
 class Graphic;
+struct UINode;
 
 // Turns the frame's touches into UI events, at the start of the frame (after the touches are
 // made, before Start and Update): pointer down, up and click, begin-drag, drag and end-drag, on
@@ -55,7 +56,10 @@ class EventSystem final : public WorldModule {
 
  private:
   void Press(const Touch& touch);
-  void Move(const Touch& touch);
+  // `top` is what lies under the finger now.
+  void Move(const Touch& touch, const RaycastResult& top);
+  // Adds the hit of `screenPoint` on `node` of `canvas`, if any, to `hits` (bottom first).
+  void CollectHit(Canvas* canvas, const UINode& node, Vector2 screenPoint, std::vector<RaycastResult>& hits) const;
   void Release(const Touch& touch, bool canceled);
   PointerEventData* Find(int fingerId);
   RaycastResult Top(Vector2 screenPoint) const;

@@ -169,6 +169,55 @@ TEST(Lifecycle, EveryBehaviourKeepsItsCallbacksWhileOthersComeAndGo) {
                        "third:FixedUpdate", "third:Update", "late:LateUpdate", "third:LateUpdate"}));
 }
 
+// Only Update is its own: the other passes skip it once they have seen their empty callbacks.
+class UpdateOnly : public Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  void Update() override { log->push_back(name() + ":Update"); }
+};
+
+class Idle : public Behaviour {};
+
+// The passes step over runs of behaviours they skip several at a time: whatever the places of
+// the running ones among disabled, inactive and empty ones, each runs once a pass, in order, also
+// after destroyed ones have left gaps that the end of the frame closes.
+TEST(Lifecycle, APassRunsExactlyTheRunningBehavioursWhereverTheyStand) {
+  List log;
+  TestWorld tw;
+  std::vector<UpdateOnly*> all;
+  for (int i = 0; i < 21; ++i) {
+    GameObject* o = GameObject::Create(Cat("b", i));
+    all.push_back(o->AddComponent<UpdateOnly>());
+    all.back()->log = &log;
+    o->AddComponent<Idle>();  // every pass skips it once it has seen its empty callbacks
+  }
+  const auto updated = [&] {
+    log.clear();
+    tw.Step();
+    return log;
+  };
+  const auto names = [](std::initializer_list<int> at) {
+    List out;
+    for (int i : at) out.push_back(Cat("b", i, ":Update"));
+    return out;
+  };
+  tw.Step();
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 17, 18}) all[static_cast<size_t>(i)]->SetEnabled(false);
+  all[20]->gameObject()->SetActive(false);
+  EXPECT_EQ(updated(), names({7, 8, 15, 16, 19}));
+  all[20]->gameObject()->SetActive(true);
+  all[8]->SetEnabled(false);
+  all[0]->SetEnabled(true);
+  EXPECT_EQ(updated(), names({0, 7, 15, 16, 19, 20}));
+  for (int i : {1, 7, 15}) GameObject::Destroy(all[static_cast<size_t>(i)]->gameObject());
+  tw.Step();  // the gaps close at the frame's end
+  EXPECT_EQ(updated(), names({0, 16, 19, 20}));
+  all[2]->SetEnabled(true);
+  EXPECT_EQ(updated(), names({0, 2, 16, 19, 20}));
+}
+
 // A Start that switches other behaviours on: the one placed after it in the update order starts in
 // the same pass, the one placed before it and the one created by it in the next frame; one
 // enabled and disabled again, or destroyed, before its first frame never starts.

@@ -130,6 +130,25 @@ TEST_F(PhysicsBodies, ARestingBodySleepsInPlaceAndAPushWakesIt) {
   EXPECT_GT(rb->transform()->position().z, rest.z + 0.5f);
 }
 
+// While everything rests, the contact pass has nothing new to read; it must still see a pair end
+// when a push lifts a sleeping body off the ground, and a still collider given a Rigidbody joins
+// the bodies the step writes back.
+TEST_F(PhysicsBodies, AQuietWorldStillSeesAContactEndAndANewBodyFall) {
+  Rigidbody* rb = AddBody("Crate", {0, 1, 0}, true);
+  rb->gameObject()->AddComponent<ContactLog>()->log = &log;
+  GameObject* lid = GameObject::Create("Lid");
+  lid->transform()->SetPosition({10, 5, 0});
+  lid->AddComponent<BoxCollider>();
+  tw.StepSeconds(5.0);
+  ASSERT_FALSE(rb->GetComponent<Collider>()->bulletObject()->isActive());
+  lid->AddComponent<Rigidbody>();
+  tw.StepSeconds(3.0);
+  EXPECT_NEAR(lid->transform()->position().y, 0.5f, 0.05f) << "the new body fell to the ground";
+  rb->AddForce({0, 40, 0}, ForceMode::Impulse);
+  tw.StepSeconds(0.2);
+  EXPECT_EQ(log, (std::vector<std::string>{"Crate:CollisionEnter:Ground", "Crate:CollisionExit:Ground"}));
+}
+
 // A sleeping body is left out of the world's motion pass until it wakes; a body landing on it
 // must wake it in the step of the contact, and it moves as a woken body does: knocked off its
 // place, and asleep again once at rest.

@@ -206,6 +206,28 @@ TEST(EventSystem, OneFingerHoldsAButtonWhileAnotherDrags) {
   EXPECT_EQ(s.log, expected);
 }
 
+// What lies under fingers held still follows the screen from frame to frame, for the first finger
+// of the frame (looked up on the frame's walk of the canvases) as for the others.
+TEST(EventSystem, HeldFingersSeeTheScreenAsItIsEachFrame) {
+  ButtonScene s;
+  s.back->gameObject()->SetActive(false);
+  Input::InjectDown(0, {150, 150});  // on the button
+  Input::InjectDown(1, {160, 160});  // on the button too
+  s.tw.Step();
+  const auto over = [] {
+    return std::vector<bool>{EventSystem::current().IsPointerOverGameObject(0),
+                             EventSystem::current().IsPointerOverGameObject(1)};
+  };
+  s.tw.Step();
+  EXPECT_EQ(over(), (std::vector<bool>{true, true}));
+  s.buttonImage->gameObject()->SetActive(false);
+  s.tw.Step();
+  EXPECT_EQ(over(), (std::vector<bool>{false, false})) << "nothing is left under them";
+  s.back->gameObject()->SetActive(true);
+  s.tw.Step();
+  EXPECT_EQ(over(), (std::vector<bool>{true, true})) << "the backdrop is under them";
+}
+
 TEST(EventSystem, AHandlerThatHidesItsPanelDoesNotBreakTheRelease) {
   ButtonScene s;
   s.button->onClick.AddListener([&] { GameObject::Destroy(s.button->gameObject()); });
