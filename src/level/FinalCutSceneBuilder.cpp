@@ -23,13 +23,6 @@
 namespace gv {
 namespace {
 
-const UiNode* FindNode(const UiNode& node, const std::string& name) {
-  if (node.name == name) return &node;
-  for (const UiNode& child : node.children)
-    if (const UiNode* found = FindNode(child, name)) return found;
-  return nullptr;
-}
-
 AudioSource* Sound(const char* name) {
   auto* s = GameObject::Create(name)->AddComponent<AudioSource>();
   s->playOnAwake = false;
@@ -45,7 +38,7 @@ AchievementRewardItem* ItemView(GameObject* object, const char* icon, const char
 }
 
 LevelRewardManager::SlotTemplate SlotTemplate(const UiNode& layout, const char* name) {
-  const UiNode* found = FindNode(layout, name);
+  const UiNode* found = UiLayout::Find(layout, name);
   if (!found) {
     Log::Once(Cat("FinalCutSceneBuilder.template.", name),
               Cat("FinalCutSceneBuilder: the layout has no slot template \"", name, "\"; its rewards are paid unseen"));

@@ -142,13 +142,6 @@ void LoadRewards(const std::filesystem::path& contentDir, const UiNode* controll
     errors.push_back(e.ToString());
 }
 
-const UiNode* FindNamed(const UiNode& node, const std::string& name) {
-  if (node.name == name) return &node;
-  for (const UiNode& child : node.children)
-    if (const UiNode* found = FindNamed(child, name)) return found;
-  return nullptr;
-}
-
 // The loot-box items, checked against the reward screen's slots and the weapon catalogues.
 void LoadLevelRewards(const std::filesystem::path& contentDir, const UiNode* controllerLayout,
                       const PlayerContent& player, LevelRewardsDef& out, std::vector<std::string>& errors) {
@@ -168,11 +161,11 @@ void LoadLevelRewards(const std::filesystem::path& contentDir, const UiNode* con
 
 std::vector<std::string> GameContent::RewardSlotNames(const UiNode& controllerLayout) {
   std::vector<std::string> names;
-  const UiNode* slots = FindNamed(controllerLayout, "RewardSlots");
+  const UiNode* slots = UiLayout::Find(controllerLayout, "RewardSlots");
   if (!slots) return names;
   for (size_t i = 1;; ++i) {
     const std::string name = "RewardSlot" + std::to_string(i);
-    if (!FindNamed(*slots, name)) return names;
+    if (!UiLayout::Find(*slots, name)) return names;
     names.push_back(name);
   }
 }

@@ -645,12 +645,7 @@ void GameplayHandler::ApplyWeaponIconSize(bool isRifle, int index) {
   const WeaponIconSettings& icon =
       settings[CheckedIndex(index, settings.size(), isRifle ? "rifle icon" : "shotgun icon")];
   image->sprite = icon.iconSprite;
-  image->SetNativeSize();
-  RectTransform* rect = image->rectTransform();
-  rect->SetAnchoredPosition(icon.position);
-  rect->SetSizeDelta(icon.size);
-  rect->SetRotationZ(icon.rotation);
-  image->preserveAspect = true;
+  icon.ApplyTo(*image);
 }
 
 void GameplayHandler::UpdateHighlighter(int index) {

@@ -416,13 +416,7 @@ void ArsenalHandler::ApplyWeaponIconSize(bool isRifle, int index) {
   Image* image = WeaponIconOnUnlockPanel.get();
   const std::vector<WeaponIconSettings>& settings = isRifle ? rifleIconSettings : shotgunIconSettings;
   if (!image || index < 0 || static_cast<size_t>(index) >= settings.size()) return;
-  const WeaponIconSettings& icon = settings[static_cast<size_t>(index)];
-  image->SetNativeSize();
-  RectTransform* rect = image->rectTransform();
-  rect->SetAnchoredPosition(icon.position);
-  rect->SetSizeDelta(icon.size);
-  rect->SetRotationZ(icon.rotation);
-  image->preserveAspect = true;
+  settings[static_cast<size_t>(index)].ApplyTo(*image);
 }
 
 }  // namespace gv

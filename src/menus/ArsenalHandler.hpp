@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/WeaponIconSettings.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/math/Math.hpp"
@@ -49,13 +50,8 @@ class ArsenalHandler : public Behaviour {
     Handle<GameObject> UnlockPicture;  // its picture on the weapon-unlocked notice
   };
 
-  // How a weapon's picture is placed on the weapon-unlocked notice (reference units, degrees).
-  struct WeaponIconSettings {
-    std::string weaponName;
-    Vector2 position;
-    Vector2 size;
-    float rotation = 0;
-  };
+  // How a weapon's picture is placed on the weapon-unlocked notice (its sprite is the weapon's own).
+  using WeaponIconSettings = gv::WeaponIconSettings;
 
   CurrentArsenalScreen currentArsenalScreen = CurrentArsenalScreen::Rifles;
   std::vector<WeaponClass> AllRifles, AllShotguns;

@@ -183,7 +183,7 @@ void AddCatalogue(ArsenalHandler* arsenal, const ObjectIndex& ui, const Catalogu
       picture->SetActive(false);
       w.UnlockPicture = picture;
     }
-    icons.push_back({data.Name, {icon.x, icon.y}, {icon.width, icon.height}, icon.rotation});
+    icons.push_back({data.Name, data.WeaponSprite, {icon.x, icon.y}, {icon.width, icon.height}, icon.rotation});
     weapons.push_back(std::move(w));
   }
 }

@@ -13,13 +13,6 @@
 namespace gv {
 namespace {
 
-const UiNode* FindNode(const UiNode& node, const std::string& name) {
-  if (node.name == name) return &node;
-  for (const UiNode& child : node.children)
-    if (const UiNode* found = FindNode(child, name)) return found;
-  return nullptr;
-}
-
 // A day's line on the calendar: "500 cash", "2 grenades", the weapon's name.
 std::string RewardLine(const RewardItem& item) {
   switch (item.rewardType) {
@@ -71,7 +64,7 @@ void BuildCalendar(MainMenuManagerScript* menu, const ObjectIndex& ui) {
   manager->claimButton = ui.Component<Button>("claimButton");
   manager->rewardPopup = ui.Get("rewardPopup");
   if (GameObject* list = ui.Get("rewardPopupListContainer")) manager->rewardPopupListContainer = list->transform();
-  if (const UiNode* row = FindNode(GameContent::layouts().menu, "rewardPopupItemTemplate")) {
+  if (const UiNode* row = UiLayout::Find(GameContent::layouts().menu, "rewardPopupItemTemplate")) {
     manager->rewardPopupItemTemplate = *row;
     manager->rewardPopupItemTemplate.active = true;
   }

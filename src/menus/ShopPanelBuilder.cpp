@@ -22,19 +22,12 @@ constexpr const char* kStepTemplate = "LadderStepTemplate";
 constexpr float kOfferGap = 40;  // reference units between two offers
 constexpr float kStepGap = 20;   // and between two steps
 
-const UiNode* FindNode(const UiNode& node, const std::string& name) {
-  if (node.name == name) return &node;
-  for (const UiNode& child : node.children)
-    if (const UiNode* found = FindNode(child, name)) return found;
-  return nullptr;
-}
-
 // Copies of `templ` in a row, centred in `row`, each named by `name(i)`; null when the layout has
 // no such row or template.
 std::vector<GameObject*> BuildRow(GameObject* row, const char* templ, size_t count, float gap,
                                   const std::function<std::string(size_t)>& name) {
   std::vector<GameObject*> built;
-  const UiNode* node = FindNode(GameContent::layouts().menu, templ);
+  const UiNode* node = UiLayout::Find(GameContent::layouts().menu, templ);
   auto* rowRect = row ? row->GetComponent<RectTransform>() : nullptr;
   if (!node || !rowRect) {
     Log::Once(Cat("ShopPanelBuilder.", templ), Cat("ShopPanelBuilder: the menu layout has no ", templ,

@@ -21,15 +21,8 @@ constexpr const char* kIconTemplate = "LevelIconTemplate";
 constexpr const char* kLastIconTemplate = "LastLevelIconTemplate";
 constexpr const char* kArrowTemplate = "LevelArrowTemplate";
 
-const UiNode* FindNode(const UiNode& node, const std::string& name) {
-  if (node.name == name) return &node;
-  for (const UiNode& child : node.children)
-    if (const UiNode* found = FindNode(child, name)) return found;
-  return nullptr;
-}
-
 UiNode Template(const UiNode& layout, const char* name) {
-  if (const UiNode* found = FindNode(layout, name)) return *found;
+  if (const UiNode* found = UiLayout::Find(layout, name)) return *found;
   Log::Once(Cat("RewardScenes.template:", name), Cat("RewardScenes: the layout has no template \"", name,
                                                      "\"; the progress bar builds plain panels for it"));
   UiNode plain;

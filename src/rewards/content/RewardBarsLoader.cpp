@@ -64,13 +64,6 @@ void Check(const RewardBarsDef& def, ContentContext& context) {
   }
 }
 
-const UiNode* FindNode(const UiNode& node, const std::string& name) {
-  if (node.name == name) return &node;
-  for (const UiNode& child : node.children)
-    if (const UiNode* found = FindNode(child, name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 ContentResult<RewardBarsDef> RewardBarsLoader::Load(const std::filesystem::path& file) {
@@ -84,14 +77,14 @@ ContentResult<RewardBarsDef> RewardBarsLoader::Parse(std::string_view text, std:
 ContentErrors RewardBarsLoader::CheckAgainstLayout(const RewardBarsDef& def, const UiNode& controllerLayout,
                                                    const std::string& file, const std::string& layoutName) {
   ContentErrors errors;
-  const UiNode* bar = FindNode(controllerLayout, "MultiplierBarObj");
+  const UiNode* bar = UiLayout::Find(controllerLayout, "MultiplierBarObj");
   if (!bar) {
     errors.push_back({file, "/multiplierBar", Cat("the layout ", layoutName, " has no MultiplierBarObj to put the bar on")});
     return errors;
   }
   for (size_t i = 0; i < def.multiplierFields.size(); ++i) {
     const std::string& name = def.multiplierFields[i];
-    if (!name.empty() && !FindNode(*bar, name))
+    if (!name.empty() && !UiLayout::Find(*bar, name))
       errors.push_back({file, PointerToIndex("/multiplierBar/fields", i),
                         Cat("no object \"", name, "\" under MultiplierBarObj in ", layoutName)});
   }
