@@ -6,21 +6,9 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/core/Fnv1a.hpp"
+
 namespace gv {
-namespace {
-
-constexpr uint64_t kOffsetBasis = 1469598103934665603ull;
-constexpr uint64_t kPrime = 1099511628211ull;
-
-void Mix(uint64_t& h, const char* data, size_t size) {
-  for (size_t i = 0; i < size; ++i) {
-    h ^= static_cast<unsigned char>(data[i]);
-    h *= kPrime;
-  }
-}
-
-}  // namespace
-
 std::string ContentHash::Of(const std::filesystem::path& dir, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -34,7 +22,7 @@ std::string ContentHash::Of(const std::filesystem::path& dir, std::string& error
     return {};
   }
   std::sort(files.begin(), files.end());
-  uint64_t h = kOffsetBasis;
+  uint64_t h = Fnv1a::kOffsetBasis;
   std::vector<char> buffer(1 << 16);
   for (const std::string& name : files) {
     std::ifstream in(dir / name, std::ios::binary);
@@ -42,13 +30,13 @@ std::string ContentHash::Of(const std::filesystem::path& dir, std::string& error
       error = "the content file " + (dir / name).string() + " cannot be read";
       return {};
     }
-    Mix(h, name.c_str(), name.size() + 1);  // the terminator keeps "ab"+"c" apart from "a"+"bc"
+    Fnv1a::Mix(h, name.c_str(), name.size() + 1);  // the terminator keeps "ab"+"c" apart from "a"+"bc"
     uint64_t size = 0;
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-      Mix(h, buffer.data(), static_cast<size_t>(in.gcount()));
+      Fnv1a::Mix(h, buffer.data(), static_cast<size_t>(in.gcount()));
       size += static_cast<uint64_t>(in.gcount());
     }
-    Mix(h, reinterpret_cast<const char*>(&size), sizeof size);
+    Fnv1a::Mix(h, reinterpret_cast<const char*>(&size), sizeof size);
   }
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));

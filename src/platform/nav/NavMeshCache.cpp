@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/core/Fnv1a.hpp"
 #include "platform/core/Log.hpp"
 
 namespace gv {
@@ -21,14 +22,7 @@ struct Header {
   uint64_t checksum;  // FNV-1a of the payload
 };
 
-uint64_t Checksum(const unsigned char* data, size_t size) {
-  uint64_t h = 14695981039346656037ull;
-  for (size_t i = 0; i < size; ++i) {
-    h ^= data[i];
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+uint64_t Checksum(const unsigned char* data, size_t size) { return Fnv1a::Of(data, size); }
 
 std::string HeaderProblem(const Header& h, uint64_t hash, uintmax_t fileSize) {
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return "not a navigation mesh file";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Fnv1a.hpp"
 #include "platform/math/Quaternion.hpp"
 
 namespace gv {
@@ -40,19 +41,11 @@ void AddFace(NavMeshGeometry& g, const NavBox& box, const Quaternion& rotation, 
   g.areas.insert(g.areas.end(), {area, area});
 }
 
-void HashBytes(uint64_t& h, const void* data, size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) {
-    h ^= bytes[i];
-    h *= 1099511628211ull;
-  }
-}
-
 void HashFloat(uint64_t& h, float f) {
   if (f == 0.0f) f = 0.0f;  // -0 and +0 are the same geometry
   uint32_t bits;
   std::memcpy(&bits, &f, sizeof bits);
-  HashBytes(h, &bits, sizeof bits);
+  Fnv1a::Mix(h, &bits, sizeof bits);
 }
 
 void HashVector(uint64_t& h, const Vector3& v) {
@@ -75,13 +68,13 @@ NavMeshGeometry NavMeshGeometry::FromBoxes(const std::vector<NavBox>& boxes,
 }
 
 uint64_t NavMeshGeometry::Hash(const std::vector<NavBox>& boxes, const NavBuildSettings& settings) {
-  uint64_t h = 14695981039346656037ull;
+  uint64_t h = Fnv1a::kOffsetBasis;
   for (float f : {settings.agentRadius, settings.agentHeight, settings.agentClimb, settings.maxSlope,
                   settings.cellSize, settings.cellHeight}) {
     HashFloat(h, f);
   }
   const uint64_t count = boxes.size();
-  HashBytes(h, &count, sizeof count);
+  Fnv1a::Mix(h, &count, sizeof count);
   for (const NavBox& box : boxes) {
     HashVector(h, box.center);
     HashVector(h, box.size);

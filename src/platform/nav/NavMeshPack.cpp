@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/core/Fnv1a.hpp"
 #include "platform/core/Log.hpp"
 
 namespace gv {
@@ -24,14 +25,7 @@ struct FileHeader {
   uint64_t checksum;
 };
 
-uint64_t Checksum(const unsigned char* data, size_t size) {
-  uint64_t h = 14695981039346656037ull;
-  for (size_t i = 0; i < size; ++i) {
-    h ^= data[i];
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+uint64_t Checksum(const unsigned char* data, size_t size) { return Fnv1a::Of(data, size); }
 
 NavMeshPack::Status ReadFileHeader(const std::filesystem::path& file, std::ifstream& in, FileHeader& h,
                                    std::string& error) {
