@@ -5,6 +5,7 @@
 
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentFile.hpp"
+#include "rewards/content/RewardTypeNames.hpp"
 
 namespace gv {
 namespace {
@@ -15,17 +16,9 @@ constexpr CountRange kDays{0, 366};    // an empty calendar is refused with its 
 constexpr CountRange kRewards{0, 16};  // likewise a day without rewards
 constexpr IntRange kAmount{0, 1'000'000'000};
 
-constexpr std::array<EnumName<RewardType>, 5> kTypes{{
-    {"Cash", RewardType::Cash},
-    {"Weapon", RewardType::Weapon},
-    {"Grenade", RewardType::Grenade},
-    {"Gold", RewardType::Gold},
-    {"Medkit", RewardType::Medkit},
-}};
-
 void ReadReward(ObjectReader& r, RewardItem& item) {
   r.Text("Name", item.Name, kMaxNameBytes);
-  r.Enum("rewardType", item.rewardType, std::span<const EnumName<RewardType>>(kTypes), Need::Required);
+  r.Enum("rewardType", item.rewardType, RewardTypeNames(), Need::Required);
   r.Text("icon", item.icon, kMaxSpriteBytes);
   r.Int("amount", item.amount, kAmount, Need::Required);
 }

@@ -7,6 +7,7 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentFile.hpp"
 #include "platform/core/Log.hpp"
+#include "rewards/content/RewardTypeNames.hpp"
 
 namespace gv {
 namespace {
@@ -18,14 +19,6 @@ constexpr CountRange kItems{0, 32};  // the slot count is checked against the la
 constexpr IntRange kAmount{0, 1000000};
 constexpr IntRange kWeaponIndex{0, 1000};
 
-constexpr std::array<EnumName<RewardType>, 5> kTypes{{
-    {"Cash", RewardType::Cash},
-    {"Weapon", RewardType::Weapon},
-    {"Grenade", RewardType::Grenade},
-    {"Gold", RewardType::Gold},
-    {"Medkit", RewardType::Medkit},
-}};
-
 constexpr std::array<EnumName<WeaponType>, 3> kWeaponTypes{{
     {"Rifle", WeaponType::Rifle},
     {"Shotgun", WeaponType::Shotgun},
@@ -34,7 +27,7 @@ constexpr std::array<EnumName<WeaponType>, 3> kWeaponTypes{{
 
 void ReadReward(ObjectReader& r, SingleReward& item) {
   r.Text("name", item.name, kMaxNameBytes);
-  r.Enum("type", item.type, std::span<const EnumName<RewardType>>(kTypes), Need::Required);
+  r.Enum("type", item.type, RewardTypeNames(), Need::Required);
   r.Text("icon", item.icon, kMaxSpriteBytes, Need::Required);
   r.Int("amount", item.amount, kAmount);
   r.Enum("weaponType", item.weaponType, std::span<const EnumName<WeaponType>>(kWeaponTypes));
